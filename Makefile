@@ -1,0 +1,40 @@
+# The two everyday commands:
+#   make play   installs what is missing, builds and starts the game
+#   make test   installs what is missing, builds and runs every test (default and asan builds)
+JOBS ?= $(shell nproc)
+ARGS ?=
+
+.PHONY: play test build build-asan deps format format-check bench levels clean
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	@cmake --preset default >/dev/null
+	@cmake --build --preset default -j $(JOBS)
+
+build-asan: deps
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan -j $(JOBS)
+
+play: build
+	./build/default/wordwheel $(ARGS)
+
+test: build build-asan format-check
+	ctest --preset default -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
+format:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+format-check:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+
+bench: build
+	@scripts/run-benchmarks
+
+levels:
+	python3 tools/levelgen/levelgen.py --out assets/levels.json
+
+clean:
+	rm -rf build

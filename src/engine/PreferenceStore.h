@@ -1,0 +1,69 @@
+// The platform's key-value preference store: per key one integer, float or string.
+// Writes are visible to reads at once; Save() makes them durable (the in-memory store used
+// by unit tests has nothing to make durable). Keys are data: any text is a valid key.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace ww::engine {
+
+enum class PrefType { Int = 0, Float = 1, String = 2 };
+
+struct PrefValue {
+    PrefType type = PrefType::Int;
+    std::int32_t intValue = 0;
+    float floatValue = 0;
+    std::string stringValue;
+
+    static PrefValue Int(std::int32_t v) { return {PrefType::Int, v, 0, {}}; }
+    static PrefValue Float(float v) { return {PrefType::Float, 0, v, {}}; }
+    static PrefValue String(std::string v) { return {PrefType::String, 0, 0, std::move(v)}; }
+    friend bool operator==(const PrefValue&, const PrefValue&) = default;
+};
+
+class PreferenceStore {
+public:
+    virtual ~PreferenceStore() = default;
+
+    virtual std::optional<PrefValue> Get(std::string_view key) const = 0;
+    virtual void Set(std::string_view key, PrefValue value) = 0;
+    virtual void DeleteKey(std::string_view key) = 0;
+    virtual void DeleteAll() = 0;
+    // Writes every change since the last save; false when that failed (the changes stay
+    // pending and go with the next save).
+    virtual bool Save() = 0;
+    // Every entry, ordered by key (automation's "prefs" command).
+    virtual std::vector<std::pair<std::string, PrefValue>> Entries() const = 0;
+
+    bool HasKey(std::string_view key) const { return Get(key).has_value(); }
+    // A typed read of an entry of another type yields the default, as on the platform.
+    std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    void SetInt(std::string_view key, std::int32_t value) { Set(key, PrefValue::Int(value)); }
+    void SetFloat(std::string_view key, float value) { Set(key, PrefValue::Float(value)); }
+    void SetString(std::string_view key, std::string value) {
+        Set(key, PrefValue::String(std::move(value)));
+    }
+};
+
+class MemoryPreferenceStore : public PreferenceStore {
+public:
+    std::optional<PrefValue> Get(std::string_view key) const override;
+    void Set(std::string_view key, PrefValue value) override;
+    void DeleteKey(std::string_view key) override;
+    void DeleteAll() override;
+    bool Save() override { return true; }
+    std::vector<std::pair<std::string, PrefValue>> Entries() const override;
+
+protected:
+    std::map<std::string, PrefValue, std::less<>> entries_;
+};
+
+}  // namespace ww::engine

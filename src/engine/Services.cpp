@@ -1,0 +1,28 @@
+#include "engine/Services.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace ww::engine {
+
+Services* Services::instance = nullptr;
+
+Services::Services()
+    : prefs_(std::make_unique<MemoryPreferenceStore>()),
+      ads_(std::make_unique<LocalAdService>()),
+      notifications_(std::make_unique<LocalNotificationService>()),
+      previous_(instance) {
+    instance = this;
+}
+
+Services::~Services() { instance = previous_; }
+
+Services& Services::Get() {
+    if (!instance) {
+        std::fputs("wordwheel: no Services object is current\n", stderr);
+        std::abort();
+    }
+    return *instance;
+}
+
+}  // namespace ww::engine

@@ -1,0 +1,56 @@
+// The platform services the game reaches through small interfaces: the preference store,
+// resources, links, quit, the wall clock, the random source, adverts and local
+// notifications. One Services object is current at a time (the engine's, or a test's);
+// static game classes (the encrypted store, Prefs, CUtils) reach it through Get().
+#pragma once
+
+#include <memory>
+
+#include "engine/AdService.h"
+#include "engine/Links.h"
+#include "engine/NotificationService.h"
+#include "engine/PreferenceStore.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/WallClock.h"
+
+namespace ww::engine {
+
+class Services {
+public:
+    // Installs itself as the current services (restoring the previous ones on destruction),
+    // with an in-memory preference store, local ads and notifications.
+    Services();
+    ~Services();
+    Services(const Services&) = delete;
+    Services& operator=(const Services&) = delete;
+
+    static Services& Get();
+    static bool Exists() { return instance != nullptr; }
+    static Services* instance;
+
+    PreferenceStore& prefs() { return *prefs_; }
+    void SetPrefs(std::unique_ptr<PreferenceStore> prefs) { prefs_ = std::move(prefs); }
+    AdService& ads() { return *ads_; }
+    void SetAds(std::unique_ptr<AdService> ads) { ads_ = std::move(ads); }
+    NotificationService& notifications() { return *notifications_; }
+    void SetNotifications(std::unique_ptr<NotificationService> n) { notifications_ = std::move(n); }
+
+    Resources resources;
+    Links links;
+    WallClock clock;
+    Random random;
+
+    // Quit: the application asked to end (after its quit hooks ran).
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+private:
+    std::unique_ptr<PreferenceStore> prefs_;
+    std::unique_ptr<AdService> ads_;
+    std::unique_ptr<NotificationService> notifications_;
+    bool quitRequested_ = false;
+    Services* previous_;
+};
+
+}  // namespace ww::engine
