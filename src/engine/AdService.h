@@ -10,7 +10,7 @@
 namespace ww::engine {
 
 class AdService {
-public:
+  public:
     using RewardCallback = std::function<void(bool watchedToEnd)>;
     virtual ~AdService() = default;
     virtual void Initialize() = 0;
@@ -22,9 +22,11 @@ public:
 };
 
 class LocalAdService : public AdService {
-public:
+  public:
     void Initialize() override { events_.push_back("initialize"); }
-    void ShowBanner(const std::string& position) override { events_.push_back("banner:" + position); }
+    void ShowBanner(const std::string& position) override {
+        events_.push_back("banner:" + position);
+    }
     bool IsInterstitialReady() const override { return false; }
     void ShowInterstitial() override { events_.push_back("interstitial"); }
     bool IsRewardedVideoReady() const override { return rewardedReady_; }
@@ -36,7 +38,7 @@ public:
     }
     const std::vector<std::string>& events() const { return events_; }
 
-private:
+  private:
     bool rewardedReady_ = false;
     bool watchedToEnd_ = true;
     std::vector<std::string> events_;

@@ -15,7 +15,7 @@ namespace ww::engine {
 std::optional<nlohmann::json> ParseJson(std::string_view text, std::string* error = nullptr);
 
 class JsonFields {
-public:
+  public:
     explicit JsonFields(const nlohmann::json& object) : object_(object) {}
 
     template <class T>
@@ -41,23 +41,29 @@ public:
         }
         JsonFields nested(*it);
         fill(nested, out);
-        for (auto& e : nested.errors_) errors_.push_back(std::string(name) + "." + e);
+        for (auto& e : nested.errors_)
+            errors_.push_back(std::string(name) + "." + e);
         return *this;
     }
 
     const std::vector<std::string>& errors() const { return errors_; }
     bool ok() const { return errors_.empty(); }
 
-private:
+  private:
     template <class T>
     static bool Fits(const nlohmann::json& v) {
-        if constexpr (std::is_same_v<T, bool>) return v.is_boolean();
+        if constexpr (std::is_same_v<T, bool>)
+            return v.is_boolean();
         else if constexpr (std::is_integral_v<T>)
-            return v.is_number_integer() && v.template get<long long>() >= (long long)std::numeric_limits<T>::min() &&
+            return v.is_number_integer() &&
+                   v.template get<long long>() >= (long long)std::numeric_limits<T>::min() &&
                    v.template get<long long>() <= (long long)std::numeric_limits<T>::max();
-        else if constexpr (std::is_floating_point_v<T>) return v.is_number();
-        else if constexpr (std::is_same_v<T, std::string>) return v.is_string();
-        else return true;
+        else if constexpr (std::is_floating_point_v<T>)
+            return v.is_number();
+        else if constexpr (std::is_same_v<T, std::string>)
+            return v.is_string();
+        else
+            return true;
     }
 
     const nlohmann::json& object_;

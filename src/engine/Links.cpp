@@ -15,13 +15,15 @@ bool Links::IsAllowed(std::string_view url) {
         return out;
     };
     std::string_view rest;
-    if (lower(url.substr(0, 8)) == "https://") rest = url.substr(8);
-    else if (lower(url.substr(0, 7)) == "http://") rest = url.substr(7);
-    else return false;
+    if (lower(url.substr(0, 8)) == "https://")
+        rest = url.substr(8);
+    else if (lower(url.substr(0, 7)) == "http://")
+        rest = url.substr(7);
+    else
+        return false;
     if (rest.empty() || rest.front() == '/') return false;  // no host
-    return std::none_of(url.begin(), url.end(), [](unsigned char c) {
-        return c <= 0x20 || c == 0x7f;
-    });
+    return std::none_of(url.begin(), url.end(),
+                        [](unsigned char c) { return c <= 0x20 || c == 0x7f; });
 }
 
 bool Links::Open(std::string_view url) {

@@ -11,7 +11,7 @@
 namespace ww::engine {
 
 class Links {
-public:
+  public:
     using Opener = std::function<bool(const std::string& url)>;
 
     // The backend's way of opening a URL; without one, links are only recorded.
@@ -21,7 +21,7 @@ public:
 
     std::vector<std::string> TakeOpened();
 
-private:
+  private:
     Opener opener_;
     std::vector<std::string> opened_;
 };

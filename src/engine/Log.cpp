@@ -25,24 +25,40 @@ void Write(LogLevel level, std::string_view message) {
 }
 }  // namespace
 
-void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
-void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
-void Log::SetLevel(LogLevel level) { CurrentLevel() = level; }
-LogLevel Log::Level() { return CurrentLevel(); }
+void Log::Info(std::string_view message) {
+    Write(LogLevel::Info, message);
+}
+void Log::Error(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
+void Log::SetLevel(LogLevel level) {
+    CurrentLevel() = level;
+}
+LogLevel Log::Level() {
+    return CurrentLevel();
+}
 
 bool Log::ParseLevel(std::string_view text, LogLevel& level) {
-    if (text == "info") level = LogLevel::Info;
-    else if (text == "error") level = LogLevel::Error;
-    else if (text == "silent") level = LogLevel::Silent;
-    else return false;
+    if (text == "info")
+        level = LogLevel::Info;
+    else if (text == "error")
+        level = LogLevel::Error;
+    else if (text == "silent")
+        level = LogLevel::Silent;
+    else
+        return false;
     return true;
 }
 
 LogCapture::LogCapture(bool echo) : echo_(echo), previous_(ActiveCapture()) {
     ActiveCapture() = this;
 }
-LogCapture::~LogCapture() { ActiveCapture() = previous_; }
-LogCapture* LogCapture::Active() { return ActiveCapture(); }
+LogCapture::~LogCapture() {
+    ActiveCapture() = previous_;
+}
+LogCapture* LogCapture::Active() {
+    return ActiveCapture();
+}
 
 bool LogCapture::Contains(std::string_view fragment, LogLevel level) const {
     for (const auto& line : lines_)
@@ -52,7 +68,8 @@ bool LogCapture::Contains(std::string_view fragment, LogLevel level) const {
 
 int LogCapture::Count(LogLevel level) const {
     int n = 0;
-    for (const auto& line : lines_) n += line.level == level;
+    for (const auto& line : lines_)
+        n += line.level == level;
     return n;
 }
 

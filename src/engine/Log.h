@@ -13,7 +13,7 @@ namespace ww::engine {
 enum class LogLevel { Info = 0, Error = 1, Silent = 2 };
 
 class Log {
-public:
+  public:
     static void Info(std::string_view message);
     static void Error(std::string_view message);
     static void SetLevel(LogLevel level);
@@ -24,7 +24,7 @@ public:
 
 // Collects every line logged while it lives (and still prints them when `echo` is set).
 class LogCapture {
-public:
+  public:
     struct Line {
         LogLevel level;
         std::string text;
@@ -46,7 +46,7 @@ public:
     }
     static LogCapture* Active();
 
-private:
+  private:
     std::vector<Line> lines_;
     bool echo_;
     LogCapture* previous_;

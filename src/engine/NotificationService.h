@@ -19,7 +19,7 @@ struct LocalNotification {
 };
 
 class NotificationService {
-public:
+  public:
     virtual ~NotificationService() = default;
     virtual void Send(LocalNotification notification) = 0;
     virtual void CancelAll() = 0;
@@ -27,12 +27,14 @@ public:
 };
 
 class LocalNotificationService : public NotificationService {
-public:
-    void Send(LocalNotification notification) override { pending_.push_back(std::move(notification)); }
+  public:
+    void Send(LocalNotification notification) override {
+        pending_.push_back(std::move(notification));
+    }
     void CancelAll() override { pending_.clear(); }
     std::vector<LocalNotification> Pending() const override { return pending_; }
 
-private:
+  private:
     std::vector<LocalNotification> pending_;
 };
 

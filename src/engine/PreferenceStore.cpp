@@ -25,8 +25,10 @@ std::optional<PrefValue> MemoryPreferenceStore::Get(std::string_view key) const 
 
 void MemoryPreferenceStore::Set(std::string_view key, PrefValue value) {
     auto it = entries_.find(key);
-    if (it == entries_.end()) entries_.emplace(std::string(key), std::move(value));
-    else it->second = std::move(value);
+    if (it == entries_.end())
+        entries_.emplace(std::string(key), std::move(value));
+    else
+        it->second = std::move(value);
 }
 
 void MemoryPreferenceStore::DeleteKey(std::string_view key) {
@@ -34,7 +36,9 @@ void MemoryPreferenceStore::DeleteKey(std::string_view key) {
     if (it != entries_.end()) entries_.erase(it);
 }
 
-void MemoryPreferenceStore::DeleteAll() { entries_.clear(); }
+void MemoryPreferenceStore::DeleteAll() {
+    entries_.clear();
+}
 
 std::vector<std::pair<std::string, PrefValue>> MemoryPreferenceStore::Entries() const {
     return {entries_.begin(), entries_.end()};

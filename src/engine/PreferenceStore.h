@@ -28,7 +28,7 @@ struct PrefValue {
 };
 
 class PreferenceStore {
-public:
+  public:
     virtual ~PreferenceStore() = default;
 
     virtual std::optional<PrefValue> Get(std::string_view key) const = 0;
@@ -54,7 +54,7 @@ public:
 };
 
 class MemoryPreferenceStore : public PreferenceStore {
-public:
+  public:
     std::optional<PrefValue> Get(std::string_view key) const override;
     void Set(std::string_view key, PrefValue value) override;
     void DeleteKey(std::string_view key) override;
@@ -62,7 +62,7 @@ public:
     bool Save() override { return true; }
     std::vector<std::pair<std::string, PrefValue>> Entries() const override;
 
-protected:
+  protected:
     std::map<std::string, PrefValue, std::less<>> entries_;
 };
 

@@ -21,12 +21,15 @@ int Random::Range(int minInclusive, int maxExclusive) {
     // Rejection keeps the draw uniform for spans that do not divide 2^64.
     std::uint64_t limit = ~std::uint64_t(0) - (~std::uint64_t(0) % span);
     std::uint64_t r;
-    do r = Next();
+    do
+        r = Next();
     while (r >= limit);
     return int(std::int64_t(minInclusive) + std::int64_t(r % span));
 }
 
-double Random::Value() { return double(Next() >> 11) * (1.0 / 9007199254740992.0); }
+double Random::Value() {
+    return double(Next() >> 11) * (1.0 / 9007199254740992.0);
+}
 
 float Random::Range(float minInclusive, float maxInclusive) {
     return minInclusive + float(Value()) * (maxInclusive - minInclusive);

@@ -6,7 +6,7 @@
 namespace ww::engine {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 1) { Seed(seed); }
     void Seed(std::uint64_t seed);
     std::uint64_t seed() const { return seed_; }
@@ -18,7 +18,7 @@ public:
     // Uniform in [0, 1).
     double Value();
 
-private:
+  private:
     std::uint64_t Next();
     std::uint64_t seed_ = 0;
     std::uint64_t state_ = 0;

@@ -11,7 +11,7 @@
 namespace ww::engine {
 
 class Resources {
-public:
+  public:
     Resources();
     explicit Resources(std::filesystem::path root) : root_(std::move(root)) {}
 
@@ -24,7 +24,7 @@ public:
 
     static std::filesystem::path DefaultRoot();
 
-private:
+  private:
     std::filesystem::path root_;
 };
 

@@ -15,7 +15,9 @@ Services::Services()
     instance = this;
 }
 
-Services::~Services() { instance = previous_; }
+Services::~Services() {
+    instance = previous_;
+}
 
 Services& Services::Get() {
     if (!instance) {

@@ -17,7 +17,7 @@
 namespace ww::engine {
 
 class Services {
-public:
+  public:
     // Installs itself as the current services (restoring the previous ones on destruction),
     // with an in-memory preference store, local ads and notifications.
     Services();
@@ -45,7 +45,7 @@ public:
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
-private:
+  private:
     std::unique_ptr<PreferenceStore> prefs_;
     std::unique_ptr<AdService> ads_;
     std::unique_ptr<NotificationService> notifications_;

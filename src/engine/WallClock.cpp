@@ -17,13 +17,17 @@ double WallClock::SystemLocalSeconds() {
     return utc + double(local.tm_gmtoff);
 }
 
-double WallClock::Now() const { return manual_ ? value_ : SystemLocalSeconds() + value_; }
+double WallClock::Now() const {
+    return manual_ ? value_ : SystemLocalSeconds() + value_;
+}
 
 void WallClock::Set(double seconds) {
     manual_ = true;
     value_ = seconds;
 }
 
-void WallClock::Advance(double seconds) { value_ += seconds; }
+void WallClock::Advance(double seconds) {
+    value_ += seconds;
+}
 
 }  // namespace ww::engine

@@ -7,7 +7,7 @@
 namespace ww::engine {
 
 class WallClock {
-public:
+  public:
     // Follows the system clock.
     WallClock();
 
@@ -19,9 +19,9 @@ public:
 
     static double SystemLocalSeconds();
 
-private:
+  private:
     bool manual_ = false;
-    double value_ = 0;   // manual: the time; system: the offset added to the system time
+    double value_ = 0;  // manual: the time; system: the offset added to the system time
 };
 
 }  // namespace ww::engine

@@ -1,0 +1,56 @@
+// The whole backend contract: a window (or none), input events, text metrics, drawing,
+// sound and screenshots. The engine never sees a platform type; a backend translates
+// platform events into Input and the DrawList into pixels. Implementations: NullBackend
+// (unit tests: no window, no audio, real font metrics) and sdl::SdlBackend (window or
+// headless offscreen rendering, SDL_mixer sound).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/Audio.h"
+#include "engine/DrawList.h"
+#include "engine/Input.h"
+
+namespace ww::engine {
+
+struct TextMetrics {
+    float width = 0;   // canvas px at scale 1, one line
+    float height = 0;  // line height
+};
+
+class TextMeasurer {
+  public:
+    virtual ~TextMeasurer() = default;
+    virtual TextMetrics Measure(std::string_view utf8, float fontSize, FontWeight weight) = 0;
+};
+
+// What happened to the application while polling, delivered by the engine between frames.
+struct AppEvents {
+    bool quit = false;    // the window was closed
+    bool pause = false;   // focus lost or minimised
+    bool resume = false;  // focus regained
+};
+
+class Backend {
+  public:
+    virtual ~Backend() = default;
+
+    virtual Vec2 windowSize() const = 0;  // the space of pointer positions
+    virtual Vec2 outputSize() const = 0;  // the pixels a frame is drawn at
+
+    virtual void PollEvents(Input& input, AppEvents& events) = 0;
+    virtual TextMeasurer& text() = 0;
+    virtual AudioDevice& audio() = 0;
+
+    // True when Render produces pixels (so screenshots work).
+    virtual bool draws() const = 0;
+    virtual void Render(const DrawList& frame) = 0;
+    // Saves the last rendered frame as PNG. False with a reason when it cannot.
+    virtual bool SaveScreenshot(const std::string& path, int& width, int& height,
+                                std::string& error) = 0;
+    virtual bool OpenUrl(const std::string& url) = 0;
+};
+
+}  // namespace ww::engine

@@ -1,0 +1,61 @@
+// Engine-owned input state for one frame: the primary pointer, the back key and typed keys.
+// The backend (or the automation driver) queues raw events; BeginFrame() turns the queue
+// into this frame's state. A press and a release that arrive in the same frame are split
+// over two frames, so every press is seen held for at least one frame and every release
+// is seen on its own, as on a phone.
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace ww::engine {
+
+struct PointerState {
+    bool pressedThisFrame = false;
+    bool held = false;
+    bool releasedThisFrame = false;
+    Vec2 position;  // window pixels, origin top left
+};
+
+enum class KeyCode { Back, Enter, Backspace, Letter };
+
+struct KeyEvent {
+    KeyCode code = KeyCode::Letter;
+    char letter = 0;  // 'A'..'Z' for KeyCode::Letter
+};
+
+class Input {
+  public:
+    // Raw events, in arrival order.
+    void QueuePointerDown(Vec2 position);
+    void QueuePointerMove(Vec2 position);
+    void QueuePointerUp(Vec2 position);
+    void QueueKey(KeyEvent key);
+    void QueueScroll(float amount);  // positive scrolls content up (towards later items)
+
+    // Called once at the start of every frame.
+    void BeginFrame();
+
+    const PointerState& pointer() const { return pointer_; }
+    bool backKeyDown() const { return backKeyDown_; }
+    const std::vector<KeyEvent>& keys() const { return keys_; }
+    float scroll() const { return scroll_; }
+
+  private:
+    enum class Kind { Down, Move, Up, Key, Scroll };
+    struct Event {
+        Kind kind;
+        Vec2 position;
+        KeyEvent key;
+        float amount = 0;
+    };
+    std::deque<Event> queue_;
+    PointerState pointer_;
+    bool backKeyDown_ = false;
+    std::vector<KeyEvent> keys_;
+    float scroll_ = 0;
+};
+
+}  // namespace ww::engine

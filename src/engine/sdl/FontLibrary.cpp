@@ -1,0 +1,91 @@
+#include "engine/sdl/FontLibrary.h"
+
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "engine/Log.h"
+
+namespace ww::engine::sdl {
+
+std::string FindFontFile(const std::string& pattern) {
+    FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
+    if (!pat) return {};
+    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    FcDefaultSubstitute(pat);
+    FcResult result;
+    FcPattern* match = FcFontMatch(nullptr, pat, &result);
+    std::string file;
+    if (match) {
+        FcChar8* path = nullptr;
+        if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path)
+            file = reinterpret_cast<const char*>(path);
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pat);
+    return file;
+}
+
+namespace {
+bool IsFamily(const std::string& file, std::string_view family) {
+    return std::filesystem::path(file).filename().string().find(family) != std::string::npos;
+}
+}  // namespace
+
+FontLibrary::FontLibrary() {
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        Log::Error(std::string("Fonts: SDL_ttf could not start: ") + TTF_GetError());
+        return;
+    }
+    ttfReady_ = true;
+    const char* wanted[2] = {"Open Sans:semibold", "Open Sans:bold"};
+    const char* fallback[2] = {"DejaVu Sans", "DejaVu Sans:bold"};
+    for (int i = 0; i < 2; ++i) {
+        std::string file = FindFontFile(wanted[i]);
+        if (file.empty() || !IsFamily(file, "OpenSans")) file = FindFontFile(fallback[i]);
+        files_[i] = file;
+    }
+    if (!IsFamily(files_[1], "OpenSans"))
+        Log::Info("Fonts: Open Sans is not installed; using " + files_[1]);
+}
+
+FontLibrary::~FontLibrary() {
+    for (auto& [key, font] : fonts_)
+        if (font) TTF_CloseFont(font);
+    if (ttfReady_) TTF_Quit();
+}
+
+const std::string& FontLibrary::FontFile(FontWeight weight) const {
+    return files_[weight == FontWeight::Bold ? 1 : 0];
+}
+
+TTF_Font* FontLibrary::Font(int pixelSize, FontWeight weight) {
+    if (!ttfReady_) return nullptr;
+    pixelSize = std::max(1, pixelSize);
+    auto key = std::make_pair(pixelSize, int(weight));
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second;
+    const std::string& file = FontFile(weight);
+    TTF_Font* font = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), pixelSize);
+    if (!font) Log::Error("Fonts: cannot open " + file + ": " + TTF_GetError());
+    fonts_.emplace(key, font);
+    return font;
+}
+
+TextMetrics FontLibrary::Measure(std::string_view utf8, float fontSize, FontWeight weight) {
+    if (fontSize <= 0) return {};
+    // Metrics are taken at a whole pixel size and scaled, so fractional sizes measure
+    // smoothly and every backend reports the same figures.
+    int px = std::max(1, int(std::lround(fontSize)));
+    TTF_Font* font = Font(px, weight);
+    if (!font) return {fontSize * 0.55f * float(utf8.size()), fontSize * 1.36f};
+    float k = fontSize / float(px);
+    int w = 0, h = 0;
+    std::string text(utf8);
+    if (!text.empty()) TTF_SizeUTF8(font, text.c_str(), &w, &h);
+    return {float(w) * k, float(TTF_FontLineSkip(font)) * k};
+}
+
+}  // namespace ww::engine::sdl
