@@ -35,7 +35,10 @@ bool IsFamily(const std::string& file, std::string_view family) {
 }  // namespace
 
 FontLibrary::FontLibrary() {
-    if (!TTF_WasInit() && TTF_Init() != 0) {
+    // TTF_Init counts its callers, so every library takes and releases its own reference
+    // and a second library (a test's null backend next to the SDL one) never shuts down
+    // the fonts of the first.
+    if (TTF_Init() != 0) {
         Log::Error(std::string("Fonts: SDL_ttf could not start: ") + TTF_GetError());
         return;
     }

@@ -1,0 +1,64 @@
+#include "engine/AudioSource.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Engine.h"
+
+namespace ww::engine {
+
+void AudioSource::Awake() {
+    channel_ = engine().AllocateAudioChannel();
+    auto& audio = engine().backend().audio();
+    audio.SetVolume(channel_, volume_);
+    audio.SetMute(channel_, mute_);
+}
+
+void AudioSource::OnDestroy() {
+    if (channel_ >= 0) engine().backend().audio().Stop(channel_);
+}
+
+void AudioSource::Play() {
+    if (channel_ < 0 || clip.empty()) return;
+    engine().backend().audio().Play(channel_, clip, loop);
+    engine().RecordSound({{"kind", "music"}, {"action", "play"}, {"clip", clip}, {"muted", mute_},
+                          {"volume", volume_}, {"frame", engine().time().frameCount}});
+}
+
+void AudioSource::Stop() {
+    if (channel_ < 0) return;
+    bool wasPlaying = isPlaying();
+    engine().backend().audio().Stop(channel_);
+    if (wasPlaying)
+        engine().RecordSound({{"kind", "music"}, {"action", "stop"}, {"clip", clip},
+                              {"frame", engine().time().frameCount}});
+}
+
+bool AudioSource::isPlaying() const {
+    return channel_ >= 0 && engine().backend().audio().IsPlaying(channel_);
+}
+
+void AudioSource::PlayOneShot(const std::string& clipName, float volumeScale, float pitch) {
+    if (channel_ < 0) return;
+    engine().backend().audio().PlayOneShot(channel_, clipName, volumeScale, pitch);
+    engine().RecordSound({{"kind", "effect"}, {"clip", clipName}, {"volume", volume_ * volumeScale},
+                          {"pitch", pitch}, {"muted", mute_}, {"frame", engine().time().frameCount}});
+}
+
+void AudioSource::SetVolume(float volume) {
+    volume_ = volume < 0 ? 0 : (volume > 1 ? 1 : volume);
+    if (channel_ >= 0) engine().backend().audio().SetVolume(channel_, volume_);
+}
+
+void AudioSource::SetMute(bool mute) {
+    mute_ = mute;
+    if (channel_ >= 0) engine().backend().audio().SetMute(channel_, mute_);
+}
+
+void AudioSource::DescribeFields(nlohmann::json& out) const {
+    out["clip"] = clip;
+    out["volume"] = volume_;
+    out["mute"] = mute_;
+    out["isPlaying"] = isPlaying();
+}
+
+}  // namespace ww::engine

@@ -1,0 +1,26 @@
+#include "engine/Camera.h"
+
+#include <algorithm>
+
+namespace ww::engine {
+
+Rect Camera::Viewport() const {
+    float s = std::min(window_.x / CANVAS_WIDTH, window_.y / CANVAS_HEIGHT);
+    float w = CANVAS_WIDTH * s, h = CANVAS_HEIGHT * s;
+    return {(window_.x - w) * 0.5f, (window_.y - h) * 0.5f, w, h};
+}
+
+Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
+    Rect vp = Viewport();
+    float unitsPerPixel = 2 * CAMERA_HALF_HEIGHT / vp.h;
+    return {(screen.x - window_.x * 0.5f) * unitsPerPixel,
+            (window_.y * 0.5f - screen.y) * unitsPerPixel, screen.z};
+}
+
+Vec2 Camera::WorldToScreenPoint(Vec3 world) const {
+    Rect vp = Viewport();
+    float pixelsPerUnit = vp.h / (2 * CAMERA_HALF_HEIGHT);
+    return {window_.x * 0.5f + world.x * pixelsPerUnit, window_.y * 0.5f - world.y * pixelsPerUnit};
+}
+
+}  // namespace ww::engine

@@ -1,0 +1,707 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/Animator.h"
+#include "engine/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LineRenderer.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/Text.h"
+
+namespace ww::engine {
+
+Engine* Engine::instance = nullptr;
+
+struct Engine::RoutineEntry {
+    Ref<Component> owner;
+    Routine routine;
+    double resumeAt = 0;
+    std::int64_t startedFrame = 0;
+    bool endOfFrameReady = false;
+};
+
+struct Engine::DelayedCall {
+    Ref<Component> owner;
+    std::function<void()> fn;
+    double dueTime;
+    std::int64_t scheduledFrame;
+};
+
+struct Engine::PendingDestroy {
+    Ref<GameObject> object;
+    double dueTime;
+};
+
+Engine::Engine(std::unique_ptr<Backend> backend)
+    : services_(Services::Get()), backend_(std::move(backend)), previous_(instance) {
+    instance = this;
+    persistent_ = std::make_unique<Scene>(*this, "DontDestroyOnLoad", -1);
+    camera_.SetWindowSize(backend_->windowSize());
+}
+
+Engine::~Engine() {
+    // Scenes go first: their components may still reach the engine while destroyed.
+    for (Scene* scene : {active_.get(), persistent_.get()})
+        if (scene)
+            for (auto& root : scene->roots())
+                if (!root->IsDestroying()) {
+                    root->MarkSubtreeDestroying();
+                    CallOnDestroy(*root);
+                }
+    routines_.clear();
+    delayedCalls_.clear();
+    active_.reset();
+    persistent_.reset();
+    instance = previous_;
+}
+
+Engine& Engine::Get() {
+    if (!instance) {
+        std::fputs("wordwheel: no engine is running\n", stderr);
+        std::abort();
+    }
+    return *instance;
+}
+
+void Engine::RegisterScene(int buildIndex, std::string name, SceneBuilder builder) {
+    sceneBuilders_[buildIndex] = {std::move(name), std::move(builder)};
+}
+
+void Engine::LoadScene(int buildIndex) {
+    if (!HasScene(buildIndex)) {
+        Log::Error("Engine: there is no scene with build index " + std::to_string(buildIndex));
+        return;
+    }
+    pendingScene_ = buildIndex;
+}
+
+void Engine::DontDestroyOnLoad(GameObject& object) {
+    GameObject* root = &object;
+    while (root->parent()) root = root->parent();
+    if (&root->scene() == persistent_.get()) return;
+    auto owned = root->scene().DetachRoot(*root);
+    if (owned) persistent_->AdoptRoot(std::move(owned));
+}
+
+GameObject& Engine::Instantiate(const Template& tmpl, std::string name, GameObject* parent) {
+    ConstructionScope scope(*this);
+    Scene& scene = parent ? parent->scene() : (active_ ? *active_ : *persistent_);
+    GameObject& object = scene.CreateObject(std::move(name), parent);
+    if (tmpl) tmpl(object);
+    return object;
+}
+
+ConstructionScope::~ConstructionScope() {
+    if (--engine_.constructionDepth_ == 0) engine_.FlushConstruction();
+}
+
+void Engine::FlushConstruction() {
+    // Awake may build more objects; those join the queue and wake in the same flush.
+    for (size_t i = 0; i < pendingAwake_.size(); ++i) {
+        Component* c = pendingAwake_[i].get();
+        if (c && !c->awoken_ && c->gameObject().activeInHierarchy()) AwakeComponent(*c);
+    }
+    pendingAwake_.clear();
+}
+
+void Engine::Destroy(GameObject& object, float delaySeconds) {
+    if (delaySeconds <= 0) {
+        object.Destroy();
+        return;
+    }
+    pendingDestroy_.push_back({Ref<GameObject>(object), time_.time + delaySeconds});
+}
+
+void Engine::OnDestroyRequested(GameObject& object) {
+    pendingDestroy_.push_back({Ref<GameObject>(object), -1});
+}
+
+void Engine::OnComponentAdded(Component& component) {
+    if (constructionDepth_ > 0) {
+        pendingAwake_.emplace_back(component);
+        return;
+    }
+    if (component.gameObject().activeInHierarchy()) AwakeComponent(component);
+}
+
+void Engine::OnActivated(GameObject& object) {
+    if (constructionDepth_ > 0) {
+        // The construction scope wakes them when it ends.
+        std::vector<GameObject*> stack{&object};
+        while (!stack.empty()) {
+            GameObject* o = stack.back();
+            stack.pop_back();
+            if (!o->activeSelf()) continue;
+            for (auto& c : o->components())
+                if (!c->awoken_) pendingAwake_.emplace_back(*c);
+            for (auto& child : o->children()) stack.push_back(child.get());
+        }
+        return;
+    }
+    AwakePending(object);
+}
+
+void Engine::AwakePending(GameObject& root) {
+    std::vector<Component*> toWake;
+    std::vector<GameObject*> stack{&root};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        if (!o->activeSelf() || o->IsDestroying()) continue;
+        for (auto& c : o->components())
+            if (!c->awoken_) toWake.push_back(c.get());
+        for (auto it = o->children().rbegin(); it != o->children().rend(); ++it)
+            stack.push_back(it->get());
+    }
+    for (Component* c : toWake)
+        if (!c->awoken_ && !c->IsDestroying()) AwakeComponent(*c);
+}
+
+void Engine::AwakeComponent(Component& component) {
+    component.awoken_ = true;
+    Guard(component, "Awake", [&] { component.Awake(); });
+}
+
+void Engine::ReportException(const Component& component, const char* hook, const char* what) {
+    Log::Error("Exception in " + component.gameObject().path() + " (" + component.TypeName() +
+               "." + hook + "): " + what);
+}
+
+template <class F>
+void Engine::ForEachComponent(F&& f) {
+    // Raw pointers are safe for the length of one pass: nothing is freed before step 10.
+    std::vector<Component*> list;
+    list.reserve(256);
+    std::vector<GameObject*> stack;
+    for (Scene* scene : {persistent_.get(), active_.get()}) {
+        if (!scene) continue;
+        for (auto it = scene->roots().rbegin(); it != scene->roots().rend(); ++it)
+            stack.push_back(it->get());
+        while (!stack.empty()) {
+            GameObject* o = stack.back();
+            stack.pop_back();
+            if (!o->activeSelf() || o->IsDestroying()) continue;
+            for (auto& c : o->components()) list.push_back(c.get());
+            for (auto it = o->children().rbegin(); it != o->children().rend(); ++it)
+                stack.push_back(it->get());
+        }
+    }
+    for (Component* c : list) f(*c);
+}
+
+void Engine::RunFrame(float deltaTime) {
+    time_.unscaledDeltaTime = deltaTime;
+    time_.deltaTime = deltaTime * time_.timeScale;
+    time_.unscaledTime += deltaTime;
+    time_.time += time_.deltaTime;
+    time_.frameCount++;
+    if (services_.clock.IsManual()) services_.clock.Advance(deltaTime);
+    camera_.SetWindowSize(backend_->windowSize());
+
+    input_.BeginFrame();                 // 1
+    if (pendingScene_) ApplySceneChange();  // 2
+    StartComponents();                   // 3
+    HandleTouches();                     // 4
+    UpdateComponents();                  // 5
+    ResumeRoutines(false);               // 6
+    RunDelayedCalls();                   // 7
+    tweens_.Advance(time_.deltaTime, time_.unscaledDeltaTime);  // 8
+    AdvanceAnimators();                  // 9
+    ResumeRoutines(true);
+    DestroyMarked();                     // 10
+    if (backend_->draws()) Draw();       // 11
+}
+
+void Engine::RunFrames(int frames) {
+    for (int i = 0; i < frames; ++i) RunFrame(FIXED_STEP);
+}
+
+void Engine::Step(float seconds) {
+    int frames = int(std::ceil(seconds / FIXED_STEP - 1e-4f));
+    RunFrames(std::max(frames, 0));
+}
+
+void Engine::ApplySceneChange() {
+    int index = *pendingScene_;
+    pendingScene_.reset();
+    if (active_) {
+        for (auto& root : active_->roots())
+            if (!root->IsDestroying()) root->MarkSubtreeDestroying();
+        for (auto& root : active_->roots()) CallOnDestroy(*root);
+        if (auto* pressed = pressedButton_.getEvenIfDestroying())
+            if (&pressed->gameObject().scene() == active_.get()) pressedButton_.reset();
+        active_.reset();
+    }
+    auto& [name, builder] = sceneBuilders_.at(index);
+    active_ = std::make_unique<Scene>(*this, name, index);
+    {
+        ConstructionScope scope(*this);
+        builder(*active_);
+    }
+    sceneLoaded.Invoke(*active_);
+}
+
+void Engine::StartComponents() {
+    ForEachComponent([&](Component& c) {
+        if (c.started_ || !c.awoken_ || !c.enabled || c.IsDestroying()) return;
+        c.started_ = true;
+        Guard(c, "Start", [&] { c.Start(); });
+    });
+}
+
+void Engine::UpdateComponents() {
+    ForEachComponent([&](Component& c) {
+        if (!c.started_ || !c.enabled || c.IsDestroying() || !c.gameObject().activeInHierarchy())
+            return;
+        Guard(c, "Update", [&] { c.Update(); });
+    });
+}
+
+void Engine::SendApplicationPause(bool paused) {
+    ForEachComponent([&](Component& c) {
+        if (!c.awoken_ || !c.enabled || c.IsDestroying()) return;
+        Guard(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); });
+    });
+}
+
+void Engine::SendApplicationQuit() {
+    ForEachComponent([&](Component& c) {
+        if (!c.awoken_ || !c.enabled || c.IsDestroying()) return;
+        Guard(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); });
+    });
+}
+
+// --- routines and delayed calls -------------------------------------------------------
+
+void Engine::StartRoutine(Component& owner, Routine routine) {
+    if (!routine.valid() || owner.IsDestroying()) return;
+    auto entry = std::make_unique<RoutineEntry>();
+    entry->owner = Ref<Component>(owner);
+    entry->routine = std::move(routine);
+    entry->startedFrame = time_.frameCount;
+    if (ResumeOne(*entry)) routines_.push_back(std::move(entry));
+}
+
+void Engine::StopRoutines(const Component& owner) {
+    for (auto& r : routines_)
+        if (r && r->owner == &owner) r->owner.reset();
+}
+
+// Runs the routine to its next wait; false when it has finished (or failed).
+bool Engine::ResumeOne(RoutineEntry& entry) {
+    Component* owner = entry.owner.get();
+    if (!owner) return false;
+    entry.routine.promise().wait = Routine::WaitKind::None;
+    entry.routine.Resume();
+    auto& promise = entry.routine.promise();
+    if (promise.exception) {
+        try {
+            std::rethrow_exception(promise.exception);
+        } catch (const std::exception& e) {
+            ReportException(*owner, "routine", e.what());
+        } catch (...) {
+            ReportException(*owner, "routine", "unknown exception");
+        }
+        return false;
+    }
+    if (entry.routine.done()) return false;
+    entry.startedFrame = time_.frameCount;
+    if (promise.wait == Routine::WaitKind::Seconds) entry.resumeAt = time_.time + promise.seconds;
+    else if (promise.wait == Routine::WaitKind::RealSeconds)
+        entry.resumeAt = time_.unscaledTime + promise.seconds;
+    entry.endOfFrameReady = false;
+    return true;
+}
+
+void Engine::ResumeRoutines(bool endOfFrame) {
+    // Routines started while resuming wait for their own turn in a later pass.
+    const size_t count = routines_.size();
+    for (size_t i = 0; i < count; ++i) {
+        RoutineEntry* entry = routines_[i].get();
+        if (!entry) continue;
+        Component* owner = entry->owner.get();
+        if (!owner || !owner->gameObject().activeInHierarchy()) {
+            routines_[i].reset();
+            continue;
+        }
+        auto& promise = entry->routine.promise();
+        bool ready = false;
+        switch (promise.wait) {
+            case Routine::WaitKind::EndOfFrame: ready = endOfFrame; break;
+            case Routine::WaitKind::NextFrame:
+                ready = !endOfFrame && time_.frameCount > entry->startedFrame;
+                break;
+            case Routine::WaitKind::Seconds:
+                ready = !endOfFrame && time_.frameCount > entry->startedFrame &&
+                        time_.time + 1e-9 >= entry->resumeAt;
+                break;
+            case Routine::WaitKind::RealSeconds:
+                ready = !endOfFrame && time_.frameCount > entry->startedFrame &&
+                        time_.unscaledTime + 1e-9 >= entry->resumeAt;
+                break;
+            case Routine::WaitKind::Until:
+                ready = !endOfFrame && promise.until && promise.until();
+                break;
+            case Routine::WaitKind::None: ready = !endOfFrame; break;
+        }
+        if (!ready) continue;
+        bool alive = false;
+        Guard(*owner, "routine", [&] { alive = ResumeOne(*entry); });
+        if (!alive) routines_[i].reset();
+    }
+    std::erase_if(routines_, [](const auto& r) { return !r; });
+}
+
+void Engine::Invoke(Component& owner, std::function<void()> fn, float delay) {
+    if (owner.IsDestroying()) return;
+    delayedCalls_.push_back({Ref<Component>(owner), std::move(fn), time_.time + std::max(delay, 0.f),
+                             time_.frameCount});
+}
+
+void Engine::RunDelayedCalls() {
+    std::vector<DelayedCall> due;
+    std::erase_if(delayedCalls_, [&](DelayedCall& call) {
+        Component* owner = call.owner.get();
+        if (!owner || !owner->gameObject().activeInHierarchy()) return true;  // dropped
+        if (call.scheduledFrame >= time_.frameCount || time_.time + 1e-9 < call.dueTime) return false;
+        due.push_back(std::move(call));
+        return true;
+    });
+    for (auto& call : due) {
+        Component* owner = call.owner.get();
+        if (!owner || !owner->gameObject().activeInHierarchy()) continue;
+        Guard(*owner, "delayed call", [&] { call.fn(); });
+    }
+}
+
+// --- animators ---------------------------------------------------------------------------
+
+void Engine::RegisterAnimator(Animator& animator) { animators_.emplace_back(animator); }
+
+void Engine::AdvanceAnimators() {
+    std::erase_if(animators_, [](const Ref<Animator>& a) { return !a.getEvenIfDestroying(); });
+    auto snapshot = animators_;
+    for (auto& ref : snapshot) {
+        Animator* a = ref.get();
+        if (!a || !a->isActiveAndEnabled()) continue;
+        Guard(*a, "animation", [&] { a->Advance(time_.deltaTime); });
+    }
+}
+
+// --- destruction ---------------------------------------------------------------------------
+
+void Engine::CallOnDestroy(GameObject& object) {
+    for (auto& child : object.children()) CallOnDestroy(*child);
+    for (auto& c : object.components())
+        if (c->awoken_) Guard(*c, "OnDestroy", [&] { c->OnDestroy(); });
+}
+
+void Engine::DestroyNow(GameObject& object) {
+    if (!object.IsDestroying()) object.MarkSubtreeDestroying();
+    CallOnDestroy(object);
+    auto owned = object.Detach();  // freed here, with its subtree
+}
+
+void Engine::DestroyMarked() {
+    for (size_t round = 0; round < 8 && !pendingDestroy_.empty(); ++round) {
+        std::vector<GameObject*> now;
+        std::erase_if(pendingDestroy_, [&](PendingDestroy& p) {
+            GameObject* o = p.object.getEvenIfDestroying();
+            if (!o) return true;
+            if (p.dueTime >= 0 && time_.time + 1e-9 < p.dueTime && !o->IsDestroying()) return false;
+            now.push_back(o);
+            return true;
+        });
+        if (now.empty()) break;
+        // OnDestroy may destroy more objects; they go in the next round of this frame.
+        std::vector<Ref<GameObject>> refs(now.begin(), now.end());
+        for (auto& r : refs)
+            if (GameObject* o = r.getEvenIfDestroying()) {
+                if (!o->IsDestroying()) o->MarkSubtreeDestroying();
+            }
+        for (auto& r : refs)
+            if (GameObject* o = r.getEvenIfDestroying()) DestroyNow(*o);
+    }
+}
+
+// --- sorting layers and drawing -----------------------------------------------------------
+
+void Engine::SetSortingLayers(std::vector<std::string> names) {
+    sortingLayers_ = std::move(names);
+    if (std::find(sortingLayers_.begin(), sortingLayers_.end(), "Default") == sortingLayers_.end())
+        sortingLayers_.insert(sortingLayers_.begin(), "Default");
+}
+
+int Engine::SortingLayerOrder(std::string_view name) const {
+    for (size_t i = 0; i < sortingLayers_.size(); ++i)
+        if (sortingLayers_[i] == name) return int(i);
+    return SortingLayerOrder("Default");
+}
+
+namespace {
+
+struct VisitState {
+    float alpha = 1;
+    bool blocksRaycasts = true;
+    bool interactable = true;
+    int layer = 0;
+    std::optional<Rect> clip;  // canvas px
+};
+
+Rect CanvasBounds(const GameObject& o) {
+    Affine m = o.LocalToWorld();
+    Rect r = o.rect();
+    Vec2 corners[4] = {Camera::WorldToCanvas(m.Apply({r.x, r.y, 0})),
+                       Camera::WorldToCanvas(m.Apply({r.x + r.w, r.y, 0})),
+                       Camera::WorldToCanvas(m.Apply({r.x, r.y + r.h, 0})),
+                       Camera::WorldToCanvas(m.Apply({r.x + r.w, r.y + r.h, 0}))};
+    float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
+    for (auto& c : corners) {
+        minX = std::min(minX, c.x);
+        maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y);
+        maxY = std::max(maxY, c.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+std::optional<Rect> Intersect(const std::optional<Rect>& a, Rect b) {
+    if (!a) return b;
+    float x0 = std::max(a->x, b.x), y0 = std::max(a->y, b.y);
+    float x1 = std::min(a->x + a->w, b.x + b.w), y1 = std::min(a->y + a->h, b.y + b.h);
+    return Rect{x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+// Walks the drawable tree in drawing order within a layer, handing each active object to
+// `visit` with the state inherited from above it.
+template <class F>
+void WalkDrawable(const Engine& engine, const GameObject& o, VisitState state, F&& visit) {
+    if (!o.activeSelf() || o.IsDestroying()) return;
+    if (o.sortingLayer) state.layer = engine.SortingLayerOrder(*o.sortingLayer);
+    if (auto* group = o.GetComponent<CanvasGroup>()) {
+        state.alpha *= group->alpha;
+        state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
+        state.interactable = state.interactable && group->interactable;
+    }
+    visit(o, state);
+    if (o.GetComponent<RectMask>()) state.clip = Intersect(state.clip, CanvasBounds(o));
+    for (auto& child : o.children()) WalkDrawable(engine, *child, state, visit);
+}
+
+void FillPlacement(DrawCommand& cmd, const GameObject& o, float pressScale) {
+    Affine m = o.LocalToWorld();
+    cmd.pivotPosition = Camera::WorldToCanvas(m.Apply({0, 0, 0}));
+    Vec3 s = o.lossyScale();
+    cmd.scale = {s.x * CANVAS_PX_PER_UNIT * pressScale, s.y * CANVAS_PX_PER_UNIT * pressScale};
+    cmd.rotation = o.rotation();
+    cmd.size = o.size;
+    cmd.pivot = o.pivot;
+}
+
+float PressScaleOf(const GameObject& o) {
+    for (const GameObject* p = &o; p; p = p->parent())
+        if (auto* b = p->GetComponent<Button>())
+            if (b->pressed()) return b->pressedScale;
+    return 1.f;
+}
+
+}  // namespace
+
+DrawList Engine::BuildDrawList() const {
+    struct Item {
+        int layer;
+        size_t order;
+        DrawCommand cmd;
+    };
+    std::vector<Item> items;
+    size_t order = 0;
+    for (const Scene* scene : {active_.get(), persistent_.get()}) {
+        if (!scene) continue;
+        for (auto& root : scene->roots()) {
+            WalkDrawable(*this, *root, VisitState{}, [&](const GameObject& o, const VisitState& st) {
+                for (auto& comp : o.components()) {
+                    if (!comp->enabled) continue;
+                    DrawCommand cmd;
+                    cmd.clip = st.clip;
+                    if (auto* line = dynamic_cast<const LineRenderer*>(comp.get())) {
+                        if (line->positionCount() < 2) continue;
+                        cmd.kind = DrawCommand::Kind::Line;
+                        for (auto& p : line->positions()) cmd.points.push_back(Camera::WorldToCanvas(p));
+                        cmd.width = line->width * CANVAS_PX_PER_UNIT;
+                        cmd.color = line->color.WithAlpha(line->color.a * st.alpha);
+                        items.push_back({SortingLayerOrder(line->sortingLayerName), order++, std::move(cmd)});
+                        continue;
+                    }
+                    auto* graphic = dynamic_cast<const Graphic*>(comp.get());
+                    if (!graphic) continue;
+                    float alpha = graphic->color.a * st.alpha;
+                    if (alpha <= 0.001f) continue;
+                    FillPlacement(cmd, o, PressScaleOf(o));
+                    cmd.color = graphic->color.WithAlpha(alpha);
+                    if (auto* image = dynamic_cast<const Image*>(graphic)) {
+                        cmd.kind = DrawCommand::Kind::Shape;
+                        cmd.shape = image->shape;
+                    } else if (auto* text = dynamic_cast<const Text*>(graphic)) {
+                        if (text->text.empty()) continue;
+                        cmd.kind = DrawCommand::Kind::Text;
+                        cmd.text = text->text;
+                        cmd.fontSize = text->fontSize;
+                        cmd.weight = text->weight;
+                        cmd.hAlign = text->hAlign;
+                        cmd.vAlign = text->vAlign;
+                        cmd.wrap = text->wrap;
+                        if (cmd.size.x <= 0 || cmd.size.y <= 0)
+                            cmd.size = {text->preferredWidth(), text->preferredHeight()};
+                    } else {
+                        continue;
+                    }
+                    items.push_back({st.layer, order++, std::move(cmd)});
+                }
+            });
+        }
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        return a.layer < b.layer;
+    });
+    DrawList list;
+    list.clearColor = clearColor;
+    list.commands.reserve(items.size());
+    for (auto& item : items) list.commands.push_back(std::move(item.cmd));
+    return list;
+}
+
+void Engine::Draw() { backend_->Render(BuildDrawList()); }
+
+// --- touches ---------------------------------------------------------------------------------
+
+GameObject* Engine::RaycastTopmost(Vec2 screen) const {
+    Vec3 world = camera_.ScreenToWorldPoint({screen.x, screen.y, 0});
+    Vec2 canvas = Camera::WorldToCanvas(world);
+    struct Hit {
+        int layer;
+        size_t order;
+        GameObject* object;
+    };
+    std::optional<Hit> best;
+    size_t order = 0;
+    for (const Scene* scene : {active_.get(), persistent_.get()}) {
+        if (!scene) continue;
+        for (auto& root : scene->roots()) {
+            WalkDrawable(*this, *root, VisitState{}, [&](const GameObject& o, const VisitState& st) {
+                ++order;
+                if (!st.blocksRaycasts) return;
+                bool target = false;
+                for (auto& comp : o.components())
+                    if (auto* g = dynamic_cast<const Graphic*>(comp.get()))
+                        target = target || (g->enabled && g->raycastTarget);
+                if (!target) return;
+                if (st.clip && !st.clip->Contains(canvas)) return;
+                Vec3 local = o.InverseTransformPoint({world.x, world.y, o.position().z});
+                if (!o.rect().Contains({local.x, local.y})) return;
+                if (!best || st.layer > best->layer || (st.layer == best->layer && order > best->order))
+                    best = Hit{st.layer, order, const_cast<GameObject*>(&o)};
+            });
+        }
+    }
+    return best ? best->object : nullptr;
+}
+
+Rect Engine::ScreenRect(const GameObject& object) const {
+    Rect c = CanvasBounds(object);
+    Vec2 a = camera_.WorldToScreenPoint(Camera::CanvasToWorld({c.x, c.y}));
+    Vec2 b = camera_.WorldToScreenPoint(Camera::CanvasToWorld({c.x + c.w, c.y + c.h}));
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+}
+
+void Engine::HandleTouches() {
+    const PointerState& p = input_.pointer();
+    auto buttonAt = [&](Vec2 screen) -> Button* {
+        GameObject* hit = RaycastTopmost(screen);
+        for (GameObject* o = hit; o; o = o->parent())
+            if (auto* b = o->GetComponent<Button>()) return b->enabled ? b : nullptr;
+        return nullptr;
+    };
+    if (p.pressedThisFrame) {
+        if (Button* old = pressedButton_.get()) old->pressed_ = false;
+        pressedButton_.reset();
+        Button* b = buttonAt(p.position);
+        if (b && b->IsInteractable()) {
+            b->pressed_ = true;
+            pressedButton_ = Ref<Button>(b);
+        }
+    }
+    if (p.releasedThisFrame) {
+        Button* pressed = pressedButton_.get();
+        pressedButton_.reset();
+        if (pressed) {
+            pressed->pressed_ = false;
+            if (buttonAt(p.position) == pressed && pressed->IsInteractable())
+                Guard(*pressed, "onClick", [&] { pressed->onClick.Invoke(); });
+        }
+    }
+}
+
+// --- lookup and sounds --------------------------------------------------------------------
+
+std::vector<GameObject*> Engine::FindAll(std::string_view nameOrPath, bool includeInactive) const {
+    std::vector<GameObject*> out;
+    bool isPath = nameOrPath.find('/') != std::string_view::npos;
+    std::vector<GameObject*> stack;
+    for (const Scene* scene : {active_.get(), persistent_.get()}) {
+        if (!scene) continue;
+        for (auto it = scene->roots().rbegin(); it != scene->roots().rend(); ++it)
+            stack.push_back(it->get());
+        while (!stack.empty()) {
+            GameObject* o = stack.back();
+            stack.pop_back();
+            if (o->IsDestroying()) continue;
+            if (!includeInactive && !o->activeSelf()) continue;
+            bool match = isPath ? (o->path() == nameOrPath ||
+                                   (o->path().size() > nameOrPath.size() &&
+                                    o->path().ends_with(nameOrPath) &&
+                                    o->path()[o->path().size() - nameOrPath.size() - 1] == '/'))
+                                : o->name == nameOrPath;
+            if (match) out.push_back(o);
+            for (auto cit = o->children().rbegin(); cit != o->children().rend(); ++cit)
+                stack.push_back(cit->get());
+        }
+    }
+    return out;
+}
+
+GameObject* Engine::Find(std::string_view nameOrPath) const {
+    auto all = FindAll(nameOrPath);
+    return all.empty() ? nullptr : all.front();
+}
+
+GameObject* Engine::FindWithTag(std::string_view tag) const {
+    std::vector<GameObject*> stack;
+    for (const Scene* scene : {active_.get(), persistent_.get()}) {
+        if (!scene) continue;
+        for (auto it = scene->roots().rbegin(); it != scene->roots().rend(); ++it)
+            stack.push_back(it->get());
+        while (!stack.empty()) {
+            GameObject* o = stack.back();
+            stack.pop_back();
+            if (!o->activeSelf() || o->IsDestroying()) continue;
+            if (o->tag == tag) return o;
+            for (auto cit = o->children().rbegin(); cit != o->children().rend(); ++cit)
+                stack.push_back(cit->get());
+        }
+    }
+    return nullptr;
+}
+
+nlohmann::json Engine::TakeSoundEvents() {
+    nlohmann::json out = nlohmann::json::array();
+    out.swap(soundEvents_);
+    return out;
+}
+
+}  // namespace ww::engine

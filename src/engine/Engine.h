@@ -1,0 +1,199 @@
+// The engine: scenes, the object tree, the frame loop, time, input, the camera, tweens,
+// routines, delayed calls, animators, drawing and the UI's touch handling.
+//
+// One frame (RunFrame), always in this order:
+//   1. the input state takes this frame's events (the backend or the automation driver
+//      queued them);
+//   2. a scene change requested during the previous frame takes effect: the old scene's
+//      objects are destroyed, the new scene is built, its components get Awake, then
+//      `sceneLoaded` is raised;
+//   3. Start for every active component that has not started;
+//   4. touches on buttons: press and release hit-tested against the topmost target, click
+//      listeners run;
+//   5. Update of every active component, in tree order (persistent objects first);
+//   6. routines whose wait is over are resumed;
+//   7. delayed calls that are due run (one scheduled during a frame runs in a later frame
+//      at the earliest, even with delay 0);
+//   8. tweens advance, with their per-step and completion callbacks;
+//   9. animators advance; then routines waiting for the end of the frame resume;
+//  10. objects marked for destruction (and delayed destructions that are due) are
+//      destroyed: OnDestroy, then they leave the tree;
+//  11. the frame is drawn (when the backend draws).
+// Pause, resume and quit are delivered between frames (SendApplicationPause/Quit).
+// "Next frame", "a later frame" and "before the first frame" mean these steps.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Backend.h"
+#include "engine/Camera.h"
+#include "engine/Event.h"
+#include "engine/Input.h"
+#include "engine/Scene.h"
+#include "engine/Services.h"
+#include "engine/Time.h"
+#include "engine/Tween.h"
+
+namespace ww::engine {
+
+class Animator;
+class Button;
+
+class Engine {
+public:
+    // Uses the current Services (they must outlive the engine).
+    explicit Engine(std::unique_ptr<Backend> backend);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine* instance;
+    static Engine& Get();
+
+    // Scenes.
+    void RegisterScene(int buildIndex, std::string name, SceneBuilder builder);
+    bool HasScene(int buildIndex) const { return sceneBuilders_.count(buildIndex) > 0; }
+    // Replaces the active scene at step 2 of the next frame (the last request wins).
+    void LoadScene(int buildIndex);
+    bool sceneChangePending() const { return pendingScene_.has_value(); }
+    Scene* activeScene() const { return active_.get(); }
+    int activeSceneIndex() const { return active_ ? active_->buildIndex() : -1; }
+    Scene& persistentScene() { return *persistent_; }
+    // Moves a root object to the persistent scene, which no scene change destroys.
+    void DontDestroyOnLoad(GameObject& object);
+    Event<Scene&> sceneLoaded;
+
+    // Objects.
+    // Creates `name` under `parent` (or as a root of the active scene), lets the template
+    // build it, then awakes its components.
+    GameObject& Instantiate(const Template& tmpl, std::string name, GameObject* parent = nullptr);
+    void Destroy(GameObject& object, float delaySeconds = 0);
+    // Objects by name or path, active ones unless includeInactive.
+    std::vector<GameObject*> FindAll(std::string_view nameOrPath, bool includeInactive = false) const;
+    GameObject* Find(std::string_view nameOrPath) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+
+    // The frame loop.
+    void RunFrame(float deltaTime = FIXED_STEP);
+    void RunFrames(int frames);
+    // Fixed 1/60 s frames until `seconds` have passed.
+    void Step(float seconds);
+    const Time& time() const { return time_; }
+    void SetTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
+    void SendApplicationPause(bool paused);
+    void SendApplicationQuit();
+
+    Input& input() { return input_; }
+    Camera& camera() { return camera_; }
+    Backend& backend() { return *backend_; }
+    Services& services() { return services_; }
+    Tweens& tweens() { return tweens_; }
+
+    // Drawing order of named sorting layers (unknown names draw as "Default").
+    void SetSortingLayers(std::vector<std::string> names);
+    int SortingLayerOrder(std::string_view name) const;
+    // Builds the frame's draw list (step 11 hands it to the backend).
+    DrawList BuildDrawList() const;
+    Color clearColor{0.06f, 0.07f, 0.12f, 1};
+
+    // Touch targets.
+    GameObject* RaycastTopmost(Vec2 screen) const;
+    // The object's layout rectangle on screen (window px, axis-aligned bounds).
+    Rect ScreenRect(const GameObject& object) const;
+
+    // Sounds and music started since the last call (automation "sounds").
+    nlohmann::json TakeSoundEvents();
+    void RecordSound(nlohmann::json event) { soundEvents_.push_back(std::move(event)); }
+    int AllocateAudioChannel() { return nextAudioChannel_++; }
+
+    // Used by components.
+    void StartRoutine(Component& owner, Routine routine);
+    void StopRoutines(const Component& owner);
+    void Invoke(Component& owner, std::function<void()> fn, float delay);
+    void RegisterAnimator(Animator& animator);
+    // Runs a component callback at the exception boundary.
+    template <class F>
+    void Guard(const Component& component, const char* hook, F&& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            ReportException(component, hook, e.what());
+        } catch (...) {
+            ReportException(component, hook, "unknown exception");
+        }
+    }
+    void ReportException(const Component& component, const char* hook, const char* what);
+
+    // Called by GameObject.
+    void OnComponentAdded(Component& component);
+    void OnActivated(GameObject& object);
+    void OnDestroyRequested(GameObject& object);
+
+private:
+    struct RoutineEntry;
+    struct DelayedCall;
+    struct PendingDestroy;
+
+    void ApplySceneChange();
+    void AwakeComponent(Component& component);
+    void AwakePending(GameObject& root);
+    void FlushConstruction();
+    void StartComponents();
+    void HandleTouches();
+    void UpdateComponents();
+    void ResumeRoutines(bool endOfFrame);
+    void RunDelayedCalls();
+    void AdvanceAnimators();
+    void DestroyMarked();
+    void DestroyNow(GameObject& object);
+    void CallOnDestroy(GameObject& object);
+    void Draw();
+    bool ResumeOne(RoutineEntry& entry);
+    template <class F>
+    void ForEachComponent(F&& f);
+
+    Services& services_;
+    std::unique_ptr<Backend> backend_;
+    Engine* previous_;
+    Input input_;
+    Camera camera_;
+    Time time_;
+    Tweens tweens_;
+    std::map<int, std::pair<std::string, SceneBuilder>> sceneBuilders_;
+    std::optional<int> pendingScene_;
+    std::unique_ptr<Scene> persistent_;
+    std::unique_ptr<Scene> active_;
+    int constructionDepth_ = 0;
+    std::vector<Ref<Component>> pendingAwake_;
+    std::vector<std::unique_ptr<RoutineEntry>> routines_;
+    std::vector<DelayedCall> delayedCalls_;
+    std::vector<PendingDestroy> pendingDestroy_;
+    std::vector<Ref<Animator>> animators_;
+    std::vector<std::string> sortingLayers_{"Default"};
+    Ref<Button> pressedButton_;
+    nlohmann::json soundEvents_ = nlohmann::json::array();
+    int nextAudioChannel_ = 0;
+    friend class ConstructionScope;
+};
+
+// Defers Awake of components added while it lives until it ends (scene building and
+// templates, so components see their fields set before they wake).
+class ConstructionScope {
+public:
+    explicit ConstructionScope(Engine& engine) : engine_(engine) { ++engine_.constructionDepth_; }
+    ~ConstructionScope();
+    ConstructionScope(const ConstructionScope&) = delete;
+    ConstructionScope& operator=(const ConstructionScope&) = delete;
+
+private:
+    Engine& engine_;
+};
+
+}  // namespace ww::engine

@@ -1,0 +1,382 @@
+#include "engine/sdl/SdlRenderer.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+#include "engine/sdl/ShapeRasterizer.h"
+
+namespace ww::engine::sdl {
+
+namespace {
+
+constexpr int MAX_TEXTURE_SIDE = 4096;
+
+Uint8 Byte(float v) {
+    return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+}
+
+std::int32_t Pack(Color c, bool withAlpha = true) {
+    std::uint32_t v = std::uint32_t(Byte(c.r)) << 24 | std::uint32_t(Byte(c.g)) << 16 |
+                      std::uint32_t(Byte(c.b)) << 8 | (withAlpha ? Byte(c.a) : 255u);
+    return std::int32_t(v);
+}
+
+std::int32_t QuarterPixels(float v) {
+    return std::int32_t(std::lround(v * 4.f));
+}
+
+// The quad of a command relative to its pivot point, unscaled, canvas px, y down.
+Rect QuadLocal(const DrawCommand& c) {
+    return {-c.pivot.x * c.size.x, -(1.f - c.pivot.y) * c.size.y, c.size.x, c.size.y};
+}
+
+bool Invisible(const DrawCommand& c) {
+    return c.color.a <= 0.f || std::fabs(c.scale.x) < 1e-4f || std::fabs(c.scale.y) < 1e-4f;
+}
+
+// Rotates a pivot-relative offset counter-clockwise on screen (y down).
+Vec2 TurnOnScreen(Vec2 v, float degrees) {
+    float c = std::cos(degrees * DEG2RAD), s = std::sin(degrees * DEG2RAD);
+    return {v.x * c + v.y * s, -v.x * s + v.y * c};
+}
+
+}  // namespace
+
+float QuantizeScale(float scale) {
+    scale = std::fabs(scale);
+    if (scale <= 1.f / 16.f) return 1.f / 16.f;
+    if (scale >= 4.f) return 4.f;
+    return std::exp2(std::round(std::log2(scale) * 4.f) / 4.f);
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
+    : renderer_(renderer), fonts_(fonts) {}
+
+void SdlRenderer::Draw(const DrawList& frame, Vec2 outputSize) {
+    box_ = Letterbox::Fit(outputSize);
+    canvasPixels_ = box_.CanvasRect();
+    stats_.drawCalls = 0;
+
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    currentClip_ = {0, 0, -1, -1};
+    const Color& bars = frame.clearColor;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, Byte(bars.r), Byte(bars.g), Byte(bars.b), 255);
+    SDL_RenderClear(renderer_);
+
+    std::size_t lineSlot = 0;
+    for (const DrawCommand& cmd : frame.commands) {
+        ApplyClip(cmd);
+        if (currentClip_.w == 0 || currentClip_.h == 0) continue;
+        switch (cmd.kind) {
+            case DrawCommand::Kind::Shape:
+                DrawShape(cmd);
+                break;
+            case DrawCommand::Kind::Text:
+                DrawText(cmd);
+                break;
+            case DrawCommand::Kind::Line:
+                DrawLine(cmd, lineSlot++);
+                break;
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    Evict();
+    ++frame_;
+}
+
+void SdlRenderer::ApplyClip(const DrawCommand& cmd) {
+    Rect r = canvasPixels_;
+    if (cmd.clip) {
+        Vec2 a = box_.ToTarget({cmd.clip->x, cmd.clip->y});
+        Vec2 b = box_.ToTarget({cmd.clip->x + cmd.clip->w, cmd.clip->y + cmd.clip->h});
+        float x0 = std::max(r.x, std::min(a.x, b.x)), y0 = std::max(r.y, std::min(a.y, b.y));
+        float x1 = std::min(r.x + r.w, std::max(a.x, b.x));
+        float y1 = std::min(r.y + r.h, std::max(a.y, b.y));
+        r = {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+    }
+    int x0 = int(std::lround(r.x)), y0 = int(std::lround(r.y));
+    SDL_Rect clip{x0, y0, int(std::lround(r.x + r.w)) - x0, int(std::lround(r.y + r.h)) - y0};
+    if (clip.x == currentClip_.x && clip.y == currentClip_.y && clip.w == currentClip_.w &&
+        clip.h == currentClip_.h)
+        return;
+    currentClip_ = clip;
+    if (clip.w > 0 && clip.h > 0) SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+TexturePtr SdlRenderer::Upload(const std::uint32_t* pixels, int w, int h) {
+    TexturePtr texture(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h));
+    if (!texture) {
+        Log::Error("Renderer: cannot create a " + std::to_string(w) + "x" + std::to_string(h) +
+                   " texture: " + SDL_GetError());
+        return texture;
+    }
+    ++stats_.textureCreations;
+    SDL_UpdateTexture(texture.get(), nullptr, pixels, w * 4);
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+SdlRenderer::Entry* SdlRenderer::ShapeEntry(const DrawCommand& cmd, Vec2 rasterScale, int w,
+                                            int h) {
+    const ShapeStyle& s = cmd.shape;
+    const float unit = box_.scale * std::min(rasterScale.x, rasterScale.y);
+    const bool own = ShapeHasOwnColours(s);
+    ShapeKey key{};
+    key[0] = std::int32_t(s.kind);
+    key[1] = s.kind == ShapeKind::Icon ? std::int32_t(s.icon) : 0;
+    key[2] = w;
+    key[3] = h;
+    key[4] = QuarterPixels(s.cornerRadius * unit);
+    key[5] = QuarterPixels(s.borderWidth * unit);
+    key[6] = s.kind == ShapeKind::Ring ? QuarterPixels(s.thickness * unit) : 0;
+    key[7] = s.kind == ShapeKind::Shadow ? QuarterPixels(s.blur * unit) : 0;
+    if (own) {
+        key[8] = Pack(cmd.color, false);
+        key[9] = s.kind == ShapeKind::Gradient ? 0 : Pack(s.borderColor);
+        key[10] = s.kind == ShapeKind::Gradient ? Pack(s.colorBottom) : 0;
+    }
+    auto it = shapes_.find(key);
+    if (it != shapes_.end()) return &it->second;
+
+    ShapeBitmap bitmap = RasterizeShape(s, cmd.color.WithAlpha(1), w, h, unit);
+    Entry entry;
+    entry.width = w;
+    entry.height = h;
+    entry.texture = Upload(bitmap.pixels.data(), w, h);
+    entry.opaque = std::all_of(bitmap.pixels.begin(), bitmap.pixels.end(),
+                               [](std::uint32_t p) { return (p >> 24) == 255; });
+    stats_.cachedBytes += entry.bytes();
+    return &shapes_.emplace(key, std::move(entry)).first->second;
+}
+
+SdlRenderer::Entry* SdlRenderer::TextEntry(const DrawCommand& cmd, float rasterScale,
+                                           int wrapPx) {
+    const int px = std::max(1, int(std::lround(cmd.fontSize * box_.scale * rasterScale)));
+    const bool multiline = wrapPx > 0 || cmd.text.find('\n') != std::string::npos;
+    const int align = multiline ? int(cmd.hAlign) : 0;
+    TextKey key{cmd.text, px, int(cmd.weight), wrapPx, align};
+    auto it = texts_.find(key);
+    if (it != texts_.end()) return &it->second;
+
+    Entry entry;
+    if (TTF_Font* font = fonts_.Font(px, cmd.weight)) {
+        const SDL_Color white{255, 255, 255, 255};
+        SurfacePtr surface;
+        if (multiline) {
+            TTF_SetFontWrappedAlign(font, cmd.hAlign == HAlign::Left     ? TTF_WRAPPED_ALIGN_LEFT
+                                          : cmd.hAlign == HAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                        : TTF_WRAPPED_ALIGN_CENTER);
+            surface.reset(TTF_RenderUTF8_Blended_Wrapped(font, cmd.text.c_str(), white,
+                                                         Uint32(std::max(0, wrapPx))));
+        } else {
+            surface.reset(TTF_RenderUTF8_Blended(font, cmd.text.c_str(), white));
+        }
+        if (surface) {
+            entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+            entry.width = surface->w;
+            entry.height = surface->h;
+        }
+        if (entry.texture) {
+            ++stats_.textureCreations;
+            SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+        } else {
+            Log::Error("Renderer: cannot render the text \"" + cmd.text + "\": " + TTF_GetError());
+        }
+    }
+    stats_.cachedBytes += entry.bytes();
+    return &texts_.emplace(std::move(key), std::move(entry)).first->second;
+}
+
+void SdlRenderer::DrawTexture(Entry& entry, const DrawCommand& cmd, Rect local,
+                              Vec2 rasterScale, bool ownColours) {
+    entry.lastUsed = frame_;
+    if (!entry.texture) return;
+    const float f = box_.scale;
+    // Scale about the pivot; a negative scale mirrors.
+    float ax = local.x * cmd.scale.x, bx = (local.x + local.w) * cmd.scale.x;
+    float ay = local.y * cmd.scale.y, by = (local.y + local.h) * cmd.scale.y;
+    int flip = (cmd.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (cmd.scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
+    Vec2 origin = box_.ToTarget(cmd.pivotPosition);
+    SDL_FRect dst{origin.x + std::min(ax, bx) * f, origin.y + std::min(ay, by) * f,
+                  std::fabs(bx - ax) * f, std::fabs(by - ay) * f};
+
+    SDL_Texture* tex = entry.texture.get();
+    Uint8 alpha = Byte(cmd.color.a);
+    if (ownColours)
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+    else
+        SDL_SetTextureColorMod(tex, Byte(cmd.color.r), Byte(cmd.color.g), Byte(cmd.color.b));
+    SDL_SetTextureAlphaMod(tex, alpha);
+    SDL_SetTextureBlendMode(tex, entry.opaque && alpha == 255 ? SDL_BLENDMODE_NONE
+                                                              : SDL_BLENDMODE_BLEND);
+    ++stats_.drawCalls;
+    (void)rasterScale;
+    if (cmd.rotation == 0.f && flip == 0) {
+        // Drawn at its own size: snap to whole pixels so text and edges stay crisp.
+        if (std::fabs(dst.w - float(entry.width)) < 0.5f &&
+            std::fabs(dst.h - float(entry.height)) < 0.5f) {
+            dst = {std::round(dst.x), std::round(dst.y), float(entry.width), float(entry.height)};
+        }
+        SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+        return;
+    }
+    SDL_FPoint centre{origin.x - dst.x, origin.y - dst.y};
+    SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, -double(cmd.rotation), &centre,
+                      SDL_RendererFlip(flip));
+}
+
+void SdlRenderer::FillRect(const DrawCommand& cmd) {
+    const Color& c = cmd.color;
+    Uint8 alpha = Byte(c.a);
+    SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), alpha);
+    const Rect q = QuadLocal(cmd);
+    const float f = box_.scale;
+    Vec2 origin = box_.ToTarget(cmd.pivotPosition);
+    ++stats_.drawCalls;
+    if (cmd.rotation == 0.f) {
+        float ax = q.x * cmd.scale.x, bx = (q.x + q.w) * cmd.scale.x;
+        float ay = q.y * cmd.scale.y, by = (q.y + q.h) * cmd.scale.y;
+        SDL_FRect r{origin.x + std::min(ax, bx) * f, origin.y + std::min(ay, by) * f,
+                    std::fabs(bx - ax) * f, std::fabs(by - ay) * f};
+        SDL_RenderFillRectF(renderer_, &r);
+        return;
+    }
+    SDL_Color colour{Byte(c.r), Byte(c.g), Byte(c.b), alpha};
+    Vec2 corners[4] = {{q.x, q.y}, {q.x + q.w, q.y}, {q.x + q.w, q.y + q.h}, {q.x, q.y + q.h}};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        Vec2 scaled{corners[i].x * cmd.scale.x, corners[i].y * cmd.scale.y};
+        Vec2 p = origin + TurnOnScreen(scaled, cmd.rotation) * f;
+        v[i] = {{p.x, p.y}, colour, {0, 0}};
+    }
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
+}
+
+void SdlRenderer::DrawShape(const DrawCommand& cmd) {
+    if (Invisible(cmd) || cmd.size.x <= 0 || cmd.size.y <= 0) return;
+    if (cmd.shape.kind == ShapeKind::Rect && cmd.shape.borderWidth <= 0) {
+        FillRect(cmd);
+        return;
+    }
+    if (cmd.shape.kind == ShapeKind::Icon && cmd.shape.icon == Icon::None) return;
+    Vec2 q{QuantizeScale(cmd.scale.x), QuantizeScale(cmd.scale.y)};
+    int w = std::clamp(int(std::ceil(cmd.size.x * box_.scale * q.x - 0.01f)), 1, MAX_TEXTURE_SIDE);
+    int h = std::clamp(int(std::ceil(cmd.size.y * box_.scale * q.y - 0.01f)), 1, MAX_TEXTURE_SIDE);
+    Entry* entry = ShapeEntry(cmd, q, w, h);
+    DrawTexture(*entry, cmd, QuadLocal(cmd), q, ShapeHasOwnColours(cmd.shape));
+}
+
+void SdlRenderer::DrawText(const DrawCommand& cmd) {
+    if (Invisible(cmd) || cmd.text.empty() || cmd.fontSize <= 0) return;
+    float q = QuantizeScale(std::max(std::fabs(cmd.scale.x), std::fabs(cmd.scale.y)));
+    int wrapPx = cmd.wrap ? std::max(1, int(std::floor(cmd.size.x * box_.scale * q))) : 0;
+    Entry* entry = TextEntry(cmd, q, wrapPx);
+    if (!entry->texture) {
+        entry->lastUsed = frame_;
+        return;
+    }
+    // Lay the glyph run out inside the quad at its own size (canvas px).
+    const float toCanvas = 1.f / (box_.scale * q);
+    const float tw = float(entry->width) * toCanvas, th = float(entry->height) * toCanvas;
+    const Rect quad = QuadLocal(cmd);
+    Rect local{quad.x, quad.y, tw, th};
+    if (cmd.hAlign == HAlign::Center) local.x += (quad.w - tw) * 0.5f;
+    if (cmd.hAlign == HAlign::Right) local.x += quad.w - tw;
+    if (cmd.vAlign == VAlign::Middle) local.y += (quad.h - th) * 0.5f;
+    if (cmd.vAlign == VAlign::Bottom) local.y += quad.h - th;
+    DrawTexture(*entry, cmd, local, {q, q}, false);
+}
+
+void SdlRenderer::DrawLine(const DrawCommand& cmd, std::size_t slotIndex) {
+    if (cmd.points.empty() || cmd.width <= 0 || cmd.color.a <= 0) return;
+    if (lines_.size() <= slotIndex) lines_.resize(slotIndex + 1);
+    LineSlot& slot = lines_[slotIndex];
+
+    const float width = cmd.width * box_.scale;
+    bool same = slot.width == width && slot.points.size() == cmd.points.size();
+    for (std::size_t i = 0; same && i < cmd.points.size(); ++i)
+        same = slot.points[i] == box_.ToTarget(cmd.points[i]);
+    if (!same) {
+        slot.points.resize(cmd.points.size());
+        for (std::size_t i = 0; i < cmd.points.size(); ++i)
+            slot.points[i] = box_.ToTarget(cmd.points[i]);
+        slot.width = width;
+        RasterizeLine(slot.points, width, canvasPixels_, slot.mask);
+        const LineMask& m = slot.mask;
+        if (m.width == 0) return;
+        if (!slot.texture || slot.capacityW < m.width || slot.capacityH < m.height) {
+            // Grow in steps so a line that lengthens while dragging rarely reallocates.
+            int cw = std::max(slot.capacityW, (m.width + 127) / 128 * 128);
+            int ch = std::max(slot.capacityH, (m.height + 127) / 128 * 128);
+            slot.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                                 SDL_TEXTUREACCESS_STREAMING, cw, ch));
+            if (!slot.texture) {
+                Log::Error(std::string("Renderer: cannot create a line texture: ") +
+                           SDL_GetError());
+                slot.width = -1;
+                return;
+            }
+            ++stats_.textureCreations;
+            slot.capacityW = cw;
+            slot.capacityH = ch;
+            SDL_SetTextureBlendMode(slot.texture.get(), SDL_BLENDMODE_BLEND);
+        }
+        SDL_Rect area{0, 0, m.width, m.height};
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(slot.texture.get(), &area, &pixels, &pitch) == 0) {
+            for (int y = 0; y < m.height; ++y) {
+                auto* row = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(pixels) + y * pitch);
+                const std::uint8_t* src = &m.alpha[std::size_t(y) * std::size_t(m.width)];
+                for (int x = 0; x < m.width; ++x) row[x] = std::uint32_t(src[x]) << 24 | 0xffffffu;
+            }
+            SDL_UnlockTexture(slot.texture.get());
+        }
+    }
+    const LineMask& m = slot.mask;
+    if (m.width == 0 || !slot.texture) return;
+    SDL_Texture* tex = slot.texture.get();
+    SDL_SetTextureColorMod(tex, Byte(cmd.color.r), Byte(cmd.color.g), Byte(cmd.color.b));
+    SDL_SetTextureAlphaMod(tex, Byte(cmd.color.a));
+    SDL_Rect src{0, 0, m.width, m.height};
+    SDL_Rect dst{m.x, m.y, m.width, m.height};
+    SDL_RenderCopy(renderer_, tex, &src, &dst);
+    ++stats_.drawCalls;
+}
+
+void SdlRenderer::Evict() {
+    auto sweep = [&](auto& map, bool all) {
+        for (auto it = map.begin(); it != map.end();) {
+            if (frame_ - it->second.lastUsed > EVICT_AFTER_FRAMES ||
+                (all && it->second.lastUsed < frame_)) {
+                stats_.cachedBytes -= it->second.bytes();
+                it = map.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    };
+    if (frame_ % 30 == 0) {
+        sweep(shapes_, false);
+        sweep(texts_, false);
+    }
+    if (stats_.cachedBytes > CACHE_BUDGET_BYTES) {
+        // Over budget (a scene that shows a great many different things): keep only what
+        // this frame used.
+        sweep(shapes_, true);
+        sweep(texts_, true);
+    }
+    stats_.shapeEntries = int(shapes_.size());
+    stats_.textEntries = int(texts_.size());
+}
+
+}  // namespace ww::engine::sdl

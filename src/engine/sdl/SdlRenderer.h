@@ -1,0 +1,94 @@
+// Turns a DrawList into pixels on an SDL renderer. The canvas is letter-boxed into the output
+// and everything is drawn at output pixels: shapes come from a cache of rasterised textures
+// keyed by how they look at their pixel size, text from a cache of glyph runs keyed by string,
+// pixel size and weight, lines through reused streaming textures. A steady scene creates no
+// texture; entries unused for a few seconds of frames are dropped so memory stays bounded.
+// Internal to engine/sdl (SdlBackend owns one).
+#pragma once
+
+#include <SDL.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/DrawList.h"
+#include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/Letterbox.h"
+#include "engine/sdl/LineRasterizer.h"
+#include "engine/sdl/SdlHandles.h"
+
+namespace ww::engine::sdl {
+
+struct RenderStats {
+    long textureCreations = 0;  // since the renderer was made
+    int shapeEntries = 0;
+    int textEntries = 0;
+    std::size_t cachedBytes = 0;
+    int drawCalls = 0;  // in the last frame
+};
+
+class SdlRenderer {
+  public:
+    SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts);
+
+    // Draws the frame into the renderer's target (clears it first); does not present.
+    void Draw(const DrawList& frame, Vec2 outputSize);
+    const RenderStats& stats() const { return stats_; }
+
+    // Frames an unused cache entry survives.
+    static constexpr long EVICT_AFTER_FRAMES = 180;
+    // Cached textures beyond this are dropped oldest first (never ones used this frame).
+    static constexpr std::size_t CACHE_BUDGET_BYTES = std::size_t(48) << 20;
+
+  private:
+    struct Entry {
+        TexturePtr texture;
+        int width = 0, height = 0;
+        bool opaque = false;
+        long lastUsed = 0;
+        std::size_t bytes() const { return std::size_t(width) * std::size_t(height) * 4; }
+    };
+    using ShapeKey = std::array<std::int32_t, 14>;
+    using TextKey = std::tuple<std::string, int, int, int, int>;
+    struct LineSlot {
+        TexturePtr texture;
+        int capacityW = 0, capacityH = 0;
+        std::vector<Vec2> points;  // output pixels, as last rasterised
+        float width = -1;
+        LineMask mask;
+    };
+
+    void DrawShape(const DrawCommand& cmd);
+    void DrawText(const DrawCommand& cmd);
+    void DrawLine(const DrawCommand& cmd, std::size_t slot);
+    void DrawTexture(Entry& entry, const DrawCommand& cmd, Rect local, Vec2 rasterScale,
+                     bool ownColours);
+    void FillRect(const DrawCommand& cmd);
+    void ApplyClip(const DrawCommand& cmd);
+    Entry* ShapeEntry(const DrawCommand& cmd, Vec2 rasterScale, int w, int h);
+    Entry* TextEntry(const DrawCommand& cmd, float rasterScale, int wrapPx);
+    TexturePtr Upload(const std::uint32_t* pixels, int w, int h);
+    void Evict();
+
+    SDL_Renderer* renderer_;
+    FontLibrary& fonts_;
+    Letterbox box_;
+    Rect canvasPixels_;
+    SDL_Rect currentClip_{0, 0, -1, -1};
+    long frame_ = 0;
+    std::map<ShapeKey, Entry> shapes_;
+    std::map<TextKey, Entry> texts_;
+    std::vector<LineSlot> lines_;
+    RenderStats stats_;
+};
+
+// The scale a texture is rasterised at for a draw scale: steps of a quarter octave, so an
+// animated scale reuses a handful of textures instead of making one per frame.
+float QuantizeScale(float scale);
+
+}  // namespace ww::engine::sdl

@@ -1,0 +1,33 @@
+// A push button. A press and a release on the same button (the topmost touch target under
+// the pointer, or a target beneath it in its own subtree) is a click: the listeners run in
+// the order added, each while its owner lives. A button that is not interactable, or under
+// a group that is not, ignores touches. While pressed it draws slightly smaller, so every
+// touch shows.
+#pragma once
+
+#include <functional>
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+
+namespace ww::engine {
+
+class Button : public Component {
+public:
+    bool interactable = true;
+    Event<> onClick;
+    float pressedScale = 0.94f;
+
+    ListenerId AddListener(std::function<void()> fn, const Object* owner = nullptr) {
+        return onClick.AddListener(std::move(fn), owner);
+    }
+    bool IsInteractable() const;  // its own flag and every group above it
+    bool pressed() const { return pressed_; }
+    void DescribeFields(nlohmann::json& out) const override;
+
+private:
+    friend class Engine;
+    bool pressed_ = false;
+};
+
+}  // namespace ww::engine

@@ -1,0 +1,32 @@
+// A line through world-space points, drawn as a round-capped strip of `width` world units,
+// ordered by its sorting layer.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace ww::engine {
+
+class LineRenderer : public Component {
+public:
+    float width = 0.1f;
+    Color color{1, 1, 1, 1};
+    std::string sortingLayerName = "Default";
+
+    int positionCount() const { return int(positions_.size()); }
+    void SetPositionCount(int count) { positions_.resize(size_t(count < 0 ? 0 : count)); }
+    void SetPositions(const std::vector<Vec3>& points) {
+        for (size_t i = 0; i < positions_.size() && i < points.size(); ++i) positions_[i] = points[i];
+    }
+    void SetPosition(int index, Vec3 p) { positions_.at(size_t(index)) = p; }
+    const std::vector<Vec3>& positions() const { return positions_; }
+    void DescribeFields(nlohmann::json& out) const override;
+
+private:
+    std::vector<Vec3> positions_;
+};
+
+}  // namespace ww::engine

@@ -1,0 +1,27 @@
+// A text label. Its preferred width and height come from the real font's metrics (the same
+// in every backend), so layout that follows the text is the same in tests and on screen.
+// When the object's rectangle is empty the label is drawn at its preferred size.
+#pragma once
+
+#include <string>
+
+#include "engine/ui/Graphic.h"
+
+namespace ww::engine {
+
+class Text : public Graphic {
+public:
+    Text() { raycastTarget = false; }
+    std::string text;
+    float fontSize = 40;
+    FontWeight weight = FontWeight::Bold;
+    HAlign hAlign = HAlign::Center;
+    VAlign vAlign = VAlign::Middle;
+    bool wrap = false;
+
+    float preferredWidth() const;
+    float preferredHeight() const;
+    void DescribeFields(nlohmann::json& out) const override;
+};
+
+}  // namespace ww::engine
