@@ -30,12 +30,15 @@ Animator& Animator::AddState(std::string name, AnimationClip clip) {
 }
 
 Animator& Animator::AddTriggerTransition(std::string from, std::string trigger, std::string to) {
-    transitions_.push_back({Transition::Kind::Trigger, std::move(from), std::move(to), std::move(trigger)});
+    transitions_.push_back(
+        {Transition::Kind::Trigger, std::move(from), std::move(to), std::move(trigger)});
     return *this;
 }
 
-Animator& Animator::AddBoolTransition(std::string from, std::string parameter, bool value, std::string to) {
-    transitions_.push_back({Transition::Kind::Bool, std::move(from), std::move(to), std::move(parameter), value});
+Animator& Animator::AddBoolTransition(std::string from, std::string parameter, bool value,
+                                      std::string to) {
+    transitions_.push_back(
+        {Transition::Kind::Bool, std::move(from), std::move(to), std::move(parameter), value});
     return *this;
 }
 
@@ -111,9 +114,15 @@ void Animator::Apply() {
         if (!target) continue;
         float v = track.curve.Evaluate(t);
         switch (track.property) {
-            case AnimatedProperty::Scale: target->localScale = {v, v, target->localScale.z}; break;
-            case AnimatedProperty::PositionX: target->localPosition.x = v; break;
-            case AnimatedProperty::PositionY: target->localPosition.y = v; break;
+            case AnimatedProperty::Scale:
+                target->localScale = {v, v, target->localScale.z};
+                break;
+            case AnimatedProperty::PositionX:
+                target->localPosition.x = v;
+                break;
+            case AnimatedProperty::PositionY:
+                target->localPosition.y = v;
+                break;
             case AnimatedProperty::Opacity: {
                 auto* group = target->GetComponent<CanvasGroup>();
                 if (!group) group = &target->AddComponent<CanvasGroup>();

@@ -18,10 +18,11 @@ namespace ww::engine {
 
 struct AnimationCurve {
     std::vector<std::pair<float, float>> keys;  // (time, value), by time
-    EaseType ease = EaseType::EaseInOutSine;     // between two keys
+    EaseType ease = EaseType::EaseInOutSine;    // between two keys
     float Evaluate(float time) const;
     static AnimationCurve Constant(float value) { return {{{0.f, value}}}; }
-    static AnimationCurve Line(float from, float to, float length, EaseType ease = EaseType::EaseInOutSine) {
+    static AnimationCurve Line(float from, float to, float length,
+                               EaseType ease = EaseType::EaseInOutSine) {
         return {{{0.f, from}, {length, to}}, ease};
     }
 };
@@ -42,11 +43,12 @@ struct AnimationClip {
 };
 
 class Animator : public Component {
-public:
+  public:
     Animator& AddState(std::string name, AnimationClip clip = {});
     // `from` "*" means any state.
     Animator& AddTriggerTransition(std::string from, std::string trigger, std::string to);
-    Animator& AddBoolTransition(std::string from, std::string parameter, bool value, std::string to);
+    Animator& AddBoolTransition(std::string from, std::string parameter, bool value,
+                                std::string to);
     // When `from`'s clip has run its length, go to `to`.
     Animator& AddExitTransition(std::string from, std::string to);
 
@@ -68,7 +70,7 @@ public:
     // Step 8: transitions, then the clip at its new time.
     void Advance(float deltaTime);
 
-private:
+  private:
     struct State {
         std::string name;
         AnimationClip clip;

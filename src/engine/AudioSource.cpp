@@ -20,8 +20,12 @@ void AudioSource::OnDestroy() {
 void AudioSource::Play() {
     if (channel_ < 0 || clip.empty()) return;
     engine().backend().audio().Play(channel_, clip, loop);
-    engine().RecordSound({{"kind", "music"}, {"action", "play"}, {"clip", clip}, {"muted", mute_},
-                          {"volume", volume_}, {"frame", engine().time().frameCount}});
+    engine().RecordSound({{"kind", "music"},
+                          {"action", "play"},
+                          {"clip", clip},
+                          {"muted", mute_},
+                          {"volume", volume_},
+                          {"frame", engine().time().frameCount}});
 }
 
 void AudioSource::Stop() {
@@ -29,7 +33,9 @@ void AudioSource::Stop() {
     bool wasPlaying = isPlaying();
     engine().backend().audio().Stop(channel_);
     if (wasPlaying)
-        engine().RecordSound({{"kind", "music"}, {"action", "stop"}, {"clip", clip},
+        engine().RecordSound({{"kind", "music"},
+                              {"action", "stop"},
+                              {"clip", clip},
                               {"frame", engine().time().frameCount}});
 }
 
@@ -40,8 +46,12 @@ bool AudioSource::isPlaying() const {
 void AudioSource::PlayOneShot(const std::string& clipName, float volumeScale, float pitch) {
     if (channel_ < 0) return;
     engine().backend().audio().PlayOneShot(channel_, clipName, volumeScale, pitch);
-    engine().RecordSound({{"kind", "effect"}, {"clip", clipName}, {"volume", volume_ * volumeScale},
-                          {"pitch", pitch}, {"muted", mute_}, {"frame", engine().time().frameCount}});
+    engine().RecordSound({{"kind", "effect"},
+                          {"clip", clipName},
+                          {"volume", volume_ * volumeScale},
+                          {"pitch", pitch},
+                          {"muted", mute_},
+                          {"frame", engine().time().frameCount}});
 }
 
 void AudioSource::SetVolume(float volume) {

@@ -10,7 +10,7 @@
 namespace ww::engine {
 
 class AudioSource : public Component {
-public:
+  public:
     std::string clip;
     bool loop = false;
 
@@ -29,7 +29,7 @@ public:
     void DescribeFields(nlohmann::json& out) const override;
     int channel() const { return channel_; }
 
-private:
+  private:
     int channel_ = -1;
     float volume_ = 1;
     bool mute_ = false;

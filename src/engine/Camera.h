@@ -14,7 +14,7 @@ inline constexpr float CANVAS_DEPTH = 90.f;
 inline constexpr float CANVAS_PX_PER_UNIT = CANVAS_HEIGHT / (2 * CAMERA_HALF_HEIGHT);
 
 class Camera {
-public:
+  public:
     void SetWindowSize(Vec2 size) { window_ = size; }
     Vec2 windowSize() const { return window_; }
 
@@ -34,7 +34,7 @@ public:
                 (CANVAS_HEIGHT * 0.5f - canvas.y) / CANVAS_PX_PER_UNIT, z};
     }
 
-private:
+  private:
     Vec2 window_{540, 960};
 };
 

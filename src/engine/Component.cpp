@@ -13,7 +13,9 @@ namespace ww::engine {
 
 Component::~Component() = default;
 
-Engine& Component::engine() const { return gameObject_->scene().engine(); }
+Engine& Component::engine() const {
+    return gameObject_->scene().engine();
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled && !IsDestroying() && gameObject_->activeInHierarchy();
@@ -29,9 +31,13 @@ std::string Component::TypeName() const {
     return colon == std::string::npos ? name : name.substr(colon + 2);
 }
 
-void Component::StartCoroutine(Routine routine) { engine().StartRoutine(*this, std::move(routine)); }
+void Component::StartCoroutine(Routine routine) {
+    engine().StartRoutine(*this, std::move(routine));
+}
 
-void Component::StopAllCoroutines() { engine().StopRoutines(*this); }
+void Component::StopAllCoroutines() {
+    engine().StopRoutines(*this);
+}
 
 void Component::Invoke(std::function<void()> fn, float delay) {
     engine().Invoke(*this, std::move(fn), delay);

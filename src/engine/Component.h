@@ -28,7 +28,7 @@ class Engine;
 class GameObject;
 
 class Component : public Object {
-public:
+  public:
     ~Component() override;
 
     virtual void Awake() {}
@@ -55,7 +55,7 @@ public:
     // Calls `fn` once after `delay` seconds of scaled time, in a later frame at the earliest.
     void Invoke(std::function<void()> fn, float delay);
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     GameObject* gameObject_ = nullptr;

@@ -8,12 +8,18 @@ namespace ww::engine {
 
 float ApplyEase(EaseType ease, float t) {
     switch (ease) {
-        case EaseType::Linear: return t;
-        case EaseType::EaseInSine: return 1 - std::cos(t * PI * 0.5f);
-        case EaseType::EaseOutSine: return std::sin(t * PI * 0.5f);
-        case EaseType::EaseInOutSine: return -0.5f * (std::cos(PI * t) - 1);
-        case EaseType::EaseInQuad: return t * t;
-        case EaseType::EaseOutQuad: return -t * (t - 2);
+        case EaseType::Linear:
+            return t;
+        case EaseType::EaseInSine:
+            return 1 - std::cos(t * PI * 0.5f);
+        case EaseType::EaseOutSine:
+            return std::sin(t * PI * 0.5f);
+        case EaseType::EaseInOutSine:
+            return -0.5f * (std::cos(PI * t) - 1);
+        case EaseType::EaseInQuad:
+            return t * t;
+        case EaseType::EaseOutQuad:
+            return -t * (t - 2);
         case EaseType::EaseInOutQuad:
             return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
         case EaseType::EaseOutBack: {

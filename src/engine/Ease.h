@@ -4,8 +4,15 @@
 namespace ww::engine {
 
 enum class EaseType {
-    Linear, EaseInSine, EaseOutSine, EaseInOutSine, EaseInQuad, EaseOutQuad, EaseInOutQuad,
-    EaseOutBack, Spring
+    Linear,
+    EaseInSine,
+    EaseOutSine,
+    EaseInOutSine,
+    EaseInQuad,
+    EaseOutQuad,
+    EaseInOutQuad,
+    EaseOutBack,
+    Spring
 };
 
 enum class LoopType { None, Loop, PingPong };

@@ -83,7 +83,8 @@ void Engine::LoadScene(int buildIndex) {
 
 void Engine::DontDestroyOnLoad(GameObject& object) {
     GameObject* root = &object;
-    while (root->parent()) root = root->parent();
+    while (root->parent())
+        root = root->parent();
     if (&root->scene() == persistent_.get()) return;
     auto owned = root->scene().DetachRoot(*root);
     if (owned) persistent_->AdoptRoot(std::move(owned));
@@ -140,7 +141,8 @@ void Engine::OnActivated(GameObject& object) {
             if (!o->activeSelf()) continue;
             for (auto& c : o->components())
                 if (!c->awoken_) pendingAwake_.emplace_back(*c);
-            for (auto& child : o->children()) stack.push_back(child.get());
+            for (auto& child : o->children())
+                stack.push_back(child.get());
         }
         return;
     }
@@ -169,8 +171,8 @@ void Engine::AwakeComponent(Component& component) {
 }
 
 void Engine::ReportException(const Component& component, const char* hook, const char* what) {
-    Log::Error("Exception in " + component.gameObject().path() + " (" + component.TypeName() +
-               "." + hook + "): " + what);
+    Log::Error("Exception in " + component.gameObject().path() + " (" + component.TypeName() + "." +
+               hook + "): " + what);
 }
 
 template <class F>
@@ -187,12 +189,14 @@ void Engine::ForEachComponent(F&& f) {
             GameObject* o = stack.back();
             stack.pop_back();
             if (!o->activeSelf() || o->IsDestroying()) continue;
-            for (auto& c : o->components()) list.push_back(c.get());
+            for (auto& c : o->components())
+                list.push_back(c.get());
             for (auto it = o->children().rbegin(); it != o->children().rend(); ++it)
                 stack.push_back(it->get());
         }
     }
-    for (Component* c : list) f(*c);
+    for (Component* c : list)
+        f(*c);
 }
 
 void Engine::RunFrame(float deltaTime) {
@@ -204,22 +208,23 @@ void Engine::RunFrame(float deltaTime) {
     if (services_.clock.IsManual()) services_.clock.Advance(deltaTime);
     camera_.SetWindowSize(backend_->windowSize());
 
-    input_.BeginFrame();                 // 1
-    if (pendingScene_) ApplySceneChange();  // 2
-    StartComponents();                   // 3
-    HandleTouches();                     // 4
-    UpdateComponents();                  // 5
-    ResumeRoutines(false);               // 6
-    RunDelayedCalls();                   // 7
+    input_.BeginFrame();                                        // 1
+    if (pendingScene_) ApplySceneChange();                      // 2
+    StartComponents();                                          // 3
+    HandleTouches();                                            // 4
+    UpdateComponents();                                         // 5
+    ResumeRoutines(false);                                      // 6
+    RunDelayedCalls();                                          // 7
     tweens_.Advance(time_.deltaTime, time_.unscaledDeltaTime);  // 8
-    AdvanceAnimators();                  // 9
+    AdvanceAnimators();                                         // 9
     ResumeRoutines(true);
-    DestroyMarked();                     // 10
-    if (backend_->draws()) Draw();       // 11
+    DestroyMarked();                // 10
+    if (backend_->draws()) Draw();  // 11
 }
 
 void Engine::RunFrames(int frames) {
-    for (int i = 0; i < frames; ++i) RunFrame(FIXED_STEP);
+    for (int i = 0; i < frames; ++i)
+        RunFrame(FIXED_STEP);
 }
 
 void Engine::Step(float seconds) {
@@ -233,7 +238,8 @@ void Engine::ApplySceneChange() {
     if (active_) {
         for (auto& root : active_->roots())
             if (!root->IsDestroying()) root->MarkSubtreeDestroying();
-        for (auto& root : active_->roots()) CallOnDestroy(*root);
+        for (auto& root : active_->roots())
+            CallOnDestroy(*root);
         if (auto* pressed = pressedButton_.getEvenIfDestroying())
             if (&pressed->gameObject().scene() == active_.get()) pressedButton_.reset();
         active_.reset();
@@ -312,7 +318,8 @@ bool Engine::ResumeOne(RoutineEntry& entry) {
     }
     if (entry.routine.done()) return false;
     entry.startedFrame = time_.frameCount;
-    if (promise.wait == Routine::WaitKind::Seconds) entry.resumeAt = time_.time + promise.seconds;
+    if (promise.wait == Routine::WaitKind::Seconds)
+        entry.resumeAt = time_.time + promise.seconds;
     else if (promise.wait == Routine::WaitKind::RealSeconds)
         entry.resumeAt = time_.unscaledTime + promise.seconds;
     entry.endOfFrameReady = false;
@@ -333,7 +340,9 @@ void Engine::ResumeRoutines(bool endOfFrame) {
         auto& promise = entry->routine.promise();
         bool ready = false;
         switch (promise.wait) {
-            case Routine::WaitKind::EndOfFrame: ready = endOfFrame; break;
+            case Routine::WaitKind::EndOfFrame:
+                ready = endOfFrame;
+                break;
             case Routine::WaitKind::NextFrame:
                 ready = !endOfFrame && time_.frameCount > entry->startedFrame;
                 break;
@@ -348,7 +357,9 @@ void Engine::ResumeRoutines(bool endOfFrame) {
             case Routine::WaitKind::Until:
                 ready = !endOfFrame && promise.until && promise.until();
                 break;
-            case Routine::WaitKind::None: ready = !endOfFrame; break;
+            case Routine::WaitKind::None:
+                ready = !endOfFrame;
+                break;
         }
         if (!ready) continue;
         bool alive = false;
@@ -360,8 +371,8 @@ void Engine::ResumeRoutines(bool endOfFrame) {
 
 void Engine::Invoke(Component& owner, std::function<void()> fn, float delay) {
     if (owner.IsDestroying()) return;
-    delayedCalls_.push_back({Ref<Component>(owner), std::move(fn), time_.time + std::max(delay, 0.f),
-                             time_.frameCount});
+    delayedCalls_.push_back({Ref<Component>(owner), std::move(fn),
+                             time_.time + std::max(delay, 0.f), time_.frameCount});
 }
 
 void Engine::RunDelayedCalls() {
@@ -369,7 +380,8 @@ void Engine::RunDelayedCalls() {
     std::erase_if(delayedCalls_, [&](DelayedCall& call) {
         Component* owner = call.owner.get();
         if (!owner || !owner->gameObject().activeInHierarchy()) return true;  // dropped
-        if (call.scheduledFrame >= time_.frameCount || time_.time + 1e-9 < call.dueTime) return false;
+        if (call.scheduledFrame >= time_.frameCount || time_.time + 1e-9 < call.dueTime)
+            return false;
         due.push_back(std::move(call));
         return true;
     });
@@ -382,7 +394,9 @@ void Engine::RunDelayedCalls() {
 
 // --- animators ---------------------------------------------------------------------------
 
-void Engine::RegisterAnimator(Animator& animator) { animators_.emplace_back(animator); }
+void Engine::RegisterAnimator(Animator& animator) {
+    animators_.emplace_back(animator);
+}
 
 void Engine::AdvanceAnimators() {
     std::erase_if(animators_, [](const Ref<Animator>& a) { return !a.getEvenIfDestroying(); });
@@ -397,7 +411,8 @@ void Engine::AdvanceAnimators() {
 // --- destruction ---------------------------------------------------------------------------
 
 void Engine::CallOnDestroy(GameObject& object) {
-    for (auto& child : object.children()) CallOnDestroy(*child);
+    for (auto& child : object.children())
+        CallOnDestroy(*child);
     for (auto& c : object.components())
         if (c->awoken_) Guard(*c, "OnDestroy", [&] { c->OnDestroy(); });
 }
@@ -491,7 +506,8 @@ void WalkDrawable(const Engine& engine, const GameObject& o, VisitState state, F
     }
     visit(o, state);
     if (o.GetComponent<RectMask>()) state.clip = Intersect(state.clip, CanvasBounds(o));
-    for (auto& child : o.children()) WalkDrawable(engine, *child, state, visit);
+    for (auto& child : o.children())
+        WalkDrawable(engine, *child, state, visit);
 }
 
 void FillPlacement(DrawCommand& cmd, const GameObject& o, float pressScale) {
@@ -524,59 +540,64 @@ DrawList Engine::BuildDrawList() const {
     for (const Scene* scene : {active_.get(), persistent_.get()}) {
         if (!scene) continue;
         for (auto& root : scene->roots()) {
-            WalkDrawable(*this, *root, VisitState{}, [&](const GameObject& o, const VisitState& st) {
-                for (auto& comp : o.components()) {
-                    if (!comp->enabled) continue;
-                    DrawCommand cmd;
-                    cmd.clip = st.clip;
-                    if (auto* line = dynamic_cast<const LineRenderer*>(comp.get())) {
-                        if (line->positionCount() < 2) continue;
-                        cmd.kind = DrawCommand::Kind::Line;
-                        for (auto& p : line->positions()) cmd.points.push_back(Camera::WorldToCanvas(p));
-                        cmd.width = line->width * CANVAS_PX_PER_UNIT;
-                        cmd.color = line->color.WithAlpha(line->color.a * st.alpha);
-                        items.push_back({SortingLayerOrder(line->sortingLayerName), order++, std::move(cmd)});
-                        continue;
+            WalkDrawable(
+                *this, *root, VisitState{}, [&](const GameObject& o, const VisitState& st) {
+                    for (auto& comp : o.components()) {
+                        if (!comp->enabled) continue;
+                        DrawCommand cmd;
+                        cmd.clip = st.clip;
+                        if (auto* line = dynamic_cast<const LineRenderer*>(comp.get())) {
+                            if (line->positionCount() < 2) continue;
+                            cmd.kind = DrawCommand::Kind::Line;
+                            for (auto& p : line->positions())
+                                cmd.points.push_back(Camera::WorldToCanvas(p));
+                            cmd.width = line->width * CANVAS_PX_PER_UNIT;
+                            cmd.color = line->color.WithAlpha(line->color.a * st.alpha);
+                            items.push_back({SortingLayerOrder(line->sortingLayerName), order++,
+                                             std::move(cmd)});
+                            continue;
+                        }
+                        auto* graphic = dynamic_cast<const Graphic*>(comp.get());
+                        if (!graphic) continue;
+                        float alpha = graphic->color.a * st.alpha;
+                        if (alpha <= 0.001f) continue;
+                        FillPlacement(cmd, o, PressScaleOf(o));
+                        cmd.color = graphic->color.WithAlpha(alpha);
+                        if (auto* image = dynamic_cast<const Image*>(graphic)) {
+                            cmd.kind = DrawCommand::Kind::Shape;
+                            cmd.shape = image->shape;
+                        } else if (auto* text = dynamic_cast<const Text*>(graphic)) {
+                            if (text->text.empty()) continue;
+                            cmd.kind = DrawCommand::Kind::Text;
+                            cmd.text = text->text;
+                            cmd.fontSize = text->fontSize;
+                            cmd.weight = text->weight;
+                            cmd.hAlign = text->hAlign;
+                            cmd.vAlign = text->vAlign;
+                            cmd.wrap = text->wrap;
+                            if (cmd.size.x <= 0 || cmd.size.y <= 0)
+                                cmd.size = {text->preferredWidth(), text->preferredHeight()};
+                        } else {
+                            continue;
+                        }
+                        items.push_back({st.layer, order++, std::move(cmd)});
                     }
-                    auto* graphic = dynamic_cast<const Graphic*>(comp.get());
-                    if (!graphic) continue;
-                    float alpha = graphic->color.a * st.alpha;
-                    if (alpha <= 0.001f) continue;
-                    FillPlacement(cmd, o, PressScaleOf(o));
-                    cmd.color = graphic->color.WithAlpha(alpha);
-                    if (auto* image = dynamic_cast<const Image*>(graphic)) {
-                        cmd.kind = DrawCommand::Kind::Shape;
-                        cmd.shape = image->shape;
-                    } else if (auto* text = dynamic_cast<const Text*>(graphic)) {
-                        if (text->text.empty()) continue;
-                        cmd.kind = DrawCommand::Kind::Text;
-                        cmd.text = text->text;
-                        cmd.fontSize = text->fontSize;
-                        cmd.weight = text->weight;
-                        cmd.hAlign = text->hAlign;
-                        cmd.vAlign = text->vAlign;
-                        cmd.wrap = text->wrap;
-                        if (cmd.size.x <= 0 || cmd.size.y <= 0)
-                            cmd.size = {text->preferredWidth(), text->preferredHeight()};
-                    } else {
-                        continue;
-                    }
-                    items.push_back({st.layer, order++, std::move(cmd)});
-                }
-            });
+                });
         }
     }
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        return a.layer < b.layer;
-    });
+    std::stable_sort(items.begin(), items.end(),
+                     [](const Item& a, const Item& b) { return a.layer < b.layer; });
     DrawList list;
     list.clearColor = clearColor;
     list.commands.reserve(items.size());
-    for (auto& item : items) list.commands.push_back(std::move(item.cmd));
+    for (auto& item : items)
+        list.commands.push_back(std::move(item.cmd));
     return list;
 }
 
-void Engine::Draw() { backend_->Render(BuildDrawList()); }
+void Engine::Draw() {
+    backend_->Render(BuildDrawList());
+}
 
 // --- touches ---------------------------------------------------------------------------------
 
@@ -593,20 +614,22 @@ GameObject* Engine::RaycastTopmost(Vec2 screen) const {
     for (const Scene* scene : {active_.get(), persistent_.get()}) {
         if (!scene) continue;
         for (auto& root : scene->roots()) {
-            WalkDrawable(*this, *root, VisitState{}, [&](const GameObject& o, const VisitState& st) {
-                ++order;
-                if (!st.blocksRaycasts) return;
-                bool target = false;
-                for (auto& comp : o.components())
-                    if (auto* g = dynamic_cast<const Graphic*>(comp.get()))
-                        target = target || (g->enabled && g->raycastTarget);
-                if (!target) return;
-                if (st.clip && !st.clip->Contains(canvas)) return;
-                Vec3 local = o.InverseTransformPoint({world.x, world.y, o.position().z});
-                if (!o.rect().Contains({local.x, local.y})) return;
-                if (!best || st.layer > best->layer || (st.layer == best->layer && order > best->order))
-                    best = Hit{st.layer, order, const_cast<GameObject*>(&o)};
-            });
+            WalkDrawable(
+                *this, *root, VisitState{}, [&](const GameObject& o, const VisitState& st) {
+                    ++order;
+                    if (!st.blocksRaycasts) return;
+                    bool target = false;
+                    for (auto& comp : o.components())
+                        if (auto* g = dynamic_cast<const Graphic*>(comp.get()))
+                            target = target || (g->enabled && g->raycastTarget);
+                    if (!target) return;
+                    if (st.clip && !st.clip->Contains(canvas)) return;
+                    Vec3 local = o.InverseTransformPoint({world.x, world.y, o.position().z});
+                    if (!o.rect().Contains({local.x, local.y})) return;
+                    if (!best || st.layer > best->layer ||
+                        (st.layer == best->layer && order > best->order))
+                        best = Hit{st.layer, order, const_cast<GameObject*>(&o)};
+                });
         }
     }
     return best ? best->object : nullptr;
@@ -662,11 +685,12 @@ std::vector<GameObject*> Engine::FindAll(std::string_view nameOrPath, bool inclu
             stack.pop_back();
             if (o->IsDestroying()) continue;
             if (!includeInactive && !o->activeSelf()) continue;
-            bool match = isPath ? (o->path() == nameOrPath ||
-                                   (o->path().size() > nameOrPath.size() &&
-                                    o->path().ends_with(nameOrPath) &&
-                                    o->path()[o->path().size() - nameOrPath.size() - 1] == '/'))
-                                : o->name == nameOrPath;
+            bool match =
+                isPath
+                    ? (o->path() == nameOrPath ||
+                       (o->path().size() > nameOrPath.size() && o->path().ends_with(nameOrPath) &&
+                        o->path()[o->path().size() - nameOrPath.size() - 1] == '/'))
+                    : o->name == nameOrPath;
             if (match) out.push_back(o);
             for (auto cit = o->children().rbegin(); cit != o->children().rend(); ++cit)
                 stack.push_back(cit->get());

@@ -47,7 +47,7 @@ class Animator;
 class Button;
 
 class Engine {
-public:
+  public:
     // Uses the current Services (they must outlive the engine).
     explicit Engine(std::unique_ptr<Backend> backend);
     ~Engine();
@@ -76,7 +76,8 @@ public:
     GameObject& Instantiate(const Template& tmpl, std::string name, GameObject* parent = nullptr);
     void Destroy(GameObject& object, float delaySeconds = 0);
     // Objects by name or path, active ones unless includeInactive.
-    std::vector<GameObject*> FindAll(std::string_view nameOrPath, bool includeInactive = false) const;
+    std::vector<GameObject*> FindAll(std::string_view nameOrPath,
+                                     bool includeInactive = false) const;
     GameObject* Find(std::string_view nameOrPath) const;
     GameObject* FindWithTag(std::string_view tag) const;
 
@@ -136,7 +137,7 @@ public:
     void OnActivated(GameObject& object);
     void OnDestroyRequested(GameObject& object);
 
-private:
+  private:
     struct RoutineEntry;
     struct DelayedCall;
     struct PendingDestroy;
@@ -186,13 +187,13 @@ private:
 // Defers Awake of components added while it lives until it ends (scene building and
 // templates, so components see their fields set before they wake).
 class ConstructionScope {
-public:
+  public:
     explicit ConstructionScope(Engine& engine) : engine_(engine) { ++engine_.constructionDepth_; }
     ~ConstructionScope();
     ConstructionScope(const ConstructionScope&) = delete;
     ConstructionScope& operator=(const ConstructionScope&) = delete;
 
-private:
+  private:
     Engine& engine_;
 };
 

@@ -18,10 +18,11 @@ using ListenerId = std::uint64_t;
 
 template <class... Args>
 class Event {
-public:
+  public:
     ListenerId AddListener(std::function<void(Args...)> fn, const Object* owner = nullptr) {
         ListenerId id = ++nextId_;
-        listeners_.push_back({id, owner ? owner->token() : nullptr, owner != nullptr, std::move(fn)});
+        listeners_.push_back(
+            {id, owner ? owner->token() : nullptr, owner != nullptr, std::move(fn)});
         return id;
     }
     void RemoveListener(ListenerId id) {
@@ -35,13 +36,15 @@ public:
     }
 
     void Invoke(Args... args) {
-        std::erase_if(listeners_, [](const Listener& l) { return l.hasOwner && !(l.owner && *l.owner); });
+        std::erase_if(listeners_,
+                      [](const Listener& l) { return l.hasOwner && !(l.owner && *l.owner); });
         auto snapshot = listeners_;
         for (auto& l : snapshot) {
             if (l.hasOwner && !IsAlive(l.owner)) continue;
             // A listener removed by an earlier one in this round does not run.
             bool present = false;
-            for (const auto& current : listeners_) present = present || current.id == l.id;
+            for (const auto& current : listeners_)
+                present = present || current.id == l.id;
             if (!present) continue;
             try {
                 l.fn(args...);
@@ -53,7 +56,7 @@ public:
         }
     }
 
-private:
+  private:
     struct Listener {
         ListenerId id;
         std::shared_ptr<Object*> owner;

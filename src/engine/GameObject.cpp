@@ -80,7 +80,9 @@ void GameObject::SetSiblingIndex(int index) {
     list.insert(list.begin() + index, std::move(self));
 }
 
-void GameObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void GameObject::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 std::unique_ptr<GameObject> GameObject::Detach() {
     if (!parent_) return scene_->DetachRoot(*this);
@@ -99,13 +101,16 @@ std::unique_ptr<GameObject> GameObject::Detach() {
 void GameObject::AdoptChild(std::unique_ptr<GameObject> child, int index) {
     child->parent_ = this;
     child->SetSceneRecursive(*scene_);
-    if (index < 0 || size_t(index) >= children_.size()) children_.push_back(std::move(child));
-    else children_.insert(children_.begin() + index, std::move(child));
+    if (index < 0 || size_t(index) >= children_.size())
+        children_.push_back(std::move(child));
+    else
+        children_.insert(children_.begin() + index, std::move(child));
 }
 
 void GameObject::SetSceneRecursive(Scene& scene) {
     scene_ = &scene;
-    for (auto& c : children_) c->SetSceneRecursive(scene);
+    for (auto& c : children_)
+        c->SetSceneRecursive(scene);
 }
 
 void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
@@ -119,8 +124,10 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     Scene& targetScene = newParent ? newParent->scene() : *scene_;
     auto self = Detach();
     if (!self) return;
-    if (newParent) newParent->AdoptChild(std::move(self));
-    else targetScene.AdoptRoot(std::move(self));
+    if (newParent)
+        newParent->AdoptChild(std::move(self));
+    else
+        targetScene.AdoptRoot(std::move(self));
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
@@ -142,7 +149,8 @@ GameObject* GameObject::Find(std::string_view nameOrPath) const {
         size_t start = 0;
         while (node && start <= nameOrPath.size()) {
             size_t slash = nameOrPath.find('/', start);
-            std::string_view part = nameOrPath.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+            std::string_view part = nameOrPath.substr(
+                start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
             const GameObject* next = nullptr;
             for (auto& c : node->children_)
                 if (c->name == part) {
@@ -181,7 +189,8 @@ void GameObject::SetActive(bool active) {
 
 Affine GameObject::LocalToWorld() const {
     Affine m = LocalMatrix();
-    for (const GameObject* p = parent_; p; p = p->parent_) m = p->LocalMatrix() * m;
+    for (const GameObject* p = parent_; p; p = p->parent_)
+        m = p->LocalMatrix() * m;
     return m;
 }
 
@@ -195,7 +204,8 @@ void GameObject::SetPosition(Vec3 world) {
 
 float GameObject::rotation() const {
     float r = localRotation;
-    for (const GameObject* p = parent_; p; p = p->parent_) r += p->localRotation;
+    for (const GameObject* p = parent_; p; p = p->parent_)
+        r += p->localRotation;
     return r;
 }
 
@@ -224,8 +234,10 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 
 void GameObject::MarkSubtreeDestroying() {
     MarkDestroying();
-    for (auto& c : components_) c->MarkDestroying();
-    for (auto& child : children_) child->MarkSubtreeDestroying();
+    for (auto& c : components_)
+        c->MarkDestroying();
+    for (auto& child : children_)
+        child->MarkSubtreeDestroying();
 }
 
 void GameObject::Destroy() {

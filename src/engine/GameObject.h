@@ -29,14 +29,16 @@ class Scene;
 struct Affine {
     float a = 1, b = 0, c = 0, d = 1;  // x' = a x + c y + tx ; y' = b x + d y + ty
     float tx = 0, ty = 0, tz = 0, sz = 1;
-    Vec3 Apply(Vec3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, sz * p.z + tz}; }
+    Vec3 Apply(Vec3 p) const {
+        return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, sz * p.z + tz};
+    }
     Affine operator*(const Affine& o) const;
     Affine Inverse() const;
     static Affine Trs(Vec3 position, float rotationDegrees, Vec3 scale);
 };
 
 class GameObject : public Object {
-public:
+  public:
     GameObject(std::string name, Scene& scene);
     ~GameObject() override;
 
@@ -123,7 +125,7 @@ public:
     // Marks this object and its subtree for destruction at the end of the frame.
     void Destroy();
 
-private:
+  private:
     friend class Scene;
     friend class Engine;
     void Attach(std::unique_ptr<Component> component);

@@ -9,7 +9,7 @@
 namespace ww::engine {
 
 class Object {
-public:
+  public:
     Object() : token_(std::make_shared<Object*>(this)) {}
     virtual ~Object() { *token_ = nullptr; }
     Object(const Object&) = delete;
@@ -20,10 +20,10 @@ public:
     // it runs any more.
     bool IsDestroying() const { return destroying_; }
 
-protected:
+  protected:
     void MarkDestroying() { destroying_ = true; }
 
-private:
+  private:
     friend class GameObject;
     std::shared_ptr<Object*> token_;
     bool destroying_ = false;
@@ -31,7 +31,7 @@ private:
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(const T* object) {
@@ -56,11 +56,13 @@ public:
     explicit operator bool() const { return get() != nullptr; }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
-    bool operator==(const Ref& other) const { return getEvenIfDestroying() == other.getEvenIfDestroying(); }
+    bool operator==(const Ref& other) const {
+        return getEvenIfDestroying() == other.getEvenIfDestroying();
+    }
     bool operator==(const T* other) const { return getEvenIfDestroying() == other; }
     void reset() { token_.reset(); }
 
-private:
+  private:
     template <class U>
     friend class Ref;
     std::shared_ptr<Object*> token_;

@@ -28,7 +28,7 @@ struct WaitUntil {
 };
 
 class Routine {
-public:
+  public:
     enum class WaitKind { None, Seconds, RealSeconds, NextFrame, EndOfFrame, Until };
 
     struct promise_type {
@@ -86,7 +86,7 @@ public:
     promise_type& promise() { return handle_.promise(); }
     void Resume() { handle_.resume(); }
 
-private:
+  private:
     explicit Routine(std::coroutine_handle<promise_type> h) : handle_(h) {}
     void Reset() {
         if (handle_) handle_.destroy();

@@ -12,8 +12,10 @@ Scene::~Scene() = default;
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
     auto object = std::make_unique<GameObject>(std::move(name), parent ? parent->scene() : *this);
     GameObject& ref = *object;
-    if (parent) parent->AdoptChild(std::move(object));
-    else AdoptRoot(std::move(object));
+    if (parent)
+        parent->AdoptChild(std::move(object));
+    else
+        AdoptRoot(std::move(object));
     return ref;
 }
 
@@ -45,8 +47,10 @@ std::unique_ptr<GameObject> Scene::DetachRoot(GameObject& object) {
 void Scene::AdoptRoot(std::unique_ptr<GameObject> object, int index) {
     object->parent_ = nullptr;
     object->SetSceneRecursive(*this);
-    if (index < 0 || size_t(index) >= roots_.size()) roots_.push_back(std::move(object));
-    else roots_.insert(roots_.begin() + index, std::move(object));
+    if (index < 0 || size_t(index) >= roots_.size())
+        roots_.push_back(std::move(object));
+    else
+        roots_.insert(roots_.begin() + index, std::move(object));
 }
 
 }  // namespace ww::engine

@@ -16,7 +16,7 @@ namespace ww::engine {
 class Engine;
 
 class Scene {
-public:
+  public:
     Scene(Engine& engine, std::string name, int buildIndex);
     ~Scene();
 
@@ -28,7 +28,7 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
     GameObject* Find(std::string_view nameOrPath) const;
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     std::unique_ptr<GameObject> DetachRoot(GameObject& object);

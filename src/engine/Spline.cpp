@@ -43,7 +43,8 @@ std::vector<Vec3> SmoothPath(const std::vector<Vec3>& points) {
     auto ext = ExtendControlPoints(points);
     const int n = int(ext.size()) * 8;
     out.reserve(size_t(n));
-    for (int i = 1; i <= n; ++i) out.push_back(InterpolateCatmullRom(ext, float(i) / float(n)));
+    for (int i = 1; i <= n; ++i)
+        out.push_back(InterpolateCatmullRom(ext, float(i) / float(n)));
     return out;
 }
 

@@ -60,7 +60,9 @@ TweenHandle& TweenHandle::OnComplete(std::function<void()> fn, const Object* own
     }
     return *this;
 }
-bool TweenHandle::IsRunning() const { return system_ && system_->FindTween(id_) != nullptr; }
+bool TweenHandle::IsRunning() const {
+    return system_ && system_->FindTween(id_) != nullptr;
+}
 void TweenHandle::Stop() {
     if (auto* t = system_ ? system_->FindTween(id_) : nullptr) t->target.reset();
 }
@@ -100,7 +102,8 @@ TweenHandle Tweens::MoveTo(GameObject& target, Vec3 position, float time, Space 
     return Add(std::move(t));
 }
 
-TweenHandle Tweens::MoveAlongPath(GameObject& target, std::vector<Vec3> path, float time, Space space) {
+TweenHandle Tweens::MoveAlongPath(GameObject& target, std::vector<Vec3> path, float time,
+                                  Space space) {
     if (path.size() < 2) {
         if (path.size() == 1) return MoveTo(target, path[0], time, space);
         Log::Error("Tweens: a path needs at least one point");
@@ -159,20 +162,24 @@ void Tweens::StopAll(const GameObject& target) {
 
 int Tweens::CountFor(const GameObject& target) const {
     int n = 0;
-    for (auto& t : tweens_) n += t->target == &target ? 1 : 0;
+    for (auto& t : tweens_)
+        n += t->target == &target ? 1 : 0;
     return n;
 }
 
 size_t Tweens::size() const {
     size_t n = 0;
-    for (auto& t : tweens_) n += t->target ? 1 : 0;
+    for (auto& t : tweens_)
+        n += t->target ? 1 : 0;
     return n;
 }
 
 namespace {
 void ApplyMove(GameObject& o, Space space, Vec3 p) {
-    if (space == Space::Local) o.localPosition = p;
-    else o.SetPosition(p);
+    if (space == Space::Local)
+        o.localPosition = p;
+    else
+        o.SetPosition(p);
 }
 }  // namespace
 
@@ -194,8 +201,10 @@ void Tweens::Advance(float deltaTime, float unscaledDeltaTime) {
             t->begun = true;
             if (t->kind == Tween::Kind::Move)
                 t->from = t->space == Space::Local ? o->localPosition : o->position();
-            else if (t->kind == Tween::Kind::Scale) t->from = o->localScale;
-            else if (t->kind == Tween::Kind::Rotate) t->from = {o->localRotation, 0, 0};
+            else if (t->kind == Tween::Kind::Scale)
+                t->from = o->localScale;
+            else if (t->kind == Tween::Kind::Rotate)
+                t->from = {o->localRotation, 0, 0};
         }
         t->elapsed += dt;
         // Fixed steps add up to a hair under the duration in float: finish within 0.1 ms.
@@ -211,20 +220,28 @@ void Tweens::Advance(float deltaTime, float unscaledDeltaTime) {
         }
         float e = finished ? 1.f : ApplyEase(t->ease, raw);
         switch (t->kind) {
-            case Tween::Kind::Move: ApplyMove(*o, t->space, Vec3::Lerp(t->from, t->to, e)); break;
-            case Tween::Kind::Path:
-                ApplyMove(*o, t->space,
-                          finished ? t->path[t->path.size() - 2] : InterpolateCatmullRom(t->path, e));
+            case Tween::Kind::Move:
+                ApplyMove(*o, t->space, Vec3::Lerp(t->from, t->to, e));
                 break;
-            case Tween::Kind::Scale: o->localScale = Vec3::Lerp(t->from, t->to, e); break;
-            case Tween::Kind::Rotate: o->localRotation = t->from.x + t->to.x * e; break;
+            case Tween::Kind::Path:
+                ApplyMove(
+                    *o, t->space,
+                    finished ? t->path[t->path.size() - 2] : InterpolateCatmullRom(t->path, e));
+                break;
+            case Tween::Kind::Scale:
+                o->localScale = Vec3::Lerp(t->from, t->to, e);
+                break;
+            case Tween::Kind::Rotate:
+                o->localRotation = t->from.x + t->to.x * e;
+                break;
             case Tween::Kind::Value: {
                 float v = t->from.x + (t->to.x - t->from.x) * e;
                 if (t->onUpdate) {
                     try {
                         t->onUpdate(v);
                     } catch (const std::exception& ex) {
-                        Log::Error("Exception in a tween update of " + o->path() + ": " + ex.what());
+                        Log::Error("Exception in a tween update of " + o->path() + ": " +
+                                   ex.what());
                     }
                 }
                 break;

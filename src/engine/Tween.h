@@ -24,7 +24,7 @@ class Tweens;
 enum class Space { World, Local };
 
 class TweenHandle {
-public:
+  public:
     TweenHandle() = default;
     TweenHandle(Tweens* system, std::uint64_t id) : system_(system), id_(id) {}
 
@@ -38,13 +38,13 @@ public:
     void Stop();
     std::uint64_t id() const { return id_; }
 
-private:
+  private:
     Tweens* system_ = nullptr;
     std::uint64_t id_ = 0;
 };
 
 class Tweens {
-public:
+  public:
     Tweens();
     ~Tweens();
 
@@ -65,7 +65,7 @@ public:
     // Step 7 of a frame.
     void Advance(float deltaTime, float unscaledDeltaTime);
 
-private:
+  private:
     friend class TweenHandle;
     struct Tween;
     Tween* FindTween(std::uint64_t id);

@@ -23,7 +23,8 @@ TEST(Camera, ScreenToWorldMapsTheLetterBoxedCanvas) {
              {{800, 600}, {400, 300}, {0, 0}},
              {{800, 600}, {0, 0}, {-400.f * 10 / 600, 5}},
          }) {
-        SCOPED_TRACE(testing::Message() << c.window.x << "x" << c.window.y << " at " << c.screen.x << "," << c.screen.y);
+        SCOPED_TRACE(testing::Message() << c.window.x << "x" << c.window.y << " at " << c.screen.x
+                                        << "," << c.screen.y);
         Camera cam;
         cam.SetWindowSize(c.window);
         Vec3 w = cam.ScreenToWorldPoint({c.screen.x, c.screen.y, 0});

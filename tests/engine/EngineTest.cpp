@@ -16,7 +16,7 @@ namespace {
 using Journal = std::vector<std::string>;
 
 class Recorder : public Component {
-public:
+  public:
     Recorder(Journal& journal, std::string label) : journal_(journal), label_(std::move(label)) {}
     void Awake() override { journal_.push_back(label_ + ".Awake"); }
     void Start() override { journal_.push_back(label_ + ".Start"); }
@@ -25,21 +25,23 @@ public:
         if (onUpdate) onUpdate();
     }
     void OnDestroy() override { journal_.push_back(label_ + ".OnDestroy"); }
-    void OnApplicationPause(bool p) override { journal_.push_back(label_ + (p ? ".Pause" : ".Resume")); }
+    void OnApplicationPause(bool p) override {
+        journal_.push_back(label_ + (p ? ".Pause" : ".Resume"));
+    }
     std::function<void()> onUpdate;
 
-private:
+  private:
     Journal& journal_;
     std::string label_;
 };
 
 class Thrower : public Component {
-public:
+  public:
     void Update() override { throw std::runtime_error("broken entry"); }
 };
 
 class EngineTest : public test::EngineFixture {
-protected:
+  protected:
     // Components write into the journal until the engine is gone, so it outlives the engine.
     ~EngineTest() override { ResetEngine(); }
     Journal j;
@@ -175,7 +177,9 @@ TEST_F(EngineTest, RoutinesAndDelayedCallsWaitForALaterFrame) {
 }
 
 TEST_F(EngineTest, SceneChangeDestroysTheOldSceneButNotPersistentObjects) {
-    engine().RegisterScene(1, "Other", [&](Scene& s) { s.CreateObject("Second").AddComponent<Recorder>(j, "second"); });
+    engine().RegisterScene(1, "Other", [&](Scene& s) {
+        s.CreateObject("Second").AddComponent<Recorder>(j, "second");
+    });
     LoadScene([&](Scene& s) {
         s.CreateObject("First").AddComponent<Recorder>(j, "first");
         auto& keep = s.CreateObject("Keep");
@@ -188,7 +192,8 @@ TEST_F(EngineTest, SceneChangeDestroysTheOldSceneButNotPersistentObjects) {
     j.clear();
     Frames(1);
     EXPECT_EQ(loaded, 1);
-    EXPECT_EQ(j, (Journal{"first.OnDestroy", "second.Awake", "second.Start", "keep.Update", "second.Update"}));
+    EXPECT_EQ(j, (Journal{"first.OnDestroy", "second.Awake", "second.Start", "keep.Update",
+                          "second.Update"}));
     EXPECT_NE(engine().Find("Keep"), nullptr);
     EXPECT_EQ(engine().Find("First"), nullptr);
 }

@@ -17,7 +17,9 @@ TEST_F(TweenTest, PathTweenPassesThroughTheSmoothedSamplesAndEndsOnTheLastPoint)
     // With a linear ease and 60 frames, frame k lands on t = k / 60; the line rule samples
     // t = i / 40 (5 extended points * 8), so every third frame hits sample 2i/3 exactly.
     bool done = false;
-    engine().tweens().MoveAlongPath(*o, path, 1.0f).Ease(EaseType::Linear).OnComplete([&] { done = true; });
+    engine().tweens().MoveAlongPath(*o, path, 1.0f).Ease(EaseType::Linear).OnComplete([&] {
+        done = true;
+    });
     auto samples = SmoothPath(path);
     ASSERT_EQ(samples.size(), 40u);
     for (int frame = 1; frame <= 60; ++frame) {
@@ -74,7 +76,9 @@ TEST_F(TweenTest, SpeedSetsTheDurationFromThePathLength) {
     GameObject* o = nullptr;
     LoadScene([&](Scene& s) { o = &s.CreateObject("Ruby"); });
     bool done = false;
-    engine().tweens().MoveAlongPathAtSpeed(*o, {{0, 0, 0}, {3, 0, 0}}, 30).OnComplete([&] { done = true; });
+    engine().tweens().MoveAlongPathAtSpeed(*o, {{0, 0, 0}, {3, 0, 0}}, 30).OnComplete([&] {
+        done = true;
+    });
     Frames(5);  // 3 units at 30 per second: 0.1 s, six frames
     EXPECT_FALSE(done);
     Frames(1);

@@ -15,7 +15,7 @@
 namespace ww::test {
 
 class EngineFixture : public ::testing::Test {
-protected:
+  protected:
     EngineFixture();
     ~EngineFixture() override;
 
@@ -33,7 +33,7 @@ protected:
     // Ends the engine early (fixtures whose members components refer to call it first).
     void ResetEngine() { engine_.reset(); }
 
-private:
+  private:
     std::unique_ptr<engine::Services> services_;
     engine::NullBackend* backend_ = nullptr;
     std::unique_ptr<engine::Engine> engine_;

@@ -55,6 +55,14 @@ float QuantizeScale(float scale) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
     : renderer_(renderer), fonts_(fonts) {}
 
+void SdlRenderer::Reset() {
+    shapes_.clear();
+    texts_.clear();
+    lines_.clear();
+    stats_.cachedBytes = 0;
+    stats_.shapeEntries = stats_.textEntries = 0;
+}
+
 void SdlRenderer::Draw(const DrawList& frame, Vec2 outputSize) {
     box_ = Letterbox::Fit(outputSize);
     canvasPixels_ = box_.CanvasRect();
@@ -195,7 +203,7 @@ SdlRenderer::Entry* SdlRenderer::TextEntry(const DrawCommand& cmd, float rasterS
 }
 
 void SdlRenderer::DrawTexture(Entry& entry, const DrawCommand& cmd, Rect local,
-                              Vec2 rasterScale, bool ownColours) {
+                              bool ownColours) {
     entry.lastUsed = frame_;
     if (!entry.texture) return;
     const float f = box_.scale;
@@ -217,7 +225,6 @@ void SdlRenderer::DrawTexture(Entry& entry, const DrawCommand& cmd, Rect local,
     SDL_SetTextureBlendMode(tex, entry.opaque && alpha == 255 ? SDL_BLENDMODE_NONE
                                                               : SDL_BLENDMODE_BLEND);
     ++stats_.drawCalls;
-    (void)rasterScale;
     if (cmd.rotation == 0.f && flip == 0) {
         // Drawn at its own size: snap to whole pixels so text and edges stay crisp.
         if (std::fabs(dst.w - float(entry.width)) < 0.5f &&
@@ -272,7 +279,7 @@ void SdlRenderer::DrawShape(const DrawCommand& cmd) {
     int w = std::clamp(int(std::ceil(cmd.size.x * box_.scale * q.x - 0.01f)), 1, MAX_TEXTURE_SIDE);
     int h = std::clamp(int(std::ceil(cmd.size.y * box_.scale * q.y - 0.01f)), 1, MAX_TEXTURE_SIDE);
     Entry* entry = ShapeEntry(cmd, q, w, h);
-    DrawTexture(*entry, cmd, QuadLocal(cmd), q, ShapeHasOwnColours(cmd.shape));
+    DrawTexture(*entry, cmd, QuadLocal(cmd), ShapeHasOwnColours(cmd.shape));
 }
 
 void SdlRenderer::DrawText(const DrawCommand& cmd) {
@@ -293,7 +300,7 @@ void SdlRenderer::DrawText(const DrawCommand& cmd) {
     if (cmd.hAlign == HAlign::Right) local.x += quad.w - tw;
     if (cmd.vAlign == VAlign::Middle) local.y += (quad.h - th) * 0.5f;
     if (cmd.vAlign == VAlign::Bottom) local.y += quad.h - th;
-    DrawTexture(*entry, cmd, local, {q, q}, false);
+    DrawTexture(*entry, cmd, local, false);
 }
 
 void SdlRenderer::DrawLine(const DrawCommand& cmd, std::size_t slotIndex) {

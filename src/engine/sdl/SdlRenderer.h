@@ -20,17 +20,10 @@
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/Letterbox.h"
 #include "engine/sdl/LineRasterizer.h"
+#include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlHandles.h"
 
 namespace ww::engine::sdl {
-
-struct RenderStats {
-    long textureCreations = 0;  // since the renderer was made
-    int shapeEntries = 0;
-    int textEntries = 0;
-    std::size_t cachedBytes = 0;
-    int drawCalls = 0;  // in the last frame
-};
 
 class SdlRenderer {
   public:
@@ -38,6 +31,8 @@ class SdlRenderer {
 
     // Draws the frame into the renderer's target (clears it first); does not present.
     void Draw(const DrawList& frame, Vec2 outputSize);
+    // Drops every cached texture (the renderer lost them, or the caller is closing).
+    void Reset();
     const RenderStats& stats() const { return stats_; }
 
     // Frames an unused cache entry survives.
@@ -66,8 +61,7 @@ class SdlRenderer {
     void DrawShape(const DrawCommand& cmd);
     void DrawText(const DrawCommand& cmd);
     void DrawLine(const DrawCommand& cmd, std::size_t slot);
-    void DrawTexture(Entry& entry, const DrawCommand& cmd, Rect local, Vec2 rasterScale,
-                     bool ownColours);
+    void DrawTexture(Entry& entry, const DrawCommand& cmd, Rect local, bool ownColours);
     void FillRect(const DrawCommand& cmd);
     void ApplyClip(const DrawCommand& cmd);
     Entry* ShapeEntry(const DrawCommand& cmd, Vec2 rasterScale, int w, int h);

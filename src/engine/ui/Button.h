@@ -13,7 +13,7 @@
 namespace ww::engine {
 
 class Button : public Component {
-public:
+  public:
     bool interactable = true;
     Event<> onClick;
     float pressedScale = 0.94f;
@@ -25,7 +25,7 @@ public:
     bool pressed() const { return pressed_; }
     void DescribeFields(nlohmann::json& out) const override;
 
-private:
+  private:
     friend class Engine;
     bool pressed_ = false;
 };

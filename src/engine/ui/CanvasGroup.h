@@ -6,7 +6,7 @@
 namespace ww::engine {
 
 class CanvasGroup : public Component {
-public:
+  public:
     float alpha = 1;
     bool interactable = true;    // buttons beneath react
     bool blocksRaycasts = true;  // graphics beneath catch touches

@@ -10,14 +10,14 @@
 namespace ww::engine {
 
 class Graphic : public Component {
-public:
+  public:
     Color color{1, 1, 1, 1};
     bool raycastTarget = false;
 };
 
 // A shape or pictogram filling the rectangle (see ShapeStyle).
 class Image : public Graphic {
-public:
+  public:
     Image() { raycastTarget = true; }
     ShapeStyle shape;
     void DescribeFields(nlohmann::json& out) const override;

@@ -11,7 +11,7 @@
 namespace ww::engine {
 
 class LineRenderer : public Component {
-public:
+  public:
     float width = 0.1f;
     Color color{1, 1, 1, 1};
     std::string sortingLayerName = "Default";
@@ -19,13 +19,14 @@ public:
     int positionCount() const { return int(positions_.size()); }
     void SetPositionCount(int count) { positions_.resize(size_t(count < 0 ? 0 : count)); }
     void SetPositions(const std::vector<Vec3>& points) {
-        for (size_t i = 0; i < positions_.size() && i < points.size(); ++i) positions_[i] = points[i];
+        for (size_t i = 0; i < positions_.size() && i < points.size(); ++i)
+            positions_[i] = points[i];
     }
     void SetPosition(int index, Vec3 p) { positions_.at(size_t(index)) = p; }
     const std::vector<Vec3>& positions() const { return positions_; }
     void DescribeFields(nlohmann::json& out) const override;
 
-private:
+  private:
     std::vector<Vec3> positions_;
 };
 

@@ -10,7 +10,7 @@
 namespace ww::engine {
 
 class Text : public Graphic {
-public:
+  public:
     Text() { raycastTarget = false; }
     std::string text;
     float fontSize = 40;

@@ -11,7 +11,9 @@
 namespace ww::engine {
 
 namespace {
-nlohmann::json ColorJson(const Color& c) { return {c.r, c.g, c.b, c.a}; }
+nlohmann::json ColorJson(const Color& c) {
+    return {c.r, c.g, c.b, c.a};
+}
 }  // namespace
 
 void Image::DescribeFields(nlohmann::json& out) const {
@@ -46,7 +48,9 @@ bool Button::IsInteractable() const {
     return true;
 }
 
-void Button::DescribeFields(nlohmann::json& out) const { out["interactable"] = interactable; }
+void Button::DescribeFields(nlohmann::json& out) const {
+    out["interactable"] = interactable;
+}
 
 void LineRenderer::DescribeFields(nlohmann::json& out) const {
     out["positionCount"] = positionCount();

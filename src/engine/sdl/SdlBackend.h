@@ -1,0 +1,77 @@
+// The SDL2 backend: a portrait window (or SDL's offscreen driver for headless runs) with an
+// accelerated, vsynced renderer where there is one and the software renderer otherwise; the
+// canvas letter-boxed and drawn at the renderer's output pixels (crisp on high-DPI screens);
+// text through the shared font library; SDL_mixer sound; mouse, touch and keyboard input; PNG
+// screenshots. Nothing in this header needs SDL, so the app can include it.
+// Missing pieces never crash the game: no audio device means a silent run, no display means
+// the offscreen driver, and when SDL cannot make a window at all CreateBackend falls back to
+// the null backend. Each failure is logged once.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Backend.h"
+
+namespace ww::engine::sdl {
+
+struct SdlBackendOptions {
+    Vec2 windowSize{540, 960};  // window points; the output may have more pixels (high DPI)
+    bool fullscreen = false;
+    // SDL's offscreen video driver with the software renderer: renders with no display.
+    // Sound is then opened only when SDL_AUDIODRIVER names a driver (tests use dummy or disk).
+    bool headless = false;
+    std::string videoDriver;  // force one ("x11", ...); empty lets SDL choose
+    std::string title = "wordwheel";
+    bool audio = true;  // false: a silent run without trying a device
+};
+
+struct RenderStats {
+    long textureCreations = 0;  // since the backend opened
+    int shapeEntries = 0;
+    int textEntries = 0;
+    std::size_t cachedBytes = 0;
+    int drawCalls = 0;  // in the last frame
+};
+
+class SdlBackend : public Backend {
+  public:
+    // Opens the window and renderer; nullptr (with the reason logged) when SDL cannot.
+    static std::unique_ptr<SdlBackend> Create(const SdlBackendOptions& options);
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    Vec2 windowSize() const override;
+    Vec2 outputSize() const override;
+    void PollEvents(Input& input, AppEvents& events) override;
+    TextMeasurer& text() override;
+    AudioDevice& audio() override;
+    bool draws() const override { return true; }
+    void Render(const DrawList& frame) override;
+    bool SaveScreenshot(const std::string& path, int& width, int& height,
+                        std::string& error) override;
+    bool OpenUrl(const std::string& url) override;
+
+    // The last rendered frame as ARGB8888 pixels (row-major, output size). False before
+    // the first frame or when the renderer cannot read back.
+    bool CaptureFrame(std::vector<std::uint32_t>& pixels, int& width, int& height);
+    const RenderStats& stats() const;
+    const std::string& rendererName() const;
+    const std::string& videoDriver() const;
+    bool headless() const;
+
+  private:
+    struct Impl;
+    explicit SdlBackend(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+// The backend the game runs on: the SDL window (or offscreen rendering when there is no
+// display, or `headless`), else the null backend, so the game always starts.
+std::unique_ptr<Backend> CreateBackend(const SdlBackendOptions& options);
+
+}  // namespace ww::engine::sdl
