@@ -1,1 +1,163 @@
+#include "app/CommandLine.h"
 
+#include <charconv>
+#include <cstdlib>
+
+namespace ww::app {
+
+namespace {
+
+struct OptionInfo {
+    const char* name;
+    const char* argument;
+    const char* help;
+};
+
+constexpr OptionInfo OPTIONS[] = {
+    {"--data-dir", "DIR", "where saved progress lives (default: $XDG_DATA_HOME/wordwheel)"},
+    {"--window", "WxH", "window size in pixels (default: 540x960)"},
+    {"--fullscreen", nullptr, "start in full screen"},
+    {"--headless", nullptr, "no window: render offscreen (for automation and screenshots)"},
+    {"--automation", nullptr, "read JSON commands on stdin, answer on stdout (see README)"},
+    {"--seed", "N", "seed of the random source (default: from the time, or 1 when headless)"},
+    {"--clock", "SECONDS", "start value of the wall clock (seconds since 1970, local time)"},
+    {"--log-level", "LEVEL", "info, error or silent (default: info)"},
+    {"--assets", "DIR", "folder of the game's data files (default: beside the program)"},
+    {"--dev-ruby", "N", "development: set the ruby balance to N at start"},
+    {"--dev-unlock-all", nullptr, "development: unlock every level"},
+    {"--dev-clear-prefs", nullptr, "development: delete all saved progress at start"},
+    {"--version", nullptr, "print the version and exit"},
+    {"--help", nullptr, "print this help and exit"},
+};
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+bool ParseWindow(const std::string& text, engine::Vec2& out) {
+    auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    int w = 0, h = 0;
+    if (!ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h)) return false;
+    if (w < 100 || h < 100 || w > 16384 || h > 16384) return false;
+    out = {float(w), float(h)};
+    return true;
+}
+
+const OptionInfo* Find(const std::string& name) {
+    for (const auto& o : OPTIONS)
+        if (name == o.name) return &o;
+    return nullptr;
+}
+
+}  // namespace
+
+std::filesystem::path DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "wordwheel";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "wordwheel";
+    return "wordwheel-data";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    ParseResult r;
+    Options& o = r.options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string arg = args[i];
+        std::string value;
+        bool inlineValue = false;
+        if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+            inlineValue = true;
+        }
+        const OptionInfo* info = Find(arg);
+        if (!info) {
+            r.error = "unknown option '" + args[i] + "' (see --help)";
+            return r;
+        }
+        if (info->argument && !inlineValue) {
+            if (i + 1 >= args.size()) {
+                r.error = arg + " needs a value " + info->argument;
+                return r;
+            }
+            value = args[++i];
+        } else if (!info->argument && inlineValue) {
+            r.error = arg + " takes no value";
+            return r;
+        }
+        auto bad = [&](const char* what) {
+            r.error = "bad value '" + value + "' for " + arg + ": " + what;
+            return r;
+        };
+        if (arg == "--data-dir") {
+            if (value.empty()) return bad("expected a folder");
+            o.dataDir = value;
+        } else if (arg == "--assets") {
+            if (value.empty()) return bad("expected a folder");
+            o.assetsDir = value;
+        } else if (arg == "--window") {
+            if (!ParseWindow(value, o.window)) return bad("expected WIDTHxHEIGHT, e.g. 540x960");
+        } else if (arg == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--automation") {
+            o.automation = true;
+        } else if (arg == "--seed") {
+            std::uint64_t seed = 0;
+            if (!ParseNumber(value, seed)) return bad("expected a whole number");
+            o.seed = seed;
+        } else if (arg == "--clock") {
+            double clock = 0;
+            if (!ParseNumber(value, clock) || clock < 0)
+                return bad("expected seconds, e.g. 1700000000");
+            o.clock = clock;
+        } else if (arg == "--log-level") {
+            if (!engine::Log::ParseLevel(value, o.logLevel))
+                return bad("expected info, error or silent");
+        } else if (arg == "--dev-ruby") {
+            int ruby = 0;
+            if (!ParseNumber(value, ruby) || ruby < 0)
+                return bad("expected a whole number of rubies");
+            o.devRuby = ruby;
+        } else if (arg == "--dev-unlock-all") {
+            o.devUnlockAll = true;
+        } else if (arg == "--dev-clear-prefs") {
+            o.devClearPrefs = true;
+        } else if (arg == "--version") {
+            o.showVersion = true;
+        } else if (arg == "--help") {
+            o.showHelp = true;
+        }
+    }
+    if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
+    return r;
+}
+
+std::string HelpText() {
+    std::string out =
+        "Usage: wordwheel [options]\n"
+        "A word puzzle: drag across the letters on the wheel to spell the words of each level.\n\n"
+        "Options:\n";
+    for (const auto& o : OPTIONS) {
+        std::string left =
+            std::string("  ") + o.name + (o.argument ? std::string(" ") + o.argument : "");
+        if (left.size() < 24)
+            left.resize(24, ' ');
+        else
+            left += "  ";
+        out += left + o.help + "\n";
+    }
+    return out;
+}
+
+std::string VersionText() {
+    return std::string("wordwheel ") + WW_VERSION + "\n";
+}
+
+}  // namespace ww::app

@@ -1,1 +1,26 @@
-int main() { return 0; }
+// wordwheel: a word puzzle. See README.md for the options and the automation protocol.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "app/CommandLine.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    auto parsed = ww::app::ParseCommandLine(args);
+    if (!parsed.error.empty()) {
+        std::cerr << "wordwheel: " << parsed.error << '\n';
+        return 2;
+    }
+    if (parsed.options.showHelp) {
+        std::cout << ww::app::HelpText();
+        return 0;
+    }
+    if (parsed.options.showVersion) {
+        std::cout << ww::app::VersionText();
+        return 0;
+    }
+    ww::app::App app(std::move(parsed.options));
+    return app.Run();
+}

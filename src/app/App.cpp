@@ -1,0 +1,103 @@
+#include "app/App.h"
+
+#include <chrono>
+#include <iostream>
+#include <string>
+#include <thread>
+
+#include "app/AutomationDriver.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Services.h"
+#include "scenes/Scenes.h"
+#include "storage/SqlitePreferenceStore.h"
+
+namespace ww::app {
+
+using namespace ww::engine;
+
+App::App(Options options) : options_(std::move(options)) {
+    Log::SetLevel(options_.logLevel);
+    services_ = std::make_unique<Services>();
+    if (options_.assetsDir) services_->resources.SetRoot(*options_.assetsDir);
+    services_->SetPrefs(storage::SqlitePreferenceStore::Open(options_.dataDir));
+
+    bool reproducible = options_.headless || options_.automation;
+    std::uint64_t seed = options_.seed.value_or(
+        reproducible ? 1
+                     : std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
+    services_->random.Seed(seed);
+    Log::Info("Random seed " + std::to_string(seed));
+    // Headless runs hold the clock still between frames, so they repeat exactly.
+    if (options_.clock)
+        services_->clock.Set(*options_.clock);
+    else if (reproducible)
+        services_->clock.Set(WallClock::SystemLocalSeconds());
+
+    engine_ = std::make_unique<Engine>(CreateBackend(options_));
+    services_->links.SetOpener(
+        [this](const std::string& url) { return engine_->backend().OpenUrl(url); });
+    scenes::RegisterScenes(*engine_);
+    engine_->LoadScene(scenes::HOME_SCENE);
+}
+
+App::~App() {
+    engine_.reset();
+    services_.reset();
+}
+
+void App::Quit() {
+    if (quitDone_) return;
+    quitDone_ = true;
+    engine_->SendApplicationQuit();
+    if (!services_->prefs().Save()) Log::Error("Saving progress failed at quit");
+}
+
+int App::Run() {
+    return options_.automation ? RunAutomation() : RunInteractive();
+}
+
+int App::RunInteractive() {
+    using clock = std::chrono::steady_clock;
+    auto last = clock::now();
+    bool paused = false;
+    while (!services_->quitRequested()) {
+        AppEvents events;
+        engine_->backend().PollEvents(engine_->input(), events);
+        if (events.pause && !paused) {
+            paused = true;
+            engine_->SendApplicationPause(true);
+        }
+        if (events.resume && paused) {
+            paused = false;
+            engine_->SendApplicationPause(false);
+        }
+        if (events.quit) break;
+        auto now = clock::now();
+        float dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        // A long stall (a dragged window, a debugger) must not jump the game ahead.
+        engine_->RunFrame(options_.headless ? FIXED_STEP : std::min(dt, 0.1f));
+        if (!engine_->backend().draws() || options_.headless)
+            std::this_thread::sleep_until(now + std::chrono::microseconds(16667));
+    }
+    Quit();
+    return 0;
+}
+
+int App::RunAutomation() {
+    AutomationDriver::Hooks hooks;
+    hooks.quit = [this] { Quit(); };
+    AutomationDriver driver(*engine_, std::move(hooks));
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        bool quit = false;
+        std::cout << driver.Execute(line, quit).dump() << '\n' << std::flush;
+        if (quit || services_->quitRequested()) break;
+    }
+    Quit();  // end of input acts like quit
+    return 0;
+}
+
+}  // namespace ww::app

@@ -1,0 +1,40 @@
+// The application: sets up the services (saved state in the data folder, assets, clock,
+// random source), the backend and the engine, registers the scenes, then runs either the
+// interactive loop or the automation driver until the game quits.
+#pragma once
+
+#include <memory>
+
+#include "app/CommandLine.h"
+
+namespace ww::engine {
+class Backend;
+class Engine;
+class Services;
+}  // namespace ww::engine
+
+namespace ww::app {
+
+// The backend for these options: the SDL window, SDL offscreen when headless, or the null
+// backend when no video can start.
+std::unique_ptr<engine::Backend> CreateBackend(const Options& options);
+
+class App {
+  public:
+    explicit App(Options options);
+    ~App();
+    int Run();
+
+  private:
+    int RunInteractive();
+    int RunAutomation();
+    // Quit as on a phone: quit hooks, then the saved state is written.
+    void Quit();
+
+    Options options_;
+    std::unique_ptr<engine::Services> services_;
+    std::unique_ptr<engine::Engine> engine_;
+    bool quitDone_ = false;
+};
+
+}  // namespace ww::app

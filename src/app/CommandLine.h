@@ -1,0 +1,46 @@
+// The command line. Parse() never exits: it reports --help, --version and errors to the
+// caller, which prints them (errors exit with status 2).
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/Math.h"
+
+namespace ww::app {
+
+struct Options {
+    std::filesystem::path dataDir;  // resolved: the option, else the XDG default
+    std::optional<std::filesystem::path> assetsDir;
+    engine::Vec2 window{540, 960};
+    bool fullscreen = false;
+    bool headless = false;
+    bool automation = false;
+    std::optional<std::uint64_t> seed;
+    std::optional<double> clock;
+    engine::LogLevel logLevel = engine::LogLevel::Info;
+    // Development aids, never on in a normal run.
+    std::optional<int> devRuby;
+    bool devUnlockAll = false;
+    bool devClearPrefs = false;
+
+    bool showHelp = false;
+    bool showVersion = false;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // non-empty: the command line was wrong
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string HelpText();
+std::string VersionText();
+// $XDG_DATA_HOME/wordwheel, else ~/.local/share/wordwheel, else ./wordwheel-data.
+std::filesystem::path DefaultDataDir();
+
+}  // namespace ww::app

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "support/GameProcess.h"
+
+namespace ww::test {
+namespace {
+
+using nlohmann::json;
+
+TEST(Automation, AnswersEveryLineAndSurvivesBadOnes) {
+    GameProcess game;
+    json a = game.Send(R"({"cmd":"step","frames":60})");
+    ASSERT_TRUE(a.is_object());
+    EXPECT_EQ(a["ok"], true);
+    EXPECT_EQ(a["frame"], 60);
+    EXPECT_EQ(a["scene"], 0);
+
+    for (const char* bad :
+         {"not json", "[1,2]", R"({"cmd":"nope"})", R"({"cmd":"click","name":"Missing"})",
+          R"({"cmd":"step","frames":"many"})", R"({"cmd":"step","frames":-3})",
+          R"({"cmd":"pointer","action":"down","x":1})", R"({"cmd":"key","key":"F1"})",
+          R"({"cmd":"drag","points":[[1]]})", R"({"cmd":"scene","index":99})", R"({"nocmd":1})"}) {
+        SCOPED_TRACE(bad);
+        json r = game.Send(bad);
+        ASSERT_TRUE(r.is_object());
+        EXPECT_EQ(r["ok"], false);
+        EXPECT_TRUE(r["error"].is_string());
+        EXPECT_EQ(r["frame"], 60);
+    }
+
+    json state = game.Send(R"({"cmd":"state"})");
+    EXPECT_EQ(state["ok"], true);
+    EXPECT_TRUE(state["tree"].is_array());
+    bool hasPlay = false;
+    for (auto& o : state["tree"])
+        hasPlay = hasPlay || o["name"] == "ButtonPlay";
+    EXPECT_TRUE(hasPlay);
+
+    json found = game.Send(R"({"cmd":"find","name":"ButtonPlay"})");
+    ASSERT_EQ(found["objects"].size(), 1u);
+    EXPECT_EQ(found["objects"][0]["rect"].size(), 4u);
+
+    EXPECT_EQ(game.Send(R"({"cmd":"click","name":"ButtonPlay"})")["ok"], true);
+    json after = game.Send(R"({"cmd":"step","frames":30})");
+    EXPECT_NE(after["scene"], 0);
+
+    EXPECT_EQ(game.Send(R"({"cmd":"scene","index":0})")["scene"], 0);
+    EXPECT_EQ(game.Send(R"({"cmd":"clock","set":1000})")["clock"], 1000.0);
+    EXPECT_EQ(game.Send(R"({"cmd":"clock","advance":5})")["clock"], 1005.0);
+    EXPECT_TRUE(game.Send(R"({"cmd":"sounds"})")["sounds"].is_array());
+    EXPECT_TRUE(game.Send(R"({"cmd":"links"})")["links"].is_array());
+    EXPECT_TRUE(game.Send(R"({"cmd":"notifications"})")["notifications"].is_array());
+    EXPECT_TRUE(game.Send(R"({"cmd":"prefs"})")["prefs"].is_object());
+    EXPECT_EQ(game.Send(R"({"cmd":"pause"})")["ok"], true);
+    EXPECT_EQ(game.Send(R"({"cmd":"resume"})")["ok"], true);
+    EXPECT_EQ(game.Send(R"({"cmd":"quit"})")["ok"], true);
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(Automation, EndOfInputQuitsCleanly) {
+    GameProcess game;
+    EXPECT_EQ(game.Send(R"({"cmd":"step"})")["ok"], true);
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+}  // namespace
+}  // namespace ww::test
