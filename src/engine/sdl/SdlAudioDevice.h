@@ -73,7 +73,8 @@ class SdlAudioDevice : public AudioDevice {
     int channels_ = 0;
     std::map<std::string, Clip, std::less<>> clips_;
     std::map<int, Channel> engineChannels_;
-    std::vector<int> oneShotOwner_;  // engine channel per pool channel, -1 when idle
+    std::vector<int> oneShotOwner_;    // engine channel per pool channel, -1 when idle
+    std::vector<float> oneShotScale_;  // the volume scale each pool channel was started at
     int nextPlayChannel_ = 0;
 };
 

@@ -46,9 +46,7 @@ Vec2 TurnOnScreen(Vec2 v, float degrees) {
 }  // namespace
 
 float QuantizeScale(float scale) {
-    scale = std::fabs(scale);
-    if (scale <= 1.f / 16.f) return 1.f / 16.f;
-    if (scale >= 4.f) return 4.f;
+    scale = std::clamp(std::fabs(scale), 1.f / 64.f, 1024.f);
     return std::exp2(std::round(std::log2(scale) * 4.f) / 4.f);
 }
 
@@ -56,8 +54,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
     : renderer_(renderer), fonts_(fonts) {}
 
 void SdlRenderer::Reset() {
-    shapes_.clear();
-    texts_.clear();
+    shapes_ = {};
+    texts_ = {};
     lines_.clear();
     stats_.cachedBytes = 0;
     stats_.shapeEntries = stats_.textEntries = 0;
@@ -130,87 +128,116 @@ TexturePtr SdlRenderer::Upload(const std::uint32_t* pixels, int w, int h) {
     return texture;
 }
 
-SdlRenderer::Entry* SdlRenderer::ShapeEntry(const DrawCommand& cmd, Vec2 rasterScale, int w,
-                                            int h) {
+template <class Key, class Make>
+SdlRenderer::Entry& SdlRenderer::Resolve(Cache<Key>& cache, const Key& exact, const Key& quantised,
+                                         const Key& family, Make&& make) {
+    if (auto it = cache.entries.find(exact); it != cache.entries.end()) return it->second;
+    // A look seen for the first time this frame is layout, not animation: it gets its exact
+    // texture. A new size of a known look waits until it has held still for a few frames.
+    auto [fam, isNew] = cache.families.try_emplace(family, Seen{frame_, frame_});
+    fam->second.last = frame_;
+    bool steady = isNew || fam->second.first == frame_;
+    if (!steady) {
+        auto [seen, fresh] = cache.pending.try_emplace(exact, Seen{frame_, frame_});
+        if (!fresh && seen->second.last < frame_ - 1) seen->second.first = frame_;
+        seen->second.last = frame_;
+        steady = frame_ - seen->second.first >= STEADY_FRAMES;
+        if (steady) cache.pending.erase(seen);
+    }
+    if (!steady) {
+        if (auto it = cache.entries.find(quantised); it != cache.entries.end()) return it->second;
+    }
+    Entry entry = make(steady);
+    stats_.cachedBytes += entry.bytes();
+    return cache.entries.insert_or_assign(steady ? exact : quantised, std::move(entry))
+        .first->second;
+}
+
+SdlRenderer::ShapeKey SdlRenderer::MakeShapeKey(const DrawCommand& cmd, Vec2 rasterScale) const {
     const ShapeStyle& s = cmd.shape;
     const float unit = box_.scale * std::min(rasterScale.x, rasterScale.y);
-    const bool own = ShapeHasOwnColours(s);
     ShapeKey key{};
     key[0] = std::int32_t(s.kind);
     key[1] = s.kind == ShapeKind::Icon ? std::int32_t(s.icon) : 0;
-    key[2] = w;
-    key[3] = h;
+    key[2] = std::clamp(int(std::ceil(cmd.size.x * rasterScale.x * box_.scale - 0.01f)), 1,
+                        MAX_TEXTURE_SIDE);
+    key[3] = std::clamp(int(std::ceil(cmd.size.y * rasterScale.y * box_.scale - 0.01f)), 1,
+                        MAX_TEXTURE_SIDE);
     key[4] = QuarterPixels(s.cornerRadius * unit);
     key[5] = QuarterPixels(s.borderWidth * unit);
     key[6] = s.kind == ShapeKind::Ring ? QuarterPixels(s.thickness * unit) : 0;
     key[7] = s.kind == ShapeKind::Shadow ? QuarterPixels(s.blur * unit) : 0;
-    if (own) {
+    if (ShapeHasOwnColours(s)) {
         key[8] = Pack(cmd.color, false);
         key[9] = s.kind == ShapeKind::Gradient ? 0 : Pack(s.borderColor);
         key[10] = s.kind == ShapeKind::Gradient ? Pack(s.colorBottom) : 0;
     }
-    auto it = shapes_.find(key);
-    if (it != shapes_.end()) return &it->second;
+    return key;
+}
 
-    ShapeBitmap bitmap = RasterizeShape(s, cmd.color.WithAlpha(1), w, h, unit);
+SdlRenderer::Entry SdlRenderer::MakeShape(const DrawCommand& cmd, Vec2 rasterScale) {
+    ShapeKey key = MakeShapeKey(cmd, rasterScale);
+    const float unit = box_.scale * std::min(rasterScale.x, rasterScale.y);
+    ShapeBitmap bitmap = RasterizeShape(cmd.shape, cmd.color.WithAlpha(1), key[2], key[3], unit);
     Entry entry;
-    entry.width = w;
-    entry.height = h;
-    entry.texture = Upload(bitmap.pixels.data(), w, h);
+    entry.width = key[2];
+    entry.height = key[3];
+    entry.rasterScale = rasterScale;
+    entry.texture = Upload(bitmap.pixels.data(), entry.width, entry.height);
     entry.opaque = std::all_of(bitmap.pixels.begin(), bitmap.pixels.end(),
                                [](std::uint32_t p) { return (p >> 24) == 255; });
-    stats_.cachedBytes += entry.bytes();
-    return &shapes_.emplace(key, std::move(entry)).first->second;
+    return entry;
 }
 
-SdlRenderer::Entry* SdlRenderer::TextEntry(const DrawCommand& cmd, float rasterScale,
-                                           int wrapPx) {
+SdlRenderer::TextKey SdlRenderer::MakeTextKey(const DrawCommand& cmd, float rasterScale) const {
     const int px = std::max(1, int(std::lround(cmd.fontSize * box_.scale * rasterScale)));
+    const int wrapPx =
+        cmd.wrap ? std::max(1, int(std::floor(cmd.size.x * box_.scale * rasterScale))) : 0;
     const bool multiline = wrapPx > 0 || cmd.text.find('\n') != std::string::npos;
-    const int align = multiline ? int(cmd.hAlign) : 0;
-    TextKey key{cmd.text, px, int(cmd.weight), wrapPx, align};
-    auto it = texts_.find(key);
-    if (it != texts_.end()) return &it->second;
-
-    Entry entry;
-    if (TTF_Font* font = fonts_.Font(px, cmd.weight)) {
-        const SDL_Color white{255, 255, 255, 255};
-        SurfacePtr surface;
-        if (multiline) {
-            TTF_SetFontWrappedAlign(font, cmd.hAlign == HAlign::Left     ? TTF_WRAPPED_ALIGN_LEFT
-                                          : cmd.hAlign == HAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                                        : TTF_WRAPPED_ALIGN_CENTER);
-            surface.reset(TTF_RenderUTF8_Blended_Wrapped(font, cmd.text.c_str(), white,
-                                                         Uint32(std::max(0, wrapPx))));
-        } else {
-            surface.reset(TTF_RenderUTF8_Blended(font, cmd.text.c_str(), white));
-        }
-        if (surface) {
-            entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-            entry.width = surface->w;
-            entry.height = surface->h;
-        }
-        if (entry.texture) {
-            ++stats_.textureCreations;
-            SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
-        } else {
-            Log::Error("Renderer: cannot render the text \"" + cmd.text + "\": " + TTF_GetError());
-        }
-    }
-    stats_.cachedBytes += entry.bytes();
-    return &texts_.emplace(std::move(key), std::move(entry)).first->second;
+    return {cmd.text, px, int(cmd.weight), wrapPx, multiline ? int(cmd.hAlign) : 0};
 }
 
-void SdlRenderer::DrawTexture(Entry& entry, const DrawCommand& cmd, Rect local,
-                              bool ownColours) {
+SdlRenderer::Entry SdlRenderer::MakeText(const DrawCommand& cmd, float rasterScale) {
+    auto [text, px, weight, wrapPx, align] = MakeTextKey(cmd, rasterScale);
+    Entry entry;
+    entry.rasterScale = {rasterScale, rasterScale};
+    TTF_Font* font = fonts_.Font(px, cmd.weight);
+    if (!font) return entry;
+    const SDL_Color white{255, 255, 255, 255};
+    SurfacePtr surface;
+    if (wrapPx > 0 || text.find('\n') != std::string::npos) {
+        TTF_SetFontWrappedAlign(font, cmd.hAlign == HAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                      : cmd.hAlign == HAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                    : TTF_WRAPPED_ALIGN_CENTER);
+        surface.reset(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, Uint32(wrapPx)));
+    } else {
+        surface.reset(TTF_RenderUTF8_Blended(font, text.c_str(), white));
+    }
+    if (surface) {
+        entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+        entry.width = surface->w;
+        entry.height = surface->h;
+    }
+    if (!entry.texture) {
+        Log::Error("Renderer: cannot render the text \"" + text + "\": " + TTF_GetError());
+        entry.width = entry.height = 0;
+        return entry;
+    }
+    ++stats_.textureCreations;
+    SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+    return entry;
+}
+
+void SdlRenderer::DrawTexture(Entry& entry, const DrawCommand& cmd, Rect local, bool ownColours) {
     entry.lastUsed = frame_;
     if (!entry.texture) return;
     const float f = box_.scale;
     // Scale about the pivot; a negative scale mirrors.
     float ax = local.x * cmd.scale.x, bx = (local.x + local.w) * cmd.scale.x;
     float ay = local.y * cmd.scale.y, by = (local.y + local.h) * cmd.scale.y;
-    int flip = (cmd.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (cmd.scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
+    int flip =
+        (cmd.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (cmd.scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
     Vec2 origin = box_.ToTarget(cmd.pivotPosition);
     SDL_FRect dst{origin.x + std::min(ax, bx) * f, origin.y + std::min(ay, by) * f,
                   std::fabs(bx - ax) * f, std::fabs(by - ay) * f};
@@ -222,8 +249,8 @@ void SdlRenderer::DrawTexture(Entry& entry, const DrawCommand& cmd, Rect local,
     else
         SDL_SetTextureColorMod(tex, Byte(cmd.color.r), Byte(cmd.color.g), Byte(cmd.color.b));
     SDL_SetTextureAlphaMod(tex, alpha);
-    SDL_SetTextureBlendMode(tex, entry.opaque && alpha == 255 ? SDL_BLENDMODE_NONE
-                                                              : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(
+        tex, entry.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     ++stats_.drawCalls;
     if (cmd.rotation == 0.f && flip == 0) {
         // Drawn at its own size: snap to whole pixels so text and edges stay crisp.
@@ -275,32 +302,37 @@ void SdlRenderer::DrawShape(const DrawCommand& cmd) {
         return;
     }
     if (cmd.shape.kind == ShapeKind::Icon && cmd.shape.icon == Icon::None) return;
-    Vec2 q{QuantizeScale(cmd.scale.x), QuantizeScale(cmd.scale.y)};
-    int w = std::clamp(int(std::ceil(cmd.size.x * box_.scale * q.x - 0.01f)), 1, MAX_TEXTURE_SIDE);
-    int h = std::clamp(int(std::ceil(cmd.size.y * box_.scale * q.y - 0.01f)), 1, MAX_TEXTURE_SIDE);
-    Entry* entry = ShapeEntry(cmd, q, w, h);
-    DrawTexture(*entry, cmd, QuadLocal(cmd), ShapeHasOwnColours(cmd.shape));
+    const Vec2 exact{std::fabs(cmd.scale.x), std::fabs(cmd.scale.y)};
+    const Vec2 quantised{QuantizeScale(exact.x), QuantizeScale(exact.y)};
+    ShapeKey family = MakeShapeKey(cmd, {1, 1});
+    family[2] = family[3] = family[4] = family[5] = family[6] = family[7] = 0;
+    Entry& entry = Resolve(shapes_, MakeShapeKey(cmd, exact), MakeShapeKey(cmd, quantised), family,
+                           [&](bool steady) { return MakeShape(cmd, steady ? exact : quantised); });
+    DrawTexture(entry, cmd, QuadLocal(cmd), ShapeHasOwnColours(cmd.shape));
 }
 
 void SdlRenderer::DrawText(const DrawCommand& cmd) {
     if (Invisible(cmd) || cmd.text.empty() || cmd.fontSize <= 0) return;
-    float q = QuantizeScale(std::max(std::fabs(cmd.scale.x), std::fabs(cmd.scale.y)));
-    int wrapPx = cmd.wrap ? std::max(1, int(std::floor(cmd.size.x * box_.scale * q))) : 0;
-    Entry* entry = TextEntry(cmd, q, wrapPx);
-    if (!entry->texture) {
-        entry->lastUsed = frame_;
+    const float exact = std::max(std::fabs(cmd.scale.x), std::fabs(cmd.scale.y));
+    const float quantised = QuantizeScale(exact);
+    TextKey family = MakeTextKey(cmd, 1);
+    std::get<1>(family) = std::get<3>(family) = 0;
+    Entry& entry = Resolve(texts_, MakeTextKey(cmd, exact), MakeTextKey(cmd, quantised), family,
+                           [&](bool steady) { return MakeText(cmd, steady ? exact : quantised); });
+    if (!entry.texture) {
+        entry.lastUsed = frame_;
         return;
     }
-    // Lay the glyph run out inside the quad at its own size (canvas px).
-    const float toCanvas = 1.f / (box_.scale * q);
-    const float tw = float(entry->width) * toCanvas, th = float(entry->height) * toCanvas;
+    // Lay the glyph run out inside the quad at its own size (canvas px, before scaling).
+    const float toCanvas = 1.f / (box_.scale * entry.rasterScale.x);
+    const float tw = float(entry.width) * toCanvas, th = float(entry.height) * toCanvas;
     const Rect quad = QuadLocal(cmd);
     Rect local{quad.x, quad.y, tw, th};
     if (cmd.hAlign == HAlign::Center) local.x += (quad.w - tw) * 0.5f;
     if (cmd.hAlign == HAlign::Right) local.x += quad.w - tw;
     if (cmd.vAlign == VAlign::Middle) local.y += (quad.h - th) * 0.5f;
     if (cmd.vAlign == VAlign::Bottom) local.y += quad.h - th;
-    DrawTexture(*entry, cmd, local, false);
+    DrawTexture(entry, cmd, local, false);
 }
 
 void SdlRenderer::DrawLine(const DrawCommand& cmd, std::size_t slotIndex) {
@@ -342,9 +374,11 @@ void SdlRenderer::DrawLine(const DrawCommand& cmd, std::size_t slotIndex) {
         int pitch = 0;
         if (SDL_LockTexture(slot.texture.get(), &area, &pixels, &pitch) == 0) {
             for (int y = 0; y < m.height; ++y) {
-                auto* row = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(pixels) + y * pitch);
+                auto* row =
+                    reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(pixels) + y * pitch);
                 const std::uint8_t* src = &m.alpha[std::size_t(y) * std::size_t(m.width)];
-                for (int x = 0; x < m.width; ++x) row[x] = std::uint32_t(src[x]) << 24 | 0xffffffu;
+                for (int x = 0; x < m.width; ++x)
+                    row[x] = std::uint32_t(src[x]) << 24 | 0xffffffu;
             }
             SDL_UnlockTexture(slot.texture.get());
         }
@@ -360,30 +394,35 @@ void SdlRenderer::DrawLine(const DrawCommand& cmd, std::size_t slotIndex) {
     ++stats_.drawCalls;
 }
 
-void SdlRenderer::Evict() {
-    auto sweep = [&](auto& map, bool all) {
-        for (auto it = map.begin(); it != map.end();) {
-            if (frame_ - it->second.lastUsed > EVICT_AFTER_FRAMES ||
-                (all && it->second.lastUsed < frame_)) {
-                stats_.cachedBytes -= it->second.bytes();
-                it = map.erase(it);
-            } else {
-                ++it;
-            }
+template <class Key>
+void SdlRenderer::Sweep(Cache<Key>& cache, bool overBudget) {
+    for (auto it = cache.entries.begin(); it != cache.entries.end();) {
+        long idle = frame_ - it->second.lastUsed;
+        if (idle > EVICT_AFTER_FRAMES || (overBudget && idle > 0)) {
+            stats_.cachedBytes -= it->second.bytes();
+            it = cache.entries.erase(it);
+        } else {
+            ++it;
         }
-    };
+    }
+    std::erase_if(cache.families,
+                  [&](const auto& f) { return frame_ - f.second.last > EVICT_AFTER_FRAMES; });
+    std::erase_if(cache.pending, [&](const auto& p) { return frame_ - p.second.last > 1; });
+}
+
+void SdlRenderer::Evict() {
     if (frame_ % 30 == 0) {
-        sweep(shapes_, false);
-        sweep(texts_, false);
+        Sweep(shapes_, false);
+        Sweep(texts_, false);
     }
     if (stats_.cachedBytes > CACHE_BUDGET_BYTES) {
-        // Over budget (a scene that shows a great many different things): keep only what
-        // this frame used.
-        sweep(shapes_, true);
-        sweep(texts_, true);
+        // Over budget (a scene showing a great many different things): keep only what this
+        // frame used.
+        Sweep(shapes_, true);
+        Sweep(texts_, true);
     }
-    stats_.shapeEntries = int(shapes_.size());
-    stats_.textEntries = int(texts_.size());
+    stats_.shapeEntries = int(shapes_.entries.size());
+    stats_.textEntries = int(texts_.entries.size());
 }
 
 }  // namespace ww::engine::sdl

@@ -40,15 +40,31 @@ class SdlRenderer {
     // Cached textures beyond this are dropped oldest first (never ones used this frame).
     static constexpr std::size_t CACHE_BUDGET_BYTES = std::size_t(48) << 20;
 
+    // Frames a new size of a known look must be drawn unchanged before it gets a texture of
+    // its own; until then (and for as long as it keeps changing: a tween) the look is drawn
+    // from a texture at a nearby quantised scale.
+    static constexpr long STEADY_FRAMES = 3;
+
   private:
     struct Entry {
         TexturePtr texture;
         int width = 0, height = 0;
+        Vec2 rasterScale{1, 1};  // the draw scale the texture was made for
         bool opaque = false;
         long lastUsed = 0;
         std::size_t bytes() const { return std::size_t(width) * std::size_t(height) * 4; }
     };
-    using ShapeKey = std::array<std::int32_t, 14>;
+    struct Seen {
+        long first = 0;
+        long last = 0;
+    };
+    template <class Key>
+    struct Cache {
+        std::map<Key, Entry> entries;
+        std::map<Key, Seen> families;  // a look regardless of size
+        std::map<Key, Seen> pending;   // exact sizes drawn without a texture of their own
+    };
+    using ShapeKey = std::array<std::int32_t, 12>;
     using TextKey = std::tuple<std::string, int, int, int, int>;
     struct LineSlot {
         TexturePtr texture;
@@ -58,14 +74,24 @@ class SdlRenderer {
         LineMask mask;
     };
 
+    // The texture for a draw: the exact one if it exists or may be made now, else the
+    // quantised one; `make(steady)` rasterises at the exact (true) or quantised scale.
+    template <class Key, class Make>
+    Entry& Resolve(Cache<Key>& cache, const Key& exact, const Key& quantised, const Key& family,
+                   Make&& make);
+    template <class Key>
+    void Sweep(Cache<Key>& cache, bool overBudget);
+
     void DrawShape(const DrawCommand& cmd);
     void DrawText(const DrawCommand& cmd);
     void DrawLine(const DrawCommand& cmd, std::size_t slot);
     void DrawTexture(Entry& entry, const DrawCommand& cmd, Rect local, bool ownColours);
     void FillRect(const DrawCommand& cmd);
     void ApplyClip(const DrawCommand& cmd);
-    Entry* ShapeEntry(const DrawCommand& cmd, Vec2 rasterScale, int w, int h);
-    Entry* TextEntry(const DrawCommand& cmd, float rasterScale, int wrapPx);
+    ShapeKey MakeShapeKey(const DrawCommand& cmd, Vec2 rasterScale) const;
+    Entry MakeShape(const DrawCommand& cmd, Vec2 rasterScale);
+    TextKey MakeTextKey(const DrawCommand& cmd, float rasterScale) const;
+    Entry MakeText(const DrawCommand& cmd, float rasterScale);
     TexturePtr Upload(const std::uint32_t* pixels, int w, int h);
     void Evict();
 
@@ -75,14 +101,15 @@ class SdlRenderer {
     Rect canvasPixels_;
     SDL_Rect currentClip_{0, 0, -1, -1};
     long frame_ = 0;
-    std::map<ShapeKey, Entry> shapes_;
-    std::map<TextKey, Entry> texts_;
+    Cache<ShapeKey> shapes_;
+    Cache<TextKey> texts_;
     std::vector<LineSlot> lines_;
     RenderStats stats_;
 };
 
-// The scale a texture is rasterised at for a draw scale: steps of a quarter octave, so an
-// animated scale reuses a handful of textures instead of making one per frame.
+// The scale a texture is rasterised at while a look's scale keeps changing: steps of a
+// quarter octave, so an animation reuses a handful of textures instead of making one per
+// frame.
 float QuantizeScale(float scale);
 
 }  // namespace ww::engine::sdl

@@ -59,7 +59,7 @@ float Polygon(Vec2 p, const std::array<Vec2, N>& v) {
         Vec2 e = v[j] - v[i], w = p - v[i];
         Vec2 b = w - e * std::clamp(Dot(w, e) / Dot(e, e), 0.f, 1.f);
         d = std::min(d, Dot(b, b));
-        bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+        bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
         if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
     }
     return s * std::sqrt(d);
@@ -70,8 +70,10 @@ float Polygon(Vec2 p, const std::array<Vec2, N>& v) {
 float Arc(Vec2 p, Vec2 c, float r, float from, float to, float halfWidth) {
     Vec2 q = p - c;
     float a = std::atan2(q.y, q.x) * RAD2DEG;
-    while (a < from) a += 360;
-    while (a > from + 360) a -= 360;
+    while (a < from)
+        a += 360;
+    while (a > from + 360)
+        a -= 360;
     if (a <= to) return std::fabs(q.Length() - r) - halfWidth;
     Vec2 e0 = c + Vec2{std::cos(from * DEG2RAD), std::sin(from * DEG2RAD)} * r;
     Vec2 e1 = c + Vec2{std::cos(to * DEG2RAD), std::sin(to * DEG2RAD)} * r;
@@ -98,7 +100,8 @@ float Star(Vec2 p, Vec2 c, int points, float outer, float inner) {
         float r = i % 2 ? inner : outer;
         v[std::size_t(i)] = c + Vec2{std::cos(a * DEG2RAD), std::sin(a * DEG2RAD)} * r;
     }
-    for (int i = n; i < 16; ++i) v[std::size_t(i)] = v[std::size_t(n - 1)];
+    for (int i = n; i < 16; ++i)
+        v[std::size_t(i)] = v[std::size_t(n - 1)];
     return Polygon(p, v);
 }
 
@@ -109,8 +112,9 @@ float IconShuffle(Vec2 p) {
     float b = Polyline(p, {{-0.85f, -0.5f}, {-0.35f, -0.5f}, {0.25f, 0.5f}, {0.6f, 0.5f}}, 0.1f);
     // Clear a gap where the first path passes under the second.
     a = Subtract(a, Segment(p, {-0.2f, -0.25f}, {0.1f, 0.25f}, 0.2f));
-    float heads = Union(Polygon(p, std::array<Vec2, 3>{{{0.5f, -0.8f}, {0.98f, -0.5f}, {0.5f, -0.2f}}}),
-                        Polygon(p, std::array<Vec2, 3>{{{0.5f, 0.2f}, {0.98f, 0.5f}, {0.5f, 0.8f}}}));
+    float heads =
+        Union(Polygon(p, std::array<Vec2, 3>{{{0.5f, -0.8f}, {0.98f, -0.5f}, {0.5f, -0.2f}}}),
+              Polygon(p, std::array<Vec2, 3>{{{0.5f, 0.2f}, {0.98f, 0.5f}, {0.5f, 0.8f}}}));
     return Union(Union(a, b), heads);
 }
 
@@ -124,14 +128,16 @@ float IconLock(Vec2 p) {
 }
 
 float IconBulb(Vec2 p) {
-    float glass = SmoothUnion(Circle(p, {0, -0.28f}, 0.58f), Box(p, {0, 0.38f}, {0.28f, 0.16f}, 0.06f),
-                              0.3f);
-    float bands = Union(Box(p, {0, 0.66f}, {0.26f, 0.06f}, 0.06f), Box(p, {0, 0.84f}, {0.18f, 0.06f}, 0.06f));
+    float glass =
+        SmoothUnion(Circle(p, {0, -0.28f}, 0.58f), Box(p, {0, 0.38f}, {0.28f, 0.16f}, 0.06f), 0.3f);
+    float bands =
+        Union(Box(p, {0, 0.66f}, {0.26f, 0.06f}, 0.06f), Box(p, {0, 0.84f}, {0.18f, 0.06f}, 0.06f));
     return Union(glass, bands);
 }
 
 float IconRuby(Vec2 p) {
-    std::array<Vec2, 5> gem{{{-0.5f, -0.62f}, {0.5f, -0.62f}, {0.92f, -0.14f}, {0, 0.86f}, {-0.92f, -0.14f}}};
+    std::array<Vec2, 5> gem{
+        {{-0.5f, -0.62f}, {0.5f, -0.62f}, {0.92f, -0.14f}, {0, 0.86f}, {-0.92f, -0.14f}}};
     float d = Polygon(p, gem);
     // Facet lines: the girdle and the two cuts from the table down to the point.
     float facets = Segment(p, {-0.92f, -0.14f}, {0.92f, -0.14f}, 0.035f);
@@ -160,14 +166,19 @@ float IconMusicNote(Vec2 p) {
     float heads = Union(head({-0.5f, 0.58f}), head({0.46f, 0.42f}));
     float stems = Union(Segment(p, {-0.27f, 0.55f}, {-0.27f, -0.6f}, 0.07f),
                         Segment(p, {0.69f, 0.39f}, {0.69f, -0.76f}, 0.07f));
-    float beam = Polygon(p, std::array<Vec2, 4>{{{-0.34f, -0.56f}, {0.76f, -0.84f}, {0.76f, -0.58f}, {-0.34f, -0.3f}}});
+    float beam = Polygon(
+        p,
+        std::array<Vec2, 4>{{{-0.34f, -0.56f}, {0.76f, -0.84f}, {0.76f, -0.58f}, {-0.34f, -0.3f}}});
     return Union(heads, Union(stems, beam));
 }
 
 float IconSpeaker(Vec2 p) {
     float box = Box(p, {-0.62f, 0}, {0.2f, 0.26f}, 0.05f);
-    float cone = Polygon(p, std::array<Vec2, 4>{{{-0.48f, -0.26f}, {0.02f, -0.68f}, {0.02f, 0.68f}, {-0.48f, 0.26f}}});
-    float waves = Union(Arc(p, {0.02f, 0}, 0.4f, -45, 45, 0.075f), Arc(p, {0.02f, 0}, 0.72f, -50, 50, 0.075f));
+    float cone = Polygon(
+        p,
+        std::array<Vec2, 4>{{{-0.48f, -0.26f}, {0.02f, -0.68f}, {0.02f, 0.68f}, {-0.48f, 0.26f}}});
+    float waves = Union(Arc(p, {0.02f, 0}, 0.4f, -45, 45, 0.075f),
+                        Arc(p, {0.02f, 0}, 0.72f, -50, 50, 0.075f));
     return Union(Union(box, cone), waves);
 }
 
@@ -209,27 +220,33 @@ float IconHeart(Vec2 p) {
 float IconGift(Vec2 p) {
     float body = Box(p, {0, 0.38f}, {0.72f, 0.52f}, 0.06f);
     float lid = Box(p, {0, -0.24f}, {0.86f, 0.16f}, 0.06f);
-    float ribbonGaps = Union(Box(p, {-0.17f, 0.2f}, {0.04f, 0.75f}), Box(p, {0.17f, 0.2f}, {0.04f, 0.75f}));
-    float bow = Union(Arc(p, {-0.26f, -0.6f}, 0.2f, 0, 360, 0.07f), Arc(p, {0.26f, -0.6f}, 0.2f, 0, 360, 0.07f));
+    float ribbonGaps =
+        Union(Box(p, {-0.17f, 0.2f}, {0.04f, 0.75f}), Box(p, {0.17f, 0.2f}, {0.04f, 0.75f}));
+    float bow = Union(Arc(p, {-0.26f, -0.6f}, 0.2f, 0, 360, 0.07f),
+                      Arc(p, {0.26f, -0.6f}, 0.2f, 0, 360, 0.07f));
     return Union(Subtract(Union(body, lid), ribbonGaps), bow);
 }
 
 float IconTrophy(Vec2 p) {
     float bowl = std::max(Circle(p, {0, -0.42f}, 0.58f), -(p.y + 0.82f));
     float rim = Box(p, {0, -0.78f}, {0.6f, 0.07f}, 0.04f);
-    float handles = Union(Arc(p, {-0.58f, -0.42f}, 0.24f, 90, 270, 0.08f), Arc(p, {0.58f, -0.42f}, 0.24f, -90, 90, 0.08f));
+    float handles = Union(Arc(p, {-0.58f, -0.42f}, 0.24f, 90, 270, 0.08f),
+                          Arc(p, {0.58f, -0.42f}, 0.24f, -90, 90, 0.08f));
     float stem = Box(p, {0, 0.34f}, {0.1f, 0.24f});
-    float base = Union(Box(p, {0, 0.58f}, {0.28f, 0.07f}, 0.03f), Box(p, {0, 0.78f}, {0.48f, 0.11f}, 0.04f));
+    float base =
+        Union(Box(p, {0, 0.58f}, {0.28f, 0.07f}, 0.03f), Box(p, {0, 0.78f}, {0.48f, 0.11f}, 0.04f));
     return Union(Union(Union(bowl, rim), handles), Union(stem, base));
 }
 
 float IconFilm(Vec2 p) {
     float strip = Box(p, {}, {0.72f, 0.92f}, 0.08f);
-    float windows = Union(Box(p, {0, -0.4f}, {0.36f, 0.3f}, 0.04f), Box(p, {0, 0.4f}, {0.36f, 0.3f}, 0.04f));
+    float windows =
+        Union(Box(p, {0, -0.4f}, {0.36f, 0.3f}, 0.04f), Box(p, {0, 0.4f}, {0.36f, 0.3f}, 0.04f));
     float holes = 1e9f;
     for (int i = 0; i < 5; ++i) {
         float y = -0.7f + 0.35f * float(i);
-        holes = Union(holes, Union(Box(p, {-0.56f, y}, {0.07f, 0.08f}, 0.02f), Box(p, {0.56f, y}, {0.07f, 0.08f}, 0.02f)));
+        holes = Union(holes, Union(Box(p, {-0.56f, y}, {0.07f, 0.08f}, 0.02f),
+                                   Box(p, {0.56f, y}, {0.07f, 0.08f}, 0.02f)));
     }
     return Subtract(strip, Union(windows, holes));
 }
@@ -260,7 +277,8 @@ std::uint32_t Argb(float a, float r, float g, float b) {
 
 // A tiny ordered dither so long gradients do not band.
 float Dither(int x, int y) {
-    static constexpr int BAYER[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    static constexpr int BAYER[4][4] = {
+        {0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
     return (float(BAYER[y & 3][x & 3]) + 0.5f) / 16.f - 0.5f;
 }
 
@@ -275,9 +293,11 @@ float IconDistance(Icon icon, Vec2 p) {
         case Icon::Lock:
             return IconLock(p);
         case Icon::Play:
-            return Polygon(p, std::array<Vec2, 3>{{{-0.5f, -0.72f}, {0.78f, 0}, {-0.5f, 0.72f}}}) - 0.08f;
+            return Polygon(p, std::array<Vec2, 3>{{{-0.5f, -0.72f}, {0.78f, 0}, {-0.5f, 0.72f}}}) -
+                   0.08f;
         case Icon::Pause:
-            return Union(Box(p, {-0.36f, 0}, {0.19f, 0.74f}, 0.08f), Box(p, {0.36f, 0}, {0.19f, 0.74f}, 0.08f));
+            return Union(Box(p, {-0.36f, 0}, {0.19f, 0.74f}, 0.08f),
+                         Box(p, {0.36f, 0}, {0.19f, 0.74f}, 0.08f));
         case Icon::Shuffle:
             return IconShuffle(p);
         case Icon::Bulb:
@@ -287,7 +307,8 @@ float IconDistance(Icon icon, Vec2 p) {
         case Icon::Check:
             return Polyline(p, {{-0.66f, 0.04f}, {-0.2f, 0.5f}, {0.7f, -0.5f}}, STROKE);
         case Icon::Close:
-            return Union(Segment(p, {-0.6f, -0.6f}, {0.6f, 0.6f}, STROKE), Segment(p, {0.6f, -0.6f}, {-0.6f, 0.6f}, STROKE));
+            return Union(Segment(p, {-0.6f, -0.6f}, {0.6f, 0.6f}, STROKE),
+                         Segment(p, {0.6f, -0.6f}, {-0.6f, 0.6f}, STROKE));
         case Icon::Gear:
             return IconGear(p);
         case Icon::MusicNote:
@@ -299,8 +320,9 @@ float IconDistance(Icon icon, Vec2 p) {
         case Icon::Home:
             return IconHome(p);
         case Icon::Menu:
-            return Union(Box(p, {0, -0.52f}, {0.76f, 0.1f}, 0.1f),
-                         Union(Box(p, {}, {0.76f, 0.1f}, 0.1f), Box(p, {0, 0.52f}, {0.76f, 0.1f}, 0.1f)));
+            return Union(
+                Box(p, {0, -0.52f}, {0.76f, 0.1f}, 0.1f),
+                Union(Box(p, {}, {0.76f, 0.1f}, 0.1f), Box(p, {0, 0.52f}, {0.76f, 0.1f}, 0.1f)));
         case Icon::ArrowLeft:
             return Union(Polyline(p, {{0.05f, -0.62f}, {-0.62f, 0}, {0.05f, 0.62f}}, STROKE),
                          Segment(p, {-0.6f, 0}, {0.72f, 0}, STROKE));
@@ -311,14 +333,17 @@ float IconDistance(Icon icon, Vec2 p) {
         case Icon::Heart:
             return IconHeart(p);
         case Icon::Sparkle:
-            return Union(Star(p, {-0.12f, 0.1f}, 4, 0.86f, 0.2f), Star(p, {0.62f, -0.6f}, 4, 0.34f, 0.09f));
+            return Union(Star(p, {-0.12f, 0.1f}, 4, 0.86f, 0.2f),
+                         Star(p, {0.62f, -0.6f}, 4, 0.34f, 0.09f));
         case Icon::Gift:
             return IconGift(p);
         case Icon::Trophy:
             return IconTrophy(p);
         case Icon::Video:
-            return Union(Box(p, {-0.22f, 0}, {0.58f, 0.46f}, 0.16f),
-                         Polygon(p, std::array<Vec2, 3>{{{0.42f, 0}, {0.96f, -0.42f}, {0.96f, 0.42f}}}) - 0.04f);
+            return Union(
+                Box(p, {-0.22f, 0}, {0.58f, 0.46f}, 0.16f),
+                Polygon(p, std::array<Vec2, 3>{{{0.42f, 0}, {0.96f, -0.42f}, {0.96f, 0.42f}}}) -
+                    0.04f);
         case Icon::Film:
             return IconFilm(p);
         case Icon::Hand:
@@ -362,7 +387,8 @@ ShapeBitmap RasterizeShape(const ShapeStyle& style, Color fill, int width, int h
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             Vec2 p = Vec2{float(x) + 0.5f, float(y) + 0.5f} - half;
-            std::uint32_t& out = bitmap.pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)];
+            std::uint32_t& out =
+                bitmap.pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)];
             switch (style.kind) {
                 case ShapeKind::Rect:
                 case ShapeKind::RoundedRect: {
@@ -378,8 +404,9 @@ ShapeBitmap RasterizeShape(const ShapeStyle& style, Color fill, int width, int h
                     // colour is what the two make together.
                     float wf = inner, wb = (1.f - inner) * edge.a;
                     float sum = std::max(wf + wb, 1e-6f);
-                    out = Argb(a, (fill.r * wf + edge.r * wb) / sum, (fill.g * wf + edge.g * wb) / sum,
-                               (fill.b * wf + edge.b * wb) / sum);
+                    out =
+                        Argb(a, (fill.r * wf + edge.r * wb) / sum,
+                             (fill.g * wf + edge.g * wb) / sum, (fill.b * wf + edge.b * wb) / sum);
                     break;
                 }
                 case ShapeKind::Circle:
@@ -394,7 +421,8 @@ ShapeBitmap RasterizeShape(const ShapeStyle& style, Color fill, int width, int h
                 case ShapeKind::Shadow: {
                     Vec2 core{std::max(0.f, half.x - blur), std::max(0.f, half.y - blur)};
                     float d = Box(p, {}, core, radius);
-                    float a = blur > 0 ? 0.5f * std::erfc(d / (blur * 0.5f) * 0.70710678f) : Coverage(d);
+                    float a =
+                        blur > 0 ? 0.5f * std::erfc(d / (blur * 0.5f) * 0.70710678f) : Coverage(d);
                     out = Argb(a, 1, 1, 1);
                     break;
                 }
@@ -402,8 +430,9 @@ ShapeBitmap RasterizeShape(const ShapeStyle& style, Color fill, int width, int h
                     float t = height > 1 ? (float(y) + 0.5f) / float(height) : 0.f;
                     float cov = radius > 0 ? Coverage(Box(p, {}, half, radius)) : 1.f;
                     float d = Dither(x, y) / 255.f;
-                    out = Argb(cov * (1.f + (bottom.a - 1.f) * t), fill.r + (bottom.r - fill.r) * t + d,
-                               fill.g + (bottom.g - fill.g) * t + d, fill.b + (bottom.b - fill.b) * t + d);
+                    out = Argb(
+                        cov * (1.f + (bottom.a - 1.f) * t), fill.r + (bottom.r - fill.r) * t + d,
+                        fill.g + (bottom.g - fill.g) * t + d, fill.b + (bottom.b - fill.b) * t + d);
                     break;
                 }
                 case ShapeKind::Icon: {

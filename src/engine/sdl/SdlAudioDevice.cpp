@@ -1,0 +1,205 @@
+#include "engine/sdl/SdlAudioDevice.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/Log.h"
+
+namespace ww::engine::sdl {
+
+namespace {
+constexpr int ONE_SHOT_GROUP = 1;
+}
+
+SdlAudioDevice::SdlAudioDevice(bool enabled) {
+    if (!enabled) {
+        Log::Info("Audio: no sound device in this run; sounds are tracked but not heard");
+        return;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Info(std::string("Audio: no sound device (") + SDL_GetError() +
+                  "); the game runs silently");
+        return;
+    }
+    audioInit_ = true;
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        Log::Info(std::string("Audio: no sound device (") + Mix_GetError() +
+                  "); the game runs silently");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        audioInit_ = false;
+        return;
+    }
+    Mix_QuerySpec(&frequency_, &format_, &channels_);
+    Mix_AllocateChannels(PLAY_CHANNELS + ONE_SHOT_CHANNELS);
+    Mix_ReserveChannels(PLAY_CHANNELS);
+    Mix_GroupChannels(PLAY_CHANNELS, PLAY_CHANNELS + ONE_SHOT_CHANNELS - 1, ONE_SHOT_GROUP);
+    oneShotOwner_.assign(ONE_SHOT_CHANNELS, -1);
+    oneShotScale_.assign(ONE_SHOT_CHANNELS, 1.f);
+    open_ = true;
+    Log::Info("Audio: " + std::string(SDL_GetCurrentAudioDriver()) + " device, " +
+              std::to_string(frequency_) + " Hz, " + std::to_string(channels_) + " channels");
+}
+
+SdlAudioDevice::~SdlAudioDevice() {
+    // Chunks go while the mixer is still open, so none is playing when its buffer is freed.
+    clips_.clear();
+    if (open_) Mix_CloseAudio();
+    if (audioInit_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::unique_ptr<SdlAudioDevice::Sound> SdlAudioDevice::Convert(const AudioClipData& clip,
+                                                               float pitch) const {
+    // Playing a clip as if it had been recorded at a higher rate raises its pitch; SDL's
+    // converter does the resampling to the device rate in the same pass.
+    int sourceRate = std::max(1, int(std::lround(float(clip.sampleRate) * pitch)));
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, Uint8(clip.channels), sourceRate, format_,
+                          Uint8(channels_), frequency_) < 0) {
+        Log::Error("Audio: cannot convert the clip \"" + clip.name + "\": " + SDL_GetError());
+        return nullptr;
+    }
+    auto sound = std::make_unique<Sound>();
+    std::size_t bytes = clip.samples.size() * sizeof(float);
+    sound->buffer.resize(bytes * std::size_t(std::max(1, cvt.len_mult)));
+    std::memcpy(sound->buffer.data(), clip.samples.data(), bytes);
+    cvt.len = int(bytes);
+    cvt.buf = sound->buffer.data();
+    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
+        Log::Error("Audio: cannot convert the clip \"" + clip.name + "\": " + SDL_GetError());
+        return nullptr;
+    }
+    sound->buffer.resize(std::size_t(cvt.needed ? cvt.len_cvt : cvt.len));
+    sound->buffer.shrink_to_fit();
+    sound->chunk.reset(Mix_QuickLoad_RAW(sound->buffer.data(), Uint32(sound->buffer.size())));
+    if (!sound->chunk) {
+        Log::Error("Audio: cannot load the clip \"" + clip.name + "\": " + Mix_GetError());
+        return nullptr;
+    }
+    return sound;
+}
+
+void SdlAudioDevice::LoadClip(const AudioClipData& data) {
+    Clip clip;
+    bool valid = data.channels >= 1 && data.channels <= 8 && data.sampleRate > 0 &&
+                 !data.samples.empty() && data.samples.size() % std::size_t(data.channels) == 0;
+    if (!valid) {
+        Log::Error("Audio: the clip \"" + data.name + "\" has no usable samples (" +
+                   std::to_string(data.samples.size()) + " samples, " +
+                   std::to_string(data.channels) + " channels, " + std::to_string(data.sampleRate) +
+                   " Hz); it plays as silence");
+        clips_.insert_or_assign(data.name, std::move(clip));
+        return;
+    }
+    clip.length = data.Length();
+    if (open_) {
+        clip.sound = Convert(data, 1.f);
+        if (clip.length <= PITCHABLE_SECONDS) clip.source = data;
+    }
+    clips_.insert_or_assign(data.name, std::move(clip));
+}
+
+float SdlAudioDevice::ClipLength(std::string_view name) const {
+    auto it = clips_.find(name);
+    return it == clips_.end() ? 0.f : it->second.length;
+}
+
+SdlAudioDevice::Channel& SdlAudioDevice::ChannelOf(int channel) {
+    return engineChannels_[channel];
+}
+
+int SdlAudioDevice::MixVolume(const Channel& ch, float scale) const {
+    if (ch.mute) return 0;
+    return int(std::lround(std::clamp(ch.volume * scale, 0.f, 1.f) * MIX_MAX_VOLUME));
+}
+
+SdlAudioDevice::Sound* SdlAudioDevice::Pitched(Clip& clip, float pitch) {
+    pitch = std::clamp(pitch, 0.25f, 4.f);
+    int key = int(std::lround(pitch * 100.f));
+    if (key == 100 || clip.source.samples.empty()) return clip.sound.get();
+    auto it = clip.pitched.find(key);
+    if (it != clip.pitched.end()) return it->second.get();
+    // A game uses a few pitches per clip; anything beyond that is a caller sweeping
+    // continuously, and the oldest copies go.
+    if (clip.pitched.size() >= 24) clip.pitched.erase(clip.pitched.begin());
+    auto sound = Convert(clip.source, float(key) / 100.f);
+    Sound* raw = sound.get();
+    clip.pitched.emplace(key, std::move(sound));
+    return raw ? raw : clip.sound.get();
+}
+
+void SdlAudioDevice::PlayOneShot(int channel, std::string_view name, float volumeScale,
+                                 float pitch) {
+    auto it = clips_.find(name);
+    if (it == clips_.end()) {
+        Log::Error("Audio: no clip named \"" + std::string(name) + "\"");
+        return;
+    }
+    if (!open_) return;
+    Sound* sound = Pitched(it->second, pitch);
+    if (!sound || !sound->chunk) return;
+    int mixer = Mix_GroupAvailable(ONE_SHOT_GROUP);
+    if (mixer < 0) {
+        mixer = Mix_GroupOldest(ONE_SHOT_GROUP);
+        if (mixer < 0) return;
+        Mix_HaltChannel(mixer);
+    }
+    Channel& ch = ChannelOf(channel);
+    Mix_Volume(mixer, MixVolume(ch, volumeScale));
+    if (Mix_PlayChannel(mixer, sound->chunk.get(), 0) < 0) return;
+    oneShotOwner_[std::size_t(mixer - PLAY_CHANNELS)] = channel;
+    oneShotScale_[std::size_t(mixer - PLAY_CHANNELS)] = volumeScale;
+}
+
+void SdlAudioDevice::Play(int channel, std::string_view name, bool loop) {
+    auto it = clips_.find(name);
+    if (it == clips_.end()) {
+        Log::Error("Audio: no clip named \"" + std::string(name) + "\"");
+        return;
+    }
+    Channel& ch = ChannelOf(channel);
+    if (!open_) {
+        ch.silentPlaying = true;
+        return;
+    }
+    if (!it->second.sound) return;
+    if (ch.mixer < 0) {
+        // More sources than reserved channels share them; each still has its own volume.
+        ch.mixer = nextPlayChannel_++ % PLAY_CHANNELS;
+    }
+    Mix_HaltChannel(ch.mixer);
+    Mix_Volume(ch.mixer, MixVolume(ch, 1.f));
+    Mix_PlayChannel(ch.mixer, it->second.sound->chunk.get(), loop ? -1 : 0);
+}
+
+void SdlAudioDevice::Stop(int channel) {
+    Channel& ch = ChannelOf(channel);
+    ch.silentPlaying = false;
+    if (open_ && ch.mixer >= 0) Mix_HaltChannel(ch.mixer);
+}
+
+bool SdlAudioDevice::IsPlaying(int channel) const {
+    auto it = engineChannels_.find(channel);
+    if (it == engineChannels_.end()) return false;
+    if (!open_) return it->second.silentPlaying;
+    return it->second.mixer >= 0 && Mix_Playing(it->second.mixer) != 0;
+}
+
+void SdlAudioDevice::SetVolume(int channel, float volume) {
+    Channel& ch = ChannelOf(channel);
+    ch.volume = std::clamp(volume, 0.f, 1.f);
+    if (!open_) return;
+    if (ch.mixer >= 0) Mix_Volume(ch.mixer, MixVolume(ch, 1.f));
+    for (std::size_t i = 0; i < oneShotOwner_.size(); ++i) {
+        int mixer = PLAY_CHANNELS + int(i);
+        if (oneShotOwner_[i] == channel && Mix_Playing(mixer))
+            Mix_Volume(mixer, MixVolume(ch, oneShotScale_[i]));
+    }
+}
+
+void SdlAudioDevice::SetMute(int channel, bool mute) {
+    ChannelOf(channel).mute = mute;
+    SetVolume(channel, ChannelOf(channel).volume);
+}
+
+}  // namespace ww::engine::sdl

@@ -1,0 +1,352 @@
+#include "engine/sdl/SdlBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <optional>
+
+#include "engine/Log.h"
+#include "engine/NullBackend.h"
+#include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/SdlAudioDevice.h"
+#include "engine/sdl/SdlHandles.h"
+#include "engine/sdl/SdlRenderer.h"
+
+namespace ww::engine::sdl {
+
+namespace {
+
+constexpr Uint32 VIDEO_SUBSYSTEMS = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+
+// Releases the video subsystem after everything that needs it is gone.
+struct VideoSubsystem {
+    bool ready = false;
+    VideoSubsystem() = default;
+    VideoSubsystem(const VideoSubsystem&) = delete;
+    VideoSubsystem& operator=(const VideoSubsystem&) = delete;
+    ~VideoSubsystem() {
+        if (ready) SDL_QuitSubSystem(VIDEO_SUBSYSTEMS);
+    }
+};
+
+std::optional<KeyEvent> MapKey(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return KeyEvent{KeyCode::Back, 0};
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return KeyEvent{KeyCode::Enter, 0};
+        case SDLK_BACKSPACE:
+            return KeyEvent{KeyCode::Backspace, 0};
+        default:
+            if (key >= SDLK_a && key <= SDLK_z)
+                return KeyEvent{KeyCode::Letter, char('A' + (key - SDLK_a))};
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+struct SdlBackend::Impl {
+    // Declared in teardown order, last first: caches before the renderer, the renderer
+    // before the window, the window before the video subsystem.
+    VideoSubsystem video;
+    FontLibrary fonts;
+    std::unique_ptr<SdlAudioDevice> audio;
+    WindowPtr window;
+    RendererPtr renderer;
+    std::unique_ptr<SdlRenderer> draw;
+
+    SdlBackendOptions options;
+    std::string driver;
+    std::string rendererName;
+    bool software = false;
+    Vec2 windowSize;
+    Vec2 outputSize;
+    long framesRendered = 0;
+    DrawList lastFrame;  // kept only where the back buffer does not survive presenting
+
+    // Input state across polls.
+    bool paused = false;
+    bool mouseDown = false;
+    std::optional<SDL_FingerID> finger;
+
+    void RefreshSizes() {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window.get(), &w, &h);
+        windowSize = {float(w), float(h)};
+        if (SDL_GetRendererOutputSize(renderer.get(), &w, &h) == 0)
+            outputSize = {float(w), float(h)};
+    }
+
+    void Translate(const SDL_Event& e, Input& input, AppEvents& events);
+};
+
+void SdlBackend::Impl::Translate(const SDL_Event& e, Input& input, AppEvents& events) {
+    switch (e.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+            events.quit = true;
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            paused = true;
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            paused = false;
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_CLOSE:
+                    events.quit = true;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    paused = true;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_RESTORED:
+                    paused = false;
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    RefreshSizes();
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            Log::Info("Renderer: textures were lost; they are made again");
+            draw->Reset();
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || finger)
+                break;
+            mouseDown = true;
+            input.QueuePointerDown({float(e.button.x), float(e.button.y)});
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT ||
+                !mouseDown)
+                break;
+            mouseDown = false;
+            input.QueuePointerUp({float(e.button.x), float(e.button.y)});
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || finger) break;
+            input.QueuePointerMove({float(e.motion.x), float(e.motion.y)});
+            break;
+        case SDL_MOUSEWHEEL: {
+            float amount = e.wheel.preciseY;
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) amount = -amount;
+            // Turning the wheel towards the user scrolls on to later items.
+            if (amount != 0) input.QueueScroll(-amount);
+            break;
+        }
+        case SDL_FINGERDOWN:
+            if (finger || mouseDown) break;  // only the first finger drives the pointer
+            finger = e.tfinger.fingerId;
+            input.QueuePointerDown({e.tfinger.x * windowSize.x, e.tfinger.y * windowSize.y});
+            break;
+        case SDL_FINGERMOTION:
+            if (finger == e.tfinger.fingerId)
+                input.QueuePointerMove({e.tfinger.x * windowSize.x, e.tfinger.y * windowSize.y});
+            break;
+        case SDL_FINGERUP:
+            if (finger != e.tfinger.fingerId) break;
+            finger.reset();
+            input.QueuePointerUp({e.tfinger.x * windowSize.x, e.tfinger.y * windowSize.y});
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.repeat) break;
+            if (auto key = MapKey(e.key.keysym.sym)) input.QueueKey(*key);
+            break;
+        default:
+            break;
+    }
+}
+
+std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options) {
+    auto impl = std::make_unique<Impl>();
+    impl->options = options;
+
+    if (options.headless)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    else if (!options.videoDriver.empty())
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, options.videoDriver.c_str(),
+                                SDL_HINT_OVERRIDE);
+    else
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    // Touches arrive as finger events and the mouse as mouse events, never one as the other.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+
+    if (SDL_InitSubSystem(VIDEO_SUBSYSTEMS) != 0) {
+        Log::Error(std::string("Video: SDL cannot start: ") + SDL_GetError());
+        return nullptr;
+    }
+    impl->video.ready = true;
+    impl->driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+
+    int w = std::max(1, int(options.windowSize.x)), h = std::max(1, int(options.windowSize.y));
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    impl->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                        SDL_WINDOWPOS_CENTERED, w, h, flags));
+    if (!impl->window) {
+        Log::Error(std::string("Video: cannot open a window: ") + SDL_GetError());
+        return nullptr;
+    }
+
+    // Accelerated with vsync, then accelerated, then software; headless is always software.
+    const Uint32 attempts[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC,
+                               SDL_RENDERER_ACCELERATED, SDL_RENDERER_SOFTWARE};
+    for (Uint32 attempt : attempts) {
+        if (options.headless && attempt != SDL_RENDERER_SOFTWARE) continue;
+        impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, attempt));
+        if (impl->renderer) break;
+        Log::Info(std::string("Video: renderer not available (") + SDL_GetError() + ")");
+    }
+    if (!impl->renderer) {
+        Log::Error(std::string("Video: no renderer works: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(impl->renderer.get(), &info) == 0) {
+        impl->rendererName = info.name ? info.name : "";
+        impl->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
+    impl->RefreshSizes();
+    impl->draw = std::make_unique<SdlRenderer>(impl->renderer.get(), impl->fonts);
+    SDL_StopTextInput();
+    Log::Info("Video: " + impl->driver + " driver, " + impl->rendererName + " renderer, window " +
+              std::to_string(int(impl->windowSize.x)) + "x" +
+              std::to_string(int(impl->windowSize.y)) + ", output " +
+              std::to_string(int(impl->outputSize.x)) + "x" +
+              std::to_string(int(impl->outputSize.y)));
+
+    bool audio = options.audio && (!options.headless || std::getenv("SDL_AUDIODRIVER"));
+    impl->audio = std::make_unique<SdlAudioDevice>(audio);
+    return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(impl)));
+}
+
+SdlBackend::SdlBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+SdlBackend::~SdlBackend() = default;
+
+Vec2 SdlBackend::windowSize() const {
+    return impl_->windowSize;
+}
+Vec2 SdlBackend::outputSize() const {
+    return impl_->outputSize;
+}
+TextMeasurer& SdlBackend::text() {
+    return impl_->fonts;
+}
+AudioDevice& SdlBackend::audio() {
+    return *impl_->audio;
+}
+const RenderStats& SdlBackend::stats() const {
+    return impl_->draw->stats();
+}
+const std::string& SdlBackend::rendererName() const {
+    return impl_->rendererName;
+}
+const std::string& SdlBackend::videoDriver() const {
+    return impl_->driver;
+}
+bool SdlBackend::headless() const {
+    return impl_->options.headless;
+}
+
+void SdlBackend::PollEvents(Input& input, AppEvents& events) {
+    // Pause and resume report where the application ended up: a focus blip shorter than a
+    // frame changes nothing.
+    const bool wasPaused = impl_->paused;
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+        impl_->Translate(e, input, events);
+    if (impl_->paused != wasPaused) (impl_->paused ? events.pause : events.resume) = true;
+}
+
+void SdlBackend::Render(const DrawList& frame) {
+    impl_->draw->Draw(frame, impl_->outputSize);
+    SDL_RenderPresent(impl_->renderer.get());
+    ++impl_->framesRendered;
+    // The software renderer draws into the window surface, which keeps the frame after
+    // presenting; other renderers may discard it, so screenshots draw the frame again.
+    if (!impl_->software) impl_->lastFrame = frame;
+}
+
+bool SdlBackend::CaptureFrame(std::vector<std::uint32_t>& pixels, int& width, int& height) {
+    if (impl_->framesRendered == 0) return false;
+    if (!impl_->software) impl_->draw->Draw(impl_->lastFrame, impl_->outputSize);
+    int w = int(impl_->outputSize.x), h = int(impl_->outputSize.y);
+    pixels.assign(std::size_t(w) * std::size_t(h), 0);
+    if (SDL_RenderReadPixels(impl_->renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888,
+                             pixels.data(), w * 4) != 0) {
+        Log::Error(std::string("Renderer: cannot read the frame back: ") + SDL_GetError());
+        return false;
+    }
+    if (!impl_->software) SDL_RenderPresent(impl_->renderer.get());
+    width = w;
+    height = h;
+    return true;
+}
+
+bool SdlBackend::SaveScreenshot(const std::string& path, int& width, int& height,
+                                std::string& error) {
+    if (path.empty()) {
+        error = "the screenshot path is empty";
+        return false;
+    }
+    std::vector<std::uint32_t> pixels;
+    int w = 0, h = 0;
+    if (!CaptureFrame(pixels, w, h)) {
+        error = impl_->framesRendered == 0
+                    ? "no frame has been drawn yet"
+                    : std::string("cannot read the frame: ") + SDL_GetError();
+        return false;
+    }
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4,
+                                                          SDL_PIXELFORMAT_ARGB8888));
+    if (!surface) {
+        error = std::string("cannot make an image: ") + SDL_GetError();
+        return false;
+    }
+    if (IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+        error = "cannot write " + path + ": " + IMG_GetError();
+        return false;
+    }
+    width = w;
+    height = h;
+    return true;
+}
+
+bool SdlBackend::OpenUrl(const std::string& url) {
+    if (impl_->options.headless) {
+        Log::Info("Links: headless run, not opening " + url);
+        return true;
+    }
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        Log::Error("Links: cannot open " + url + ": " + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<Backend> CreateBackend(const SdlBackendOptions& options) {
+    if (auto backend = SdlBackend::Create(options)) return backend;
+    if (!options.headless) {
+        Log::Error("Video: no window could be opened; rendering offscreen instead");
+        SdlBackendOptions offscreen = options;
+        offscreen.headless = true;
+        if (auto backend = SdlBackend::Create(offscreen)) return backend;
+    }
+    Log::Error("Video: SDL cannot render at all; running without drawing");
+    return std::make_unique<NullBackend>(options.windowSize);
+}
+
+}  // namespace ww::engine::sdl
