@@ -1,0 +1,65 @@
+// Small shared utilities of the game's components: the '|' list codec of level records and
+// saved index lists, a random pick, wall-clock seconds and per-action time stamps kept in the
+// preference store, and the control point of a curved flight path. A plain static class;
+// scene-loading operations join it later. Everything reaches the platform through the
+// current engine services; main thread only.
+#pragma once
+
+#include <cassert>
+#include <cstdint>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Services.h"
+#include "storage/ListCodec.h"
+#include "storage/ReadResult.h"
+
+namespace ww::framework {
+
+class CUtils {
+  public:
+    CUtils() = delete;
+
+    // T is std::string or std::int32_t. An empty text gives an empty list; a piece that does
+    // not convert fails the whole decoding (callers log it and treat the entry as absent).
+    template <class T>
+    static storage::ReadResult<std::vector<T>> BuildListFromString(std::string_view values,
+                                                                   char split) {
+        return storage::DecodeList<T>(values, split);
+    }
+
+    // Integers in plain decimal, texts as they are; a missing (empty optional or null)
+    // element contributes nothing.
+    template <class Collection>
+    static std::string BuildStringFromCollection(const Collection& values, char split) {
+        return storage::EncodeList(values, split);
+    }
+
+    // A uniform pick by the engine's random source. `arr` must not be empty.
+    template <class Container>
+    static const auto& GetRandom(const Container& arr) {
+        assert(std::size(arr) > 0);
+        auto n = static_cast<int>(std::size(arr));
+        return arr[static_cast<std::size_t>(engine::Services::Get().random.Range(0, n))];
+    }
+
+    // Seconds since 1970-01-01 00:00 on the local clock (no time-zone conversion), from the
+    // engine's wall clock, which --clock and automation can set.
+    static double GetCurrentTime();
+
+    // The time stamp of `action` lives under `action` + "_time" as plain round-trip text.
+    static void SetActionTime(std::string_view action);
+    static void SetActionTime(std::string_view action, double time);
+    // 0 when never stamped, or when the stamp is damaged (logged).
+    static double GetActionTime(std::string_view action);
+
+    // The middle control point of a curved path from `begin` to `end`: the midpoint pushed
+    // `delta` units sideways in the xy plane, to the left of the direction of travel for a
+    // positive `delta`. Equal points give the midpoint.
+    static engine::Vec3 GetMiddlePoint(engine::Vec3 begin, engine::Vec3 end, float delta);
+};
+
+}  // namespace ww::framework
