@@ -1,0 +1,107 @@
+#include "game/rewards/CurrencyController.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/Services.h"
+#include "storage/CSecurePrefs.h"
+
+namespace ww::game {
+namespace {
+
+using engine::LogCapture;
+using storage::CSecurePrefs;
+
+// Remembers the balance that the last Save made durable.
+class RecordingStore : public engine::MemoryPreferenceStore {
+  public:
+    bool Save() override {
+        ++saves;
+        savedBalance = CSecurePrefs::GetInt("coins", -1);
+        return true;
+    }
+    int saves = 0;
+    int savedBalance = -1;
+};
+
+class CurrencyControllerTest : public ::testing::Test {
+  protected:
+    CurrencyControllerTest() {
+        auto recording = std::make_unique<RecordingStore>();
+        store = recording.get();
+        services.SetPrefs(std::move(recording));
+        changed = CurrencyController::onBalanceChanged.AddListener(
+            [this] { events.push_back("changed " + std::to_string(store->savedBalance)); });
+        increased = CurrencyController::onBallanceIncreased.AddListener(
+            [this](int amount) { events.push_back("increased " + std::to_string(amount)); });
+    }
+    ~CurrencyControllerTest() override {
+        CurrencyController::onBalanceChanged.RemoveListener(changed);
+        CurrencyController::onBallanceIncreased.RemoveListener(increased);
+    }
+    engine::Services services;
+    RecordingStore* store = nullptr;
+    std::vector<std::string> events;
+    engine::ListenerId changed = 0, increased = 0;
+    LogCapture log;
+};
+
+TEST_F(CurrencyControllerTest, FreshInstallHoldsTenWithoutAnEntry) {
+    EXPECT_EQ(CurrencyController::GetBalance(), 10);
+    EXPECT_FALSE(store->HasKey("coins"));
+}
+
+TEST_F(CurrencyControllerTest, CreditIsStoredAndSavedBeforeTheEventsInOrder) {
+    CurrencyController::CreditBalance(2);
+    EXPECT_EQ(events, (std::vector<std::string>{"changed 12", "increased 2"}));
+    EXPECT_EQ(CurrencyController::GetBalance(), 12);
+    EXPECT_EQ(store->saves, 1);
+    CurrencyController::CreditBalance(-5);
+    EXPECT_EQ(CurrencyController::GetBalance(), 7);
+}
+
+TEST_F(CurrencyControllerTest, DebitIsAllOrNothing) {
+    EXPECT_FALSE(CurrencyController::DebitBalance(150));
+    EXPECT_EQ(CurrencyController::GetBalance(), 10);
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(store->saves, 0);
+
+    EXPECT_TRUE(CurrencyController::DebitBalance(10));
+    EXPECT_EQ(CurrencyController::GetBalance(), 0);
+    EXPECT_EQ(events, (std::vector<std::string>{"changed 0"}));
+    EXPECT_EQ(store->saves, 1);
+    EXPECT_FALSE(CurrencyController::DebitBalance(1));
+}
+
+TEST_F(CurrencyControllerTest, SetBalanceSavesWithoutEvents) {
+    CurrencyController::SetBalance(500);
+    EXPECT_EQ(CurrencyController::GetBalance(), 500);
+    EXPECT_EQ(store->savedBalance, 500);
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(CurrencyControllerTest, CreditWrapsLikeA32BitInteger) {
+    CurrencyController::SetBalance(INT_MAX);
+    CurrencyController::CreditBalance(1);
+    EXPECT_EQ(CurrencyController::GetBalance(), INT_MIN);
+}
+
+TEST_F(CurrencyControllerTest, DamagedBalanceIsNeverOverwritten) {
+    store->SetString("coins", "damaged==");
+    EXPECT_EQ(CurrencyController::GetBalance(), 10);
+    EXPECT_FALSE(CurrencyController::TryGetBalance().ok());
+    CurrencyController::CreditBalance(2);
+    EXPECT_FALSE(CurrencyController::DebitBalance(1));
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(store->GetString("coins"), "damaged==");
+    EXPECT_TRUE(log.Contains("\"coins\""));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 3);
+}
+
+}  // namespace
+}  // namespace ww::game
