@@ -66,7 +66,12 @@ struct SdlBackend::Impl {
     Vec2 windowSize;
     Vec2 outputSize;
     long framesRendered = 0;
-    DrawList lastFrame;  // kept only where the back buffer does not survive presenting
+    // The last frame, kept where it must be drawn again (or for the first time) to be read:
+    // renderers whose back buffer does not survive presenting, and headless runs that draw
+    // only what is looked at.
+    DrawList lastFrame;
+    bool lazy = false;
+    bool drawn = false;  // lastFrame is what the target holds
 
     // Input state across polls.
     bool paused = false;
@@ -219,6 +224,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options)
         impl->rendererName = info.name ? info.name : "";
         impl->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     }
+    impl->lazy = options.headless && !options.drawEveryFrame;
     impl->RefreshSizes();
     impl->draw = std::make_unique<SdlRenderer>(impl->renderer.get(), impl->fonts);
     SDL_StopTextInput();
@@ -272,17 +278,25 @@ void SdlBackend::PollEvents(Input& input, AppEvents& events) {
 }
 
 void SdlBackend::Render(const DrawList& frame) {
+    ++impl_->framesRendered;
+    if (impl_->lazy) {
+        impl_->lastFrame = frame;
+        impl_->drawn = false;
+        return;
+    }
     impl_->draw->Draw(frame, impl_->outputSize);
     SDL_RenderPresent(impl_->renderer.get());
-    ++impl_->framesRendered;
     // The software renderer draws into the window surface, which keeps the frame after
     // presenting; other renderers may discard it, so screenshots draw the frame again.
-    if (!impl_->software) impl_->lastFrame = frame;
+    impl_->drawn = impl_->software;
+    if (!impl_->drawn) impl_->lastFrame = frame;
 }
 
 bool SdlBackend::CaptureFrame(std::vector<std::uint32_t>& pixels, int& width, int& height) {
     if (impl_->framesRendered == 0) return false;
-    if (!impl_->software) impl_->draw->Draw(impl_->lastFrame, impl_->outputSize);
+    const bool redraw = !impl_->drawn;
+    if (redraw) impl_->draw->Draw(impl_->lastFrame, impl_->outputSize);
+    if (impl_->software) impl_->drawn = true;
     int w = int(impl_->outputSize.x), h = int(impl_->outputSize.y);
     pixels.assign(std::size_t(w) * std::size_t(h), 0);
     if (SDL_RenderReadPixels(impl_->renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888,
@@ -290,7 +304,7 @@ bool SdlBackend::CaptureFrame(std::vector<std::uint32_t>& pixels, int& width, in
         Log::Error(std::string("Renderer: cannot read the frame back: ") + SDL_GetError());
         return false;
     }
-    if (!impl_->software) SDL_RenderPresent(impl_->renderer.get());
+    if (redraw) SDL_RenderPresent(impl_->renderer.get());
     width = w;
     height = h;
     return true;

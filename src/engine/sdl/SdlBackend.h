@@ -24,6 +24,9 @@ struct SdlBackendOptions {
     // SDL's offscreen video driver with the software renderer: renders with no display.
     // Sound is then opened only when SDL_AUDIODRIVER names a driver (tests use dummy or disk).
     bool headless = false;
+    // Headless runs draw a frame only when it is looked at (a screenshot), which keeps long
+    // automated runs fast; benchmarks set this to draw every frame as a window would.
+    bool drawEveryFrame = false;
     std::string videoDriver;  // force one ("x11", ...); empty lets SDL choose
     std::string title = "wordwheel";
     bool audio = true;  // false: a silent run without trying a device
