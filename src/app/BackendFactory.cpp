@@ -1,13 +1,14 @@
 #include "app/App.h"
-#include "engine/Log.h"
-#include "engine/NullBackend.h"
+#include "engine/sdl/SdlBackend.h"
 
 namespace ww::app {
 
 std::unique_ptr<engine::Backend> CreateBackend(const Options& options) {
-    if (!options.headless)
-        engine::Log::Error("No window backend is built in; running without a window");
-    return std::make_unique<engine::NullBackend>(options.window);
+    engine::sdl::SdlBackendOptions sdl;
+    sdl.windowSize = options.window;
+    sdl.fullscreen = options.fullscreen;
+    sdl.headless = options.headless;
+    return engine::sdl::CreateBackend(sdl);
 }
 
 }  // namespace ww::app
