@@ -1,0 +1,60 @@
+#include "scenes/theme/Theme.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ww::scenes::theme {
+
+float LetterPitch(int index) {
+    static constexpr int STEPS[] = {0, 2, 4, 7, 9, 12, 14, 16, 19, 21, 24};
+    constexpr int COUNT = int(sizeof(STEPS) / sizeof(STEPS[0]));
+    int semitones = STEPS[std::clamp(index, 0, COUNT - 1)];
+    return std::exp2(float(semitones) / 12.f);
+}
+
+std::vector<ContrastPair> ContrastPairs() {
+    using namespace color;
+    constexpr float TEXT_MIN = 4.5f, LETTER_MIN = 7.f;
+    return {
+        {"text on the background (top)", TEXT, BACKGROUND_TOP, TEXT_MIN},
+        {"text on the background (bottom)", TEXT, BACKGROUND_BOTTOM, TEXT_MIN},
+        {"muted text on the background (bottom)", TEXT_MUTED, BACKGROUND_BOTTOM, TEXT_MIN},
+        {"wheel letter on the disc", WHEEL_LETTER, WHEEL_DISC, LETTER_MIN},
+        {"chosen wheel letter on its dot", WHEEL_LETTER_SELECTED, WHEEL_SELECTION, LETTER_MIN},
+        {"cell letter on a cell", CELL_LETTER, CELL, LETTER_MIN},
+        {"hinted cell letter on a cell", CELL_HINT_LETTER, CELL, LETTER_MIN},
+        {"preview, default", PREVIEW_TEXT, PREVIEW_DEFAULT, TEXT_MIN},
+        {"preview, answer", PREVIEW_TEXT, PREVIEW_ANSWER, TEXT_MIN},
+        {"preview, already found", PREVIEW_TEXT, PREVIEW_EXISTING, TEXT_MIN},
+        {"preview, wrong", PREVIEW_TEXT, PREVIEW_WRONG, TEXT_MIN},
+        {"ruby balance", BALANCE_TEXT, BALANCE_PILL, TEXT_MIN},
+        {"main button", BUTTON_TEXT, BUTTON, TEXT_MIN},
+        {"secondary button", BUTTON_SECONDARY_TEXT, BUTTON_SECONDARY, TEXT_MIN},
+        {"icon on an icon button", ICON, ICON_BUTTON, TEXT_MIN},
+        {"badge", BADGE_TEXT, BADGE, TEXT_MIN},
+        {"dialog title", PANEL_TITLE, PANEL, TEXT_MIN},
+        {"dialog text", PANEL_TEXT, PANEL, TEXT_MIN},
+        {"main button on a dialog", BUTTON_TEXT, BUTTON, TEXT_MIN},
+        {"solved level tile", TILE_TEXT, TILE_SOLVED, TEXT_MIN},
+        {"current level tile", TILE_CURRENT_TEXT, TILE_CURRENT, TEXT_MIN},
+        {"locked level tile", TILE_TEXT, TILE_LOCKED, TEXT_MIN},
+        {"toast", TOAST_TEXT, TOAST.WithAlpha(1), TEXT_MIN},
+        {"compliment on the background (top)", COMPLIMENT, BACKGROUND_TOP, TEXT_MIN},
+        {"compliment on the background (bottom)", COMPLIMENT, BACKGROUND_BOTTOM, TEXT_MIN},
+    };
+}
+
+std::vector<TouchTarget> TouchTargets() {
+    using namespace size;
+    return {
+        {"main button", PRIMARY_BUTTON},
+        {"dialog button", DIALOG_BUTTON},
+        {"icon button", {ICON_BUTTON, ICON_BUTTON}},
+        {"close button", {CLOSE_BUTTON, CLOSE_BUTTON}},
+        {"level tile", {LEVEL_TILE, LEVEL_TILE}},
+        {"world row", WORLD_ROW},
+        {"toggle", TOGGLE},
+    };
+}
+
+}  // namespace ww::scenes::theme

@@ -1,0 +1,173 @@
+// The game's look and sound names: one palette and one set of sizes that every scene uses,
+// so no scene file carries a colour or a size of its own. Sizes are canvas px (1080x1920);
+// at the smallest window (540x960) a canvas px is half a screen px, so a touch target of 96
+// canvas px is the 48 px a finger needs. Every text colour is chosen against the colour it
+// stands on: at least 4.5:1, and 7:1 for the letters of the wheel and the board (the theme
+// test checks each pair listed in ContrastPairs()).
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace ww::scenes::theme {
+
+using engine::Color;
+using engine::Vec2;
+
+namespace color {
+// A calm dusk gradient behind everything, with the letter-box bars in its darkest tone.
+inline constexpr Color BACKGROUND_TOP = Color::Hex(0x1D3557);
+inline constexpr Color BACKGROUND_BOTTOM = Color::Hex(0x2C6475);
+inline constexpr Color LETTERBOX = Color::Hex(0x142640);
+
+// Text straight on the background.
+inline constexpr Color TEXT = Color::Hex(0xFFFFFF);
+inline constexpr Color TEXT_MUTED = Color::Hex(0xD4E3EE);
+
+// The letter wheel: a warm disc, a lighter rim, large white letters; a chosen letter sits
+// on a cream dot in the disc's darkest tone. The drag line is cream too.
+inline constexpr Color WHEEL_DISC = Color::Hex(0x933A16);
+inline constexpr Color WHEEL_DISC_EDGE = Color::Hex(0xC4622D);
+inline constexpr Color WHEEL_LETTER = Color::Hex(0xFFFFFF);
+inline constexpr Color WHEEL_SELECTION = Color::Hex(0xFFF1DC);
+inline constexpr Color WHEEL_LETTER_SELECTED = Color::Hex(0x7A2A0E);
+inline constexpr Color DRAG_LINE = Color::Hex(0xFFF1DC, 0.92f);
+
+// The board: white rounded cells with dark letters; a cell still to find is a faint one.
+inline constexpr Color CELL = Color::Hex(0xFFFFFF);
+inline constexpr Color CELL_EMPTY = Color::Hex(0xFFFFFF, 0.24f);
+inline constexpr Color CELL_LETTER = Color::Hex(0x1E293B);
+inline constexpr Color CELL_HINT_LETTER = Color::Hex(0x9A3412);
+
+// The word being formed, on a pill whose colour tells the outcome.
+inline constexpr Color PREVIEW_TEXT = Color::Hex(0xFFFFFF);
+inline constexpr Color PREVIEW_DEFAULT = Color::Hex(0x3A4B6E);
+inline constexpr Color PREVIEW_ANSWER = Color::Hex(0x1E7A48);
+inline constexpr Color PREVIEW_EXISTING = Color::Hex(0x9C5A06);
+inline constexpr Color PREVIEW_WRONG = Color::Hex(0xB42318);
+
+// Rubies and the balance.
+inline constexpr Color RUBY = Color::Hex(0xE11D5C);
+inline constexpr Color BALANCE_PILL = Color::Hex(0x13263D);
+inline constexpr Color BALANCE_TEXT = Color::Hex(0xFFFFFF);
+
+// Buttons: the main action is warm amber with dark text; round icon buttons are white on
+// a deep blue-teal.
+inline constexpr Color BUTTON = Color::Hex(0xF6A623);
+inline constexpr Color BUTTON_TEXT = Color::Hex(0x3A2200);
+inline constexpr Color BUTTON_SECONDARY = Color::Hex(0x2E5A78);
+inline constexpr Color BUTTON_SECONDARY_TEXT = Color::Hex(0xFFFFFF);
+inline constexpr Color ICON_BUTTON = Color::Hex(0x234A66);
+inline constexpr Color ICON = Color::Hex(0xFFFFFF);
+inline constexpr Color BADGE = Color::Hex(0xC81E1E);
+inline constexpr Color BADGE_TEXT = Color::Hex(0xFFFFFF);
+
+// Dialogs: a cream card over a dimmed screen.
+inline constexpr Color OVERLAY = Color::Hex(0x000000, 0.55f);
+inline constexpr Color PANEL = Color::Hex(0xFFF8EE);
+inline constexpr Color PANEL_TITLE = Color::Hex(0x7A2A0E);
+inline constexpr Color PANEL_TEXT = Color::Hex(0x1E293B);
+inline constexpr Color SHADOW = Color::Hex(0x000000, 0.35f);
+
+// The bonus bar of extra words.
+inline constexpr Color BAR_TRACK = Color::Hex(0x13263D);
+inline constexpr Color BAR_FILL = Color::Hex(0xF6A623);
+
+// Level tiles in the selection screens.
+inline constexpr Color TILE_SOLVED = Color::Hex(0x1E7A48);
+inline constexpr Color TILE_CURRENT = Color::Hex(0xF6A623);
+inline constexpr Color TILE_LOCKED = Color::Hex(0x3A4B6E);
+inline constexpr Color TILE_TEXT = Color::Hex(0xFFFFFF);
+inline constexpr Color TILE_CURRENT_TEXT = Color::Hex(0x3A2200);
+
+// Toasts and the compliment banner.
+inline constexpr Color TOAST = Color::Hex(0x1E293B, 0.94f);
+inline constexpr Color TOAST_TEXT = Color::Hex(0xFFFFFF);
+inline constexpr Color COMPLIMENT = Color::Hex(0xFFD166);
+}  // namespace color
+
+namespace size {
+// Touch targets (each at least MIN_TOUCH_TARGET on its shorter side).
+inline constexpr float MIN_TOUCH_TARGET = 96;
+inline constexpr Vec2 PRIMARY_BUTTON{520, 150};
+inline constexpr Vec2 DIALOG_BUTTON{400, 130};
+inline constexpr float ICON_BUTTON = 128;  // round: shuffle, hint, pause, back, settings
+inline constexpr float CLOSE_BUTTON = 112;
+inline constexpr float LEVEL_TILE = 168;
+inline constexpr Vec2 WORLD_ROW{960, 150};
+inline constexpr Vec2 TOGGLE{200, 100};
+
+// Dialogs.
+inline constexpr Vec2 DIALOG_PANEL{900, 1080};
+
+// Corner radii, borders and shadows.
+inline constexpr float BUTTON_RADIUS = 75;
+inline constexpr float PANEL_RADIUS = 48;
+inline constexpr float PANEL_BORDER = 6;
+inline constexpr float SHADOW_BLUR = 36;
+inline constexpr float CELL_RADIUS_RATIO = 0.2f;  // of the cell's side
+inline constexpr float ICON_RATIO = 0.56f;        // an icon's side within its button
+
+// Fonts.
+inline constexpr float TITLE_FONT = 84;
+inline constexpr float HEADING_FONT = 64;
+inline constexpr float BUTTON_FONT = 60;
+inline constexpr float BODY_FONT = 44;
+inline constexpr float SMALL_FONT = 36;
+inline constexpr float BALANCE_FONT = 48;
+
+// The gameplay layout, top to bottom.
+inline constexpr float TOP_BAR_Y = 110;  // centre line of the top bar
+inline constexpr Vec2 BOARD_TOP_LEFT{60, 230};
+inline constexpr Vec2 BOARD_SIZE{960, 780};
+inline constexpr float CELL_MAX = 132;
+inline constexpr float CELL_FONT_RATIO = 0.64f;  // letter size within a cell
+inline constexpr float PREVIEW_Y = 1080;
+inline constexpr float PREVIEW_HEIGHT = 112;
+inline constexpr float PREVIEW_FONT = 76;
+inline constexpr Vec2 WHEEL_CENTRE{540, 1490};
+inline constexpr float WHEEL_RADIUS = 330;         // the disc
+inline constexpr float WHEEL_LETTER_RADIUS = 212;  // where the letters stand
+inline constexpr float WHEEL_LETTER_FONT = 124;
+inline constexpr float WHEEL_SELECTION = 150;  // the dot behind a chosen letter
+inline constexpr float DRAG_LINE_WIDTH = 26;
+inline constexpr Vec2 BONUS_BAR{360, 34};
+}  // namespace size
+
+// Sound clips by name, all made by SynthesizeSounds() at start-up.
+namespace clip {
+inline constexpr std::string_view CLICK = "click";    // buttons
+inline constexpr std::string_view LETTER = "letter";  // a letter joins the word
+inline constexpr std::string_view ANSWER = "answer";  // an answer is found
+inline constexpr std::string_view WRONG = "wrong";    // not a word of the level
+inline constexpr std::string_view EXTRA = "extra";    // an extra word
+inline constexpr std::string_view COINS = "coins";    // rubies credited
+inline constexpr std::string_view WIN = "win";        // the level is complete
+inline constexpr std::string_view WHOOSH = "whoosh";  // a dialog slides in or out
+inline constexpr std::string_view MUSIC_MENU = "music_menu";
+inline constexpr std::string_view MUSIC_GAME = "music_game";
+}  // namespace clip
+
+// The pitch for the letter tick of the `index`-th chosen letter (0 = the first): up a
+// major pentatonic scale, so a word sounds like a little rising tune.
+float LetterPitch(int index);
+
+// A foreground/background pair that must reach `minimum` contrast.
+struct ContrastPair {
+    std::string_view name;
+    Color foreground;
+    Color background;
+    float minimum;
+};
+std::vector<ContrastPair> ContrastPairs();
+
+// Every touch target's size, by name.
+struct TouchTarget {
+    std::string_view name;
+    Vec2 size;
+};
+std::vector<TouchTarget> TouchTargets();
+
+}  // namespace ww::scenes::theme
