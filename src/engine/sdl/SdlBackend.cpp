@@ -177,6 +177,13 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options)
     auto impl = std::make_unique<Impl>();
     impl->options = options;
 
+    // Headless, the window surface stays in plain memory: by default SDL would back it with
+    // a GL texture (a software GL on a machine without a display), which costs several
+    // milliseconds a frame and far longer to start.
+    if (options.headless)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    else
+        SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
     if (options.headless)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     else if (!options.videoDriver.empty())

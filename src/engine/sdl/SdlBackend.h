@@ -32,6 +32,9 @@ struct SdlBackendOptions {
     bool audio = true;  // false: a silent run without trying a device
 };
 
+// Frames a cached texture may go unused before it is dropped.
+inline constexpr long CACHE_EVICT_FRAMES = 180;
+
 struct RenderStats {
     long textureCreations = 0;  // since the backend opened
     int shapeEntries = 0;

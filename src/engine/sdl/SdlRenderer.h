@@ -35,8 +35,7 @@ class SdlRenderer {
     void Reset();
     const RenderStats& stats() const { return stats_; }
 
-    // Frames an unused cache entry survives.
-    static constexpr long EVICT_AFTER_FRAMES = 180;
+    static constexpr long EVICT_AFTER_FRAMES = CACHE_EVICT_FRAMES;
     // Cached textures beyond this are dropped oldest first (never ones used this frame).
     static constexpr std::size_t CACHE_BUDGET_BYTES = std::size_t(48) << 20;
 

@@ -341,8 +341,8 @@ float IconDistance(Icon icon, Vec2 p) {
             return IconTrophy(p);
         case Icon::Video:
             return Union(
-                Box(p, {-0.22f, 0}, {0.58f, 0.46f}, 0.16f),
-                Polygon(p, std::array<Vec2, 3>{{{0.42f, 0}, {0.96f, -0.42f}, {0.96f, 0.42f}}}) -
+                Box(p, {-0.28f, 0}, {0.56f, 0.44f}, 0.16f),
+                Polygon(p, std::array<Vec2, 3>{{{0.34f, 0}, {0.84f, -0.4f}, {0.84f, 0.4f}}}) -
                     0.04f);
         case Icon::Film:
             return IconFilm(p);

@@ -1,0 +1,151 @@
+#include "engine/sdl/ShapeRasterizer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace ww::engine::sdl {
+namespace {
+
+float AlphaAt(const ShapeBitmap& b, int x, int y) {
+    return float(b.pixels[std::size_t(y) * std::size_t(b.width) + std::size_t(x)] >> 24) / 255.f;
+}
+std::uint32_t RgbAt(const ShapeBitmap& b, int x, int y) {
+    return b.pixels[std::size_t(y) * std::size_t(b.width) + std::size_t(x)] & 0xffffff;
+}
+float Coverage(const ShapeBitmap& b) {
+    float sum = 0;
+    for (std::uint32_t p : b.pixels)
+        sum += float(p >> 24) / 255.f;
+    return sum / float(b.pixels.size());
+}
+
+ShapeStyle Style(ShapeKind kind) {
+    ShapeStyle s;
+    s.kind = kind;
+    return s;
+}
+
+TEST(ShapeRasterizer, CircleIsSolidInsideClearOutsideAndSoftOnlyAtItsEdge) {
+    ShapeBitmap b = RasterizeShape(Style(ShapeKind::Circle), {}, 100, 100, 1);
+    ASSERT_EQ(b.pixels.size(), 100u * 100u);
+    EXPECT_EQ(AlphaAt(b, 50, 50), 1.f);
+    EXPECT_EQ(AlphaAt(b, 1, 1), 0.f);
+    EXPECT_EQ(AlphaAt(b, 88, 88), 0.f);  // outside the inscribed circle, inside the square
+    // Along a radius, alpha falls from 1 to 0 within about two pixels.
+    int soft = 0;
+    for (int x = 50; x < 100; ++x) {
+        float a = AlphaAt(b, x, 50);
+        if (a > 0.f && a < 1.f) ++soft;
+        if (x > 50) {
+            EXPECT_LE(a, AlphaAt(b, x - 1, 50));
+        }
+    }
+    EXPECT_GE(soft, 1);
+    EXPECT_LE(soft, 2);
+    EXPECT_NEAR(Coverage(b), 3.14159f / 4.f, 0.01f);
+    // One-colour shapes are white so colour modulation tints them; rgb stays white even
+    // where transparent, so scaled edges get no dark fringe.
+    EXPECT_EQ(RgbAt(b, 50, 50), 0xffffffu);
+    EXPECT_EQ(RgbAt(b, 0, 0), 0xffffffu);
+}
+
+TEST(ShapeRasterizer, RingHasAHoleOfItsThickness) {
+    ShapeStyle s = Style(ShapeKind::Ring);
+    s.thickness = 10;
+    ShapeBitmap b = RasterizeShape(s, {}, 100, 100, 1);
+    EXPECT_EQ(AlphaAt(b, 50, 50), 0.f);
+    EXPECT_EQ(AlphaAt(b, 95, 50), 1.f);  // in the band (radius 40..50)
+    EXPECT_EQ(AlphaAt(b, 85, 50), 0.f);  // radius 35: just inside the hole
+    // The thickness follows the pixel scale: the same ring at twice the pixels.
+    ShapeBitmap big = RasterizeShape(s, {}, 200, 200, 2);
+    EXPECT_EQ(AlphaAt(big, 190, 100), 1.f);
+    EXPECT_EQ(AlphaAt(big, 170, 100), 0.f);
+}
+
+TEST(ShapeRasterizer, RoundedRectCutsItsCornersAndCarriesItsBorderColour) {
+    ShapeStyle s = Style(ShapeKind::RoundedRect);
+    s.cornerRadius = 20;
+    ShapeBitmap plain = RasterizeShape(s, {}, 120, 80, 1);
+    EXPECT_EQ(AlphaAt(plain, 0, 0), 0.f);
+    EXPECT_EQ(AlphaAt(plain, 60, 0), 1.f);
+    EXPECT_EQ(AlphaAt(plain, 0, 40), 1.f);
+    EXPECT_FALSE(ShapeHasOwnColours(s));
+
+    s.borderWidth = 6;
+    s.borderColor = Color::Hex(0x0000ff);
+    ASSERT_TRUE(ShapeHasOwnColours(s));
+    ShapeBitmap framed = RasterizeShape(s, Color::Hex(0xff0000), 120, 80, 1);
+    EXPECT_EQ(RgbAt(framed, 60, 2), 0x0000ffu);   // in the border
+    EXPECT_EQ(RgbAt(framed, 60, 40), 0xff0000u);  // in the fill
+    EXPECT_EQ(AlphaAt(framed, 60, 40), 1.f);
+}
+
+TEST(ShapeRasterizer, ShadowFadesFromItsCoreToTheQuadEdge) {
+    ShapeStyle s = Style(ShapeKind::Shadow);
+    s.blur = 20;
+    s.cornerRadius = 10;
+    ShapeBitmap b = RasterizeShape(s, {}, 200, 120, 1);
+    EXPECT_GT(AlphaAt(b, 100, 60), 0.95f);
+    EXPECT_LT(AlphaAt(b, 0, 60), 0.05f);
+    for (int x = 1; x <= 100; ++x)
+        EXPECT_GE(AlphaAt(b, x, 60), AlphaAt(b, x - 1, 60));
+}
+
+TEST(ShapeRasterizer, GradientRunsFromTopColourToBottomColour) {
+    ShapeStyle s = Style(ShapeKind::Gradient);
+    s.colorBottom = Color::Hex(0x0000ff);
+    ShapeBitmap b = RasterizeShape(s, Color::Hex(0xff0000), 8, 256, 1);
+    auto red = [&](int y) { return int((RgbAt(b, 0, y) >> 16) & 0xff); };
+    auto blue = [&](int y) { return int(RgbAt(b, 0, y) & 0xff); };
+    EXPECT_GE(red(0), 250);
+    EXPECT_LE(blue(0), 5);
+    EXPECT_LE(red(255), 5);
+    EXPECT_GE(blue(255), 250);
+    EXPECT_NEAR(red(128), 127, 4);
+    EXPECT_EQ(AlphaAt(b, 4, 128), 1.f);
+}
+
+TEST(ShapeRasterizer, EveryIconIsARecognisableShapeInsideItsSquare) {
+    for (int i = int(Icon::Star); i <= int(Icon::Hand); ++i) {
+        SCOPED_TRACE("icon " + std::to_string(i));
+        ShapeStyle s = Style(ShapeKind::Icon);
+        s.icon = Icon(i);
+        ShapeBitmap b = RasterizeShape(s, {}, 96, 96, 1);
+        float coverage = Coverage(b);
+        EXPECT_GT(coverage, 0.08f);  // a visible figure, not a speck
+        EXPECT_LT(coverage, 0.75f);  // not a blob that fills its button
+        // Anti-aliased: some pixels are partly covered.
+        int partial = 0;
+        for (std::uint32_t p : b.pixels)
+            partial += (p >> 24) > 0 && (p >> 24) < 255;
+        EXPECT_GT(partial, 20);
+        // Nothing spills over the edge of its square.
+        float edge = 0;
+        for (int k = 0; k < 96; ++k)
+            edge += AlphaAt(b, k, 0) + AlphaAt(b, k, 95) + AlphaAt(b, 0, k) + AlphaAt(b, 95, k);
+        EXPECT_LT(edge, 8.f);
+    }
+    ShapeStyle none = Style(ShapeKind::Icon);
+    EXPECT_EQ(Coverage(RasterizeShape(none, {}, 32, 32, 1)), 0.f);
+}
+
+TEST(ShapeRasterizer, ArrowsPointTheirWay) {
+    // More ink on the pointing side: the head is wider than the shaft.
+    auto inkLeftOfCentre = [](Icon icon) {
+        ShapeStyle s = Style(ShapeKind::Icon);
+        s.icon = icon;
+        ShapeBitmap b = RasterizeShape(s, {}, 64, 64, 1);
+        float left = 0, right = 0;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                (x < 32 ? left : right) += AlphaAt(b, x, y);
+        return left - right;
+    };
+    EXPECT_GT(inkLeftOfCentre(Icon::ArrowLeft), 0);
+    EXPECT_LT(inkLeftOfCentre(Icon::ArrowRight), 0);
+    EXPECT_GT(inkLeftOfCentre(Icon::Play), 0);  // a triangle's broad side is on the left
+}
+
+}  // namespace
+}  // namespace ww::engine::sdl
