@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Services.h"
 #include "scenes/Scenes.h"
+#include "scenes/theme/SoundBank.h"
 #include "storage/SqlitePreferenceStore.h"
 
 namespace ww::app {
@@ -35,6 +36,8 @@ App::App(Options options) : options_(std::move(options)) {
         services_->clock.Set(WallClock::SystemLocalSeconds());
 
     engine_ = std::make_unique<Engine>(CreateBackend(options_));
+    // Every sound is made in memory before the first scene asks for one.
+    scenes::theme::LoadSounds(engine_->backend().audio());
     services_->links.SetOpener(
         [this](const std::string& url) { return engine_->backend().OpenUrl(url); });
     scenes::RegisterScenes(*engine_);

@@ -642,6 +642,11 @@ Rect Engine::ScreenRect(const GameObject& object) const {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
 }
 
+void Engine::CancelPendingClick() {
+    if (Button* pressed = pressedButton_.get()) pressed->pressed_ = false;
+    pressedButton_.reset();
+}
+
 void Engine::HandleTouches() {
     const PointerState& p = input_.pointer();
     auto buttonAt = [&](Vec2 screen) -> Button* {

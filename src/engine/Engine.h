@@ -106,6 +106,8 @@ class Engine {
 
     // Touch targets.
     GameObject* RaycastTopmost(Vec2 screen) const;
+    // The press in progress will not click (a scroll view took it over as a drag).
+    void CancelPendingClick();
     // The object's layout rectangle on screen (window px, axis-aligned bounds).
     Rect ScreenRect(const GameObject& object) const;
 

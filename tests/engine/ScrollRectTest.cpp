@@ -1,0 +1,88 @@
+#include "engine/ui/ScrollRect.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/RectMask.h"
+#include "support/EngineFixture.h"
+
+namespace ww::engine {
+namespace {
+
+using ScrollRectTest = test::EngineFixture;
+
+GameObject& Canvas(Scene& s) {
+    auto& canvas = s.CreateObject("Canvas");
+    canvas.localPosition = {0, 0, CANVAS_DEPTH};
+    canvas.localScale = {1 / CANVAS_PX_PER_UNIT, 1 / CANVAS_PX_PER_UNIT, 1};
+    return canvas;
+}
+
+TEST_F(ScrollRectTest, GridPlacesChildrenRowByRowAndFitsItsHeight) {
+    GameObject* grid = nullptr;
+    LoadScene([&](Scene& s) {
+        grid = &Canvas(s).CreateChild("Grid");
+        grid->size = {400, 0};
+        grid->pivot = {0.5f, 1};
+        auto& layout = grid->AddComponent<GridLayout>();
+        layout.cellSize = {100, 80};
+        layout.spacing = {50, 20};
+        layout.columns = 3;
+        layout.fitHeight = true;
+        for (int i = 0; i < 7; ++i)
+            grid->CreateChild("Item" + std::to_string(i));
+    });
+    EXPECT_FLOAT_EQ(grid->size.y, 3 * 80 + 2 * 20);
+    // Columns span 3*100 + 2*50 = 400: the first cell's centre is 50 in from the left edge.
+    EXPECT_FLOAT_EQ(grid->child(0).localPosition.x, -150);
+    EXPECT_FLOAT_EQ(grid->child(0).localPosition.y, -40);
+    EXPECT_FLOAT_EQ(grid->child(4).localPosition.x, 0);
+    EXPECT_FLOAT_EQ(grid->child(4).localPosition.y, -140);
+    EXPECT_FLOAT_EQ(grid->child(6).localPosition.y, -240);
+}
+
+TEST_F(ScrollRectTest, DraggingScrollsWithinLimitsAndCancelsTheClick) {
+    GameObject* content = nullptr;
+    int clicks = 0;
+    LoadScene([&](Scene& s) {
+        auto& view = Canvas(s).CreateChild("View");
+        view.size = {1080, 1000};
+        view.AddComponent<RectMask>();
+        view.AddComponent<Image>().color = Color{0, 0, 0, 0};
+        content = &view.CreateChild("Content");
+        content->size = {1080, 3000};
+        content->pivot = {0.5f, 1};
+        auto& item = content->CreateChild("Item");
+        item.size = {1080, 3000};
+        item.localPosition = {0, -1500, 0};  // fills the content below its top edge
+        item.AddComponent<Image>();
+        item.AddComponent<Button>().AddListener([&] { ++clicks; });
+        auto& scroll = view.AddComponent<ScrollRect>();
+        scroll.content = *content;
+    });
+    Frames(1);
+    float rest = content->localPosition.y;
+    EXPECT_FLOAT_EQ(rest, 500);  // top of the content at the top of the view
+    // Drag up by 200 window px = 400 canvas px.
+    engine().input().QueuePointerDown({270, 480});
+    Frames(1);
+    for (int i = 1; i <= 4; ++i) {
+        engine().input().QueuePointerMove({270, 480.f - 50 * i});
+        Frames(1);
+    }
+    engine().input().QueuePointerUp({270, 280});
+    Frames(1);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_GT(content->localPosition.y, rest + 350);
+    // A long fling stops at the end of the content.
+    Step(2);
+    EXPECT_LE(content->localPosition.y, rest + 2000 + 1e-3f);
+    // A tap without moving is still a click.
+    Tap({270, 480});
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+}  // namespace ww::engine
