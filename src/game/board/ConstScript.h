@@ -1,0 +1,17 @@
+// The game's shared constants: board spacing as fractions of a cell, the price of a hint and
+// the number of sub-worlds per world. Compile-time values only.
+#pragma once
+
+namespace ww::game {
+
+struct ConstScript {
+    // Gap between two cells of a line and between two rows of the board.
+    static constexpr float CELL_GAP_COEF = 0.08f;
+    // Gap between two columns of the board; also the bottom margin of a one-column board.
+    static constexpr float COL_GAP_COEF = 0.4f;
+    // Rubies charged for one hint.
+    static constexpr int HINT_COST = 150;
+    static constexpr int NUM_SUBWORLD = 5;
+};
+
+}  // namespace ww::game

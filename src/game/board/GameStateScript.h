@@ -1,0 +1,25 @@
+// Which level is selected, for the whole run of the process (never saved). World and level
+// selection write it, the win dialog advances it, the gameplay scene reads it. Plain static
+// fields with no operations; main thread only.
+#pragma once
+
+#include <string>
+
+namespace ww::game {
+
+struct GameStateScript {
+    static inline int currentWorld = 0;
+    static inline int currentSubWorld = 0;
+    static inline int currentLevel = 0;
+    // The label of the world-selection entry the player touched.
+    static inline std::string currentSubWorldName;
+
+    // In-memory copies of the stored unlocked position, -1 until read. The copy the game
+    // actually serves lives in storage::Prefs, which sits below the game layer and so cannot
+    // reach these; read the unlocked position through Prefs, never through these fields.
+    static inline int unlockedWorld = -1;
+    static inline int unlockedSubWord = -1;
+    static inline int unlockedLevel = -1;
+};
+
+}  // namespace ww::game

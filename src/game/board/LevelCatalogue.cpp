@@ -1,0 +1,111 @@
+#include "game/board/LevelCatalogue.h"
+
+#include <array>
+#include <cctype>
+#include <optional>
+
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "engine/Services.h"
+#include "framework/CUtils.h"
+
+namespace ww::game {
+
+namespace {
+
+constexpr std::array<const char*, 3> FIELDS = {"word", "answers", "validWords"};
+
+// Why the record cannot be played, or nothing when it can.
+std::optional<std::string> Problem(const GameLevelScript& record) {
+    std::string_view letters = record.Letters();
+    if (letters.empty()) return "the wheel has no letters";
+    std::array<int, 256> stock{};
+    for (char c : letters)
+        ++stock[static_cast<unsigned char>(std::toupper(c))];
+
+    auto answers = framework::CUtils::BuildListFromString<std::string>(record.answers, '|');
+    if (!answers.ok() || answers.value().empty()) return "no answers";
+    for (const std::string& answer : answers.value()) {
+        std::array<int, 256> left = stock;
+        for (char c : answer) {
+            if (--left[static_cast<unsigned char>(std::toupper(c))] < 0)
+                return "the answer \"" + answer + "\" cannot be formed from the wheel \"" +
+                       std::string(letters) + "\"";
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+LevelCatalogue LevelCatalogue::FromText(std::string_view text) {
+    LevelCatalogue catalogue;
+    std::string error;
+    auto json = engine::ParseJson(text, &error);
+    if (!json) {
+        catalogue.error_ = "the catalogue is not readable JSON (" + error + ")";
+        return catalogue;
+    }
+    if (!json->is_object()) {
+        catalogue.error_ = "the catalogue is not a JSON object";
+        return catalogue;
+    }
+    catalogue.records_.reserve(json->size());
+    for (const auto& [path, value] : json->items()) {
+        if (!value.is_object()) {
+            catalogue.damaged_[path] = "the record is not an object";
+            continue;
+        }
+        std::string missing;
+        for (const char* field : FIELDS)
+            if (!value.contains(field)) missing = field;
+        if (!missing.empty()) {
+            catalogue.damaged_[path] = "the record has no field \"" + missing + "\"";
+            continue;
+        }
+        GameLevelScript record;
+        engine::JsonFields fields(value);
+        fields.Field("word", record.word)
+            .Field("answers", record.answers)
+            .Field("validWords", record.validWords);
+        if (!fields.ok()) {
+            catalogue.damaged_[path] = "the record's " + fields.errors().front();
+            continue;
+        }
+        if (auto problem = Problem(record)) {
+            catalogue.damaged_[path] = *problem;
+            continue;
+        }
+        catalogue.records_.emplace(path,
+                                   std::make_shared<const GameLevelScript>(std::move(record)));
+    }
+    return catalogue;
+}
+
+const LevelCatalogue& LevelCatalogue::Shared() {
+    static std::optional<LevelCatalogue> shared;
+    static std::filesystem::path readFrom;
+    const auto& resources = engine::Services::Get().resources;
+    if (!shared || readFrom != resources.root()) {
+        readFrom = resources.root();
+        auto text = resources.ReadText(RESOURCE);
+        if (text) {
+            shared = FromText(*text);
+        } else {
+            shared = LevelCatalogue();
+            shared->error_ = std::string("the catalogue ") + RESOURCE + " cannot be read";
+        }
+        if (!shared->error_.empty()) engine::Log::Error("LevelCatalogue: " + shared->error_);
+    }
+    return *shared;
+}
+
+LevelCatalogue::Lookup LevelCatalogue::Find(std::string_view path) const {
+    std::string key(path);
+    if (auto it = records_.find(key); it != records_.end()) return {it->second, {}};
+    if (!error_.empty()) return {nullptr, error_};
+    if (auto it = damaged_.find(key); it != damaged_.end()) return {nullptr, it->second};
+    return {nullptr, "no such level in the catalogue"};
+}
+
+}  // namespace ww::game
