@@ -1,0 +1,398 @@
+// The shipped catalogue (assets/levels.json) against every rule a player would notice broken:
+// a level that cannot be finished, a repeated letter set, an offensive word, a first wheel
+// that spells the answer, a board too crowded to read. The rules that need the SCOWL word
+// lists run in tools/levelgen/check_wordlists.py, called from the last test.
+// WW_LEVELS_JSON names another catalogue to check (a freshly generated one, say).
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "framework/PluginExtension.h"
+#include "game/board/ConstScript.h"
+#include "game/board/LevelCatalogue.h"
+#include "game/board/UtilsScript.h"
+
+namespace ww::game {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path TOOL_DIR = fs::path(WW_TEST_SOURCE_DIR) / "tools" / "levelgen";
+
+fs::path LevelsFile() {
+    const char* other = std::getenv("WW_LEVELS_JSON");
+    return other && *other ? fs::path(other) : fs::path(WW_TEST_ASSETS_DIR) / "levels.json";
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> Split(const std::string& list) {
+    std::vector<std::string> out;
+    if (list.empty()) return out;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t end = list.find('|', start);
+        out.push_back(list.substr(start, end - start));
+        if (end == std::string::npos) return out;
+        start = end + 1;
+    }
+}
+
+bool IsWord(const std::string& w) {
+    return w.size() >= 3 &&
+           std::all_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+bool Formable(const std::string& word, const std::string& letters) {
+    std::array<int, 26> left{};
+    for (char c : letters)
+        ++left[static_cast<std::size_t>(c - 'a')];
+    for (char c : word)
+        if (--left[static_cast<std::size_t>(c - 'a')] < 0) return false;
+    return true;
+}
+
+// Words separated by white space, '#' to the end of a line a comment.
+std::set<std::string> ReadWordFile(const fs::path& path) {
+    std::set<std::string> words;
+    std::istringstream lines(ReadFile(path));
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream tokens(line.substr(0, line.find('#')));
+        std::string word;
+        while (tokens >> word)
+            words.insert(word);
+    }
+    return words;
+}
+
+struct Level {
+    std::string path;
+    int world, subWorld, level;
+    std::string word;
+    std::vector<std::string> answers;
+    std::vector<std::string> validWords;
+};
+
+// The cell side of the board for answers of these lengths, by the board's own arithmetic:
+// one column up to 4 answers, two up to 10, three beyond; each column as wide as its bottom
+// answer.
+float CellSize(const std::vector<std::string>& answers, float width, float height) {
+    const float cellGap = ConstScript::CELL_GAP_COEF;
+    const float colGap = ConstScript::COL_GAP_COEF;
+    int n = static_cast<int>(answers.size());
+    int cols = n <= 4 ? 1 : n <= 10 ? 2 : 3;
+    int rows = (n + cols - 1) / cols;
+    int s = 0;
+    for (int k = 1; k * rows <= n; ++k)
+        s += static_cast<int>(answers[k * rows - 1].size());
+    if (n % cols != 0) s += static_cast<int>(answers[n - 1].size());
+    if (cols > 1) {
+        float size = width / ((cols - 1) * colGap + (s - cols) * cellGap + s);
+        return std::min(size, height / ((rows + 1) * cellGap + rows));
+    }
+    float size = height / ((rows - 1) * cellGap + rows + 2 * colGap);
+    return std::min(size, width / ((s - 1) * cellGap + s));
+}
+
+class ShippedLevels : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        text = new std::string(ReadFile(LevelsFile()));
+        json = new nlohmann::json(nlohmann::json::parse(*text, nullptr, false));
+        levels = new std::vector<Level>();
+        if (!json->is_object()) return;
+        for (int world = 0; world < UtilsScript::NUM_WORLD; ++world)
+            for (int subWorld = 0; subWorld < ConstScript::NUM_SUBWORLD; ++subWorld)
+                for (int level = 0; level < UtilsScript::GetNumLevels(world, subWorld); ++level) {
+                    std::string path = UtilsScript::LevelPath(world, subWorld, level);
+                    auto it = json->find(path);
+                    if (it == json->end() || !it->is_object()) continue;
+                    Level l{path,
+                            world,
+                            subWorld,
+                            level,
+                            it->value("word", ""),
+                            Split(it->value("answers", "")),
+                            Split(it->value("validWords", ""))};
+                    levels->push_back(std::move(l));
+                }
+    }
+    static void TearDownTestSuite() {
+        delete text;
+        delete json;
+        delete levels;
+    }
+
+    // Fails with the first problems found, each naming its level.
+    static void ExpectNone(const std::vector<std::string>& problems) {
+        std::string shown;
+        for (std::size_t i = 0; i < problems.size() && i < 25; ++i)
+            shown += problems[i] + "\n";
+        EXPECT_TRUE(problems.empty())
+            << problems.size() << " problem(s) in " << LevelsFile().string() << ":\n"
+            << shown;
+    }
+
+    static std::string* text;
+    static nlohmann::json* json;
+    static std::vector<Level>* levels;
+};
+
+std::string* ShippedLevels::text = nullptr;
+nlohmann::json* ShippedLevels::json = nullptr;
+std::vector<Level>* ShippedLevels::levels = nullptr;
+
+TEST_F(ShippedLevels, HoldsARecordForEveryAddressAndNothingElse) {
+    ASSERT_TRUE(json->is_object()) << LevelsFile() << " is not a JSON object";
+    std::set<std::string> expected;
+    for (int world = 0; world < UtilsScript::NUM_WORLD; ++world)
+        for (int subWorld = 0; subWorld < ConstScript::NUM_SUBWORLD; ++subWorld)
+            for (int level = 0; level < UtilsScript::GetNumLevels(world, subWorld); ++level)
+                expected.insert(UtilsScript::LevelPath(world, subWorld, level));
+    std::vector<std::string> problems;
+    for (const auto& [path, value] : json->items())
+        if (!expected.count(path)) problems.push_back(path + ": not an address of the table");
+    for (const std::string& path : expected)
+        if (!json->contains(path)) problems.push_back(path + ": missing");
+    EXPECT_EQ(expected.size(), 895u);
+    ExpectNone(problems);
+}
+
+TEST_F(ShippedLevels, RecordsHaveExactlyTheRecordsFieldsAndTheGameAcceptsThemAll) {
+    std::vector<std::string> problems;
+    for (const auto& [path, value] : json->items()) {
+        if (!value.is_object() || value.size() != 3 || !value.contains("word") ||
+            !value.contains("answers") || !value.contains("validWords")) {
+            problems.push_back(path + ": not {word, answers, validWords}");
+            continue;
+        }
+        for (const char* field : {"word", "answers", "validWords"})
+            if (!value[field].is_string())
+                problems.push_back(path + ": " + field + " is not a string");
+    }
+    ExpectNone(problems);
+
+    auto catalogue = LevelCatalogue::FromText(*text);
+    EXPECT_EQ(catalogue.size(), json->size());
+    for (const Level& l : *levels) {
+        auto found = catalogue.Find(l.path);
+        EXPECT_NE(found.record, nullptr) << l.path << ": " << found.error;
+    }
+}
+
+TEST_F(ShippedLevels, WordsAreLowerCaseAToZOfThreeLettersOrMoreWithoutEmptyPieces) {
+    std::vector<std::string> problems;
+    for (const Level& l : *levels) {
+        if (!IsWord(l.word)) problems.push_back(l.path + ": wheel \"" + l.word + "\"");
+        if (l.answers.empty()) problems.push_back(l.path + ": no answers");
+        for (const auto* list : {&l.answers, &l.validWords})
+            for (const std::string& w : *list)
+                if (!IsWord(w)) problems.push_back(l.path + ": word \"" + w + "\"");
+    }
+    ExpectNone(problems);
+}
+
+TEST_F(ShippedLevels, EveryLevelCanBeFinishedAndItsListsAreClean) {
+    std::vector<std::string> problems;
+    for (const Level& l : *levels) {
+        auto fail = [&](const std::string& what) { problems.push_back(l.path + ": " + what); };
+        bool hasBase = false;
+        for (const auto* list : {&l.answers, &l.validWords})
+            for (const std::string& w : *list)
+                if (IsWord(w) && IsWord(l.word) && !Formable(w, l.word))
+                    fail("\"" + w + "\" cannot be formed from \"" + l.word + "\"");
+        for (const std::string& a : l.answers)
+            hasBase |= a.size() == l.word.size();
+        if (!hasBase) fail("no answer uses every letter of \"" + l.word + "\"");
+
+        std::set<std::string> answers(l.answers.begin(), l.answers.end());
+        std::set<std::string> valid(l.validWords.begin(), l.validWords.end());
+        if (answers.size() != l.answers.size()) fail("an answer appears twice");
+        if (valid.size() != l.validWords.size()) fail("a valid word appears twice");
+        for (const std::string& a : answers)
+            if (valid.count(a)) fail("\"" + a + "\" is an answer and a valid word");
+        auto boardOrder = [](const std::string& a, const std::string& b) {
+            return a.size() != b.size() ? a.size() < b.size() : a < b;
+        };
+        if (!std::is_sorted(l.answers.begin(), l.answers.end(), boardOrder))
+            fail("answers not sorted by length, then alphabetically");
+    }
+    ExpectNone(problems);
+}
+
+TEST_F(ShippedLevels, LevelsGrowHarderThroughTheGame) {
+    // Wheel sizes per world: 3-4 letters first, 5 by world 2, 6 by world 4, 7 at the end.
+    const std::array<int, 10> fewest = {3, 4, 5, 5, 6, 6, 6, 6, 7, 7};
+    const std::array<int, 10> most = {4, 5, 5, 6, 6, 6, 7, 7, 7, 7};
+    std::vector<std::string> problems;
+    const Level* previous = nullptr;
+    for (const Level& l : *levels) {
+        auto fail = [&](const std::string& what) { problems.push_back(l.path + ": " + what); };
+        int n = static_cast<int>(l.word.size());
+        int k = static_cast<int>(l.answers.size());
+        auto w = static_cast<std::size_t>(l.world);
+        if (n < fewest[w] || n > most[w]) fail("a wheel of " + std::to_string(n) + " letters");
+        if (k < 2 || k > 14) fail(std::to_string(k) + " answers");
+        if (previous && previous->world == l.world && previous->subWorld == l.subWorld) {
+            // Within a sub-world a level never has a smaller wheel or fewer answers.
+            if (n < static_cast<int>(previous->word.size())) fail("a smaller wheel than before");
+            if (k < static_cast<int>(previous->answers.size())) fail("fewer answers than before");
+        }
+        previous = &l;
+    }
+    ASSERT_FALSE(levels->empty());
+    const Level& first = levels->front();
+    EXPECT_EQ(first.word.size(), 3u) << "the first level is not a 3-letter one";
+    for (const Level& l : *levels)
+        if (l.world == 0 && l.subWorld == 0 && l.level < 5 && l.answers.size() > 3)
+            problems.push_back(l.path + ": more than 3 answers in one of the first levels");
+    ExpectNone(problems);
+}
+
+TEST_F(ShippedLevels, NoTwoLevelsShareTheirLetters) {
+    std::map<std::string, std::string> seen;
+    std::vector<std::string> problems;
+    for (const Level& l : *levels) {
+        std::string key = l.word;
+        std::sort(key.begin(), key.end());
+        auto [it, fresh] = seen.emplace(key, l.path);
+        if (!fresh) problems.push_back(l.path + ": the letters of " + it->second);
+    }
+    ExpectNone(problems);
+}
+
+TEST_F(ShippedLevels, NothingOffensive) {
+    std::set<std::string> blocked;
+    auto listed = nlohmann::json::parse(ReadFile(TOOL_DIR / "naughty-words" / "en.json"));
+    for (const auto& entry : listed) {
+        std::string w = entry.get<std::string>();
+        if (!w.empty() &&
+            std::all_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+            blocked.insert(w);
+    }
+    ASSERT_GT(blocked.size(), 200u) << "the block list was not read";
+    auto extra = ReadWordFile(TOOL_DIR / "blocklist-extra.txt");
+    ASSERT_GT(extra.size(), 50u);
+    blocked.insert(extra.begin(), extra.end());
+    auto allowed = ReadWordFile(TOOL_DIR / "allowlist.txt");
+
+    std::vector<std::string> problems;
+    for (const Level& l : *levels) {
+        auto fail = [&](const std::string& what) { problems.push_back(l.path + ": " + what); };
+        if (blocked.count(l.word)) fail("the wheel word \"" + l.word + "\" is blocked");
+        for (const auto* list : {&l.answers, &l.validWords})
+            for (const std::string& w : *list)
+                if (blocked.count(w)) fail("\"" + w + "\" is blocked");
+        for (const std::string& a : l.answers) {
+            if (allowed.count(a)) continue;
+            for (const std::string& b : blocked)
+                if (a.find(b) != std::string::npos)
+                    fail("the answer \"" + a + "\" holds \"" + b + "\"");
+        }
+    }
+    ExpectNone(problems);
+}
+
+// The wheel first shows a level in the order of 0..n-1 shuffled with the level number as
+// seed. Read from slot 0 either way (from any slot, with four letters or more) it must not
+// spell an answer that uses every letter, and it never shows a blocked word.
+TEST_F(ShippedLevels, FirstWheelDoesNotGiveTheBaseWordAway) {
+    auto blockedList = nlohmann::json::parse(ReadFile(TOOL_DIR / "naughty-words" / "en.json"));
+    std::set<std::string> blocked = ReadWordFile(TOOL_DIR / "blocklist-extra.txt");
+    for (const auto& entry : blockedList)
+        blocked.insert(entry.get<std::string>());
+
+    std::vector<std::string> problems;
+    for (const Level& l : *levels) {
+        std::size_t n = l.word.size();
+        std::vector<int> order(n);
+        for (std::size_t i = 0; i < n; ++i)
+            order[i] = static_cast<int>(i);
+        framework::PluginExtension::Shuffle(order, l.level);
+        std::string wheel;
+        for (int letter : order)
+            wheel += l.word[static_cast<std::size_t>(letter)];
+
+        std::set<std::string> full;
+        for (const std::string& a : l.answers)
+            if (a.size() == n) full.insert(a);
+        std::size_t starts = n >= 4 ? n : 1;
+        for (std::size_t s = 0; s < starts; ++s) {
+            std::string forward, backward;
+            for (std::size_t i = 0; i < n; ++i) {
+                forward += wheel[(s + i) % n];
+                backward += wheel[(s + n - i) % n];
+            }
+            for (const std::string& reading : {forward, backward})
+                if (full.count(reading))
+                    problems.push_back(l.path + ": the first wheel \"" + wheel + "\" reads \"" +
+                                       reading + "\"");
+        }
+        std::string ring = wheel + wheel;
+        std::string ringBack(ring.rbegin(), ring.rend());
+        for (const std::string& b : blocked)
+            if (!b.empty() && b.size() <= n &&
+                (ring.find(b) != std::string::npos || ringBack.find(b) != std::string::npos))
+                problems.push_back(l.path + ": the first wheel \"" + wheel + "\" shows \"" + b +
+                                   "\"");
+    }
+    ExpectNone(problems);
+}
+
+TEST_F(ShippedLevels, BoardsAreLegible) {
+    auto board = nlohmann::json::parse(ReadFile(TOOL_DIR / "board.json"));
+    float width = board.at("boardWidth").get<float>();
+    float height = board.at("boardHeight").get<float>();
+    float minimum = board.at("minCellSize").get<float>();
+    std::vector<std::string> problems;
+    for (const Level& l : *levels) {
+        if (l.answers.empty()) continue;
+        float size = CellSize(l.answers, width, height);
+        if (!(size >= minimum))
+            problems.push_back(l.path + ": cells of " + std::to_string(size) + " px");
+    }
+    ExpectNone(problems);
+}
+
+TEST_F(ShippedLevels, AgreesWithTheScowlWordLists) {
+    const char* override = std::getenv("WW_SCOWL_DIR");
+    fs::path scowl = override && *override ? fs::path(override) : fs::path("/usr/share/dict/scowl");
+    if (!fs::exists(scowl / "english-words.10"))
+        GTEST_SKIP() << "the SCOWL word lists are not installed in " << scowl
+                     << " (Debian package scowl, installed by scripts/install-deps): the "
+                        "word-list rules were not checked";
+    std::string command = "python3 '" + (TOOL_DIR / "check_wordlists.py").string() +
+                          "' --levels '" + LevelsFile().string() + "' --scowl-dir '" +
+                          scowl.string() + "' 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr) << "cannot run " << command;
+    std::string output;
+    std::array<char, 4096> buffer;
+    while (std::size_t got = std::fread(buffer.data(), 1, buffer.size(), pipe))
+        output.append(buffer.data(), got);
+    int status = pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status)) << command << "\n" << output;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << command << "\n" << output;
+}
+
+}  // namespace
+}  // namespace ww::game
