@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 
 #include "engine/Log.h"
 #include "storage/ArrayPrefs.h"

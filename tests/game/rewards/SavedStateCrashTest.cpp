@@ -41,7 +41,8 @@ std::vector<std::int32_t> WheelOf(int step) {
     return {step, step + 1, step + 2};
 }
 
-// Continues the sequence from what the file holds; every step is one save.
+// Continues the sequence from what the file holds; every step is one save. The time limit
+// only matters if the parent never kills it.
 [[noreturn]] void WriteUntilKilled(const fs::path& dir, int reportFd) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     engine::Log::SetLevel(engine::LogLevel::Silent);
@@ -51,7 +52,7 @@ std::vector<std::int32_t> WheelOf(int step) {
     services.SetPrefs(std::move(opened));
     Prefs::ForgetUnlockedPosition();
     int step = Prefs::totalExtraAdded();
-    const auto stop = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto stop = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (std::chrono::steady_clock::now() < stop) {
         ++step;
         Prefs::totalExtraAdded(step);
@@ -66,11 +67,14 @@ std::vector<std::int32_t> WheelOf(int step) {
     _exit(0);
 }
 
-// Reads reports until `count` more arrived or the child is silent for a while.
+// Reads reports until `count` more arrived or a second has passed.
 int ReadReports(int fd, int count, int last) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
     for (int got = 0; got < count; ++got) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
         pollfd p{fd, POLLIN, 0};
-        if (poll(&p, 1, 2000) <= 0) break;
+        if (left.count() <= 0 || poll(&p, 1, int(left.count())) <= 0) break;
         int step;
         if (read(fd, &step, sizeof step) != sizeof step) break;
         last = step;
