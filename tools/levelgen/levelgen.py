@@ -49,6 +49,9 @@ def curve(world, sub_world, level, count):
     else:
         n = 7
 
+    # Past 10 answers the board needs three columns, which stay legible only with short
+    # answers at the bottom of each column: eight three-letter answers on a seven-letter
+    # wheel. So seven-letter wheels stop at 12 and the 13s and 14s fall on six letters.
     k_low = ((3, 3, 3, 4, 4), (4, 4, 4, 5, 5), (5, 5, 5, 6, 6), (6, 6, 6, 6, 7),
              (6, 7, 7, 7, 8), (7, 8, 8, 8, 9), (8, 8, 8, 9, 9), (8, 9, 9, 9, 9),
              (9, 9, 9, 10, 10), (9, 10, 10, 10, 10))[world][sub_world]
