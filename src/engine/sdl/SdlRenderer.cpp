@@ -153,7 +153,8 @@ SdlRenderer::Entry& SdlRenderer::Resolve(Cache<Key>& cache, const Key& exact, co
         .first->second;
 }
 
-SdlRenderer::ShapeKey SdlRenderer::MakeShapeKey(const DrawCommand& cmd, Vec2 rasterScale) const {
+SdlRenderer::ShapeKey SdlRenderer::MakeShapeKey(const DrawCommand& cmd, Vec2 rasterScale,
+                                                bool bakeAlpha) const {
     const ShapeStyle& s = cmd.shape;
     const float unit = box_.scale * std::min(rasterScale.x, rasterScale.y);
     ShapeKey key{};
@@ -167,51 +168,79 @@ SdlRenderer::ShapeKey SdlRenderer::MakeShapeKey(const DrawCommand& cmd, Vec2 ras
     key[5] = QuarterPixels(s.borderWidth * unit);
     key[6] = s.kind == ShapeKind::Ring ? QuarterPixels(s.thickness * unit) : 0;
     key[7] = s.kind == ShapeKind::Shadow ? QuarterPixels(s.blur * unit) : 0;
-    if (ShapeHasOwnColours(s)) {
-        key[8] = Pack(cmd.color, false);
-        key[9] = s.kind == ShapeKind::Gradient ? 0 : Pack(s.borderColor);
-        key[10] = s.kind == ShapeKind::Gradient ? Pack(s.colorBottom) : 0;
-    }
+    key[8] = Pack(bakeAlpha ? cmd.color : cmd.color.WithAlpha(1));
+    if (s.borderWidth > 0 && (s.kind == ShapeKind::Rect || s.kind == ShapeKind::RoundedRect))
+        key[9] = Pack(s.borderColor);
+    if (s.kind == ShapeKind::Gradient) key[10] = Pack(s.colorBottom);
+    key[11] = bakeAlpha;
     return key;
 }
 
-SdlRenderer::Entry SdlRenderer::MakeShape(const DrawCommand& cmd, Vec2 rasterScale) {
-    ShapeKey key = MakeShapeKey(cmd, rasterScale);
+SdlRenderer::Entry SdlRenderer::MakeShape(const DrawCommand& cmd, Vec2 rasterScale,
+                                          bool bakeAlpha) {
+    ShapeKey key = MakeShapeKey(cmd, rasterScale, bakeAlpha);
     const float unit = box_.scale * std::min(rasterScale.x, rasterScale.y);
-    ShapeBitmap bitmap = RasterizeShape(cmd.shape, cmd.color.WithAlpha(1), key[2], key[3], unit);
+    ShapeBitmap bitmap = RasterizeShape(cmd.shape, bakeAlpha ? cmd.color : cmd.color.WithAlpha(1),
+                                        key[2], key[3], unit);
     Entry entry;
     entry.width = key[2];
     entry.height = key[3];
     entry.rasterScale = rasterScale;
+    entry.alphaBaked = bakeAlpha;
     entry.texture = Upload(bitmap.pixels.data(), entry.width, entry.height);
     entry.opaque = std::all_of(bitmap.pixels.begin(), bitmap.pixels.end(),
                                [](std::uint32_t p) { return (p >> 24) == 255; });
     return entry;
 }
 
-SdlRenderer::TextKey SdlRenderer::MakeTextKey(const DrawCommand& cmd, float rasterScale) const {
+SdlRenderer::TextKey SdlRenderer::MakeTextKey(const DrawCommand& cmd, float rasterScale,
+                                              bool bakeAlpha) const {
     const int px = std::max(1, int(std::lround(cmd.fontSize * box_.scale * rasterScale)));
     const int wrapPx =
         cmd.wrap ? std::max(1, int(std::floor(cmd.size.x * box_.scale * rasterScale))) : 0;
     const bool multiline = wrapPx > 0 || cmd.text.find('\n') != std::string::npos;
-    return {cmd.text, px, int(cmd.weight), wrapPx, multiline ? int(cmd.hAlign) : 0};
+    return {cmd.text,
+            px,
+            int(cmd.weight),
+            wrapPx,
+            multiline ? int(cmd.hAlign) : 0,
+            Pack(bakeAlpha ? cmd.color : cmd.color.WithAlpha(1)),
+            bakeAlpha};
 }
 
-SdlRenderer::Entry SdlRenderer::MakeText(const DrawCommand& cmd, float rasterScale) {
-    auto [text, px, weight, wrapPx, align] = MakeTextKey(cmd, rasterScale);
+SdlRenderer::Entry SdlRenderer::MakeText(const DrawCommand& cmd, float rasterScale,
+                                         bool bakeAlpha) {
+    const std::string& text = cmd.text;
+    const auto key = MakeTextKey(cmd, rasterScale, bakeAlpha);
+    const int px = std::get<1>(key), wrapPx = std::get<3>(key);
     Entry entry;
     entry.rasterScale = {rasterScale, rasterScale};
+    entry.alphaBaked = bakeAlpha;
     TTF_Font* font = fonts_.Font(px, cmd.weight);
     if (!font) return entry;
-    const SDL_Color white{255, 255, 255, 255};
+    const SDL_Color colour{Byte(cmd.color.r), Byte(cmd.color.g), Byte(cmd.color.b), 255};
     SurfacePtr surface;
     if (wrapPx > 0 || text.find('\n') != std::string::npos) {
         TTF_SetFontWrappedAlign(font, cmd.hAlign == HAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                       : cmd.hAlign == HAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                     : TTF_WRAPPED_ALIGN_CENTER);
-        surface.reset(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, Uint32(wrapPx)));
+        surface.reset(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), colour, Uint32(wrapPx)));
     } else {
-        surface.reset(TTF_RenderUTF8_Blended(font, text.c_str(), white));
+        surface.reset(TTF_RenderUTF8_Blended(font, text.c_str(), colour));
+    }
+    const Uint8 alpha = Byte(cmd.color.a);
+    if (surface && bakeAlpha && alpha < 255 &&
+        surface->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+        SDL_LockSurface(surface.get()) == 0) {
+        for (int y = 0; y < surface->h; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(surface->pixels) +
+                                                         y * surface->pitch);
+            for (int x = 0; x < surface->w; ++x) {
+                std::uint32_t a = (row[x] >> 24) * alpha / 255;
+                row[x] = a << 24 | (row[x] & 0xffffff);
+            }
+        }
+        SDL_UnlockSurface(surface.get());
     }
     if (surface) {
         entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
@@ -229,7 +258,7 @@ SdlRenderer::Entry SdlRenderer::MakeText(const DrawCommand& cmd, float rasterSca
     return entry;
 }
 
-void SdlRenderer::DrawTexture(Entry& entry, const DrawCommand& cmd, Rect local, bool ownColours) {
+void SdlRenderer::DrawTexture(Entry& entry, const DrawCommand& cmd, Rect local) {
     entry.lastUsed = frame_;
     if (!entry.texture) return;
     const float f = box_.scale;
@@ -242,12 +271,9 @@ void SdlRenderer::DrawTexture(Entry& entry, const DrawCommand& cmd, Rect local, 
     SDL_FRect dst{origin.x + std::min(ax, bx) * f, origin.y + std::min(ay, by) * f,
                   std::fabs(bx - ax) * f, std::fabs(by - ay) * f};
 
+    // Colours are in the texture; only an opacity that is still changing is modulated.
     SDL_Texture* tex = entry.texture.get();
-    Uint8 alpha = Byte(cmd.color.a);
-    if (ownColours)
-        SDL_SetTextureColorMod(tex, 255, 255, 255);
-    else
-        SDL_SetTextureColorMod(tex, Byte(cmd.color.r), Byte(cmd.color.g), Byte(cmd.color.b));
+    Uint8 alpha = entry.alphaBaked ? 255 : Byte(cmd.color.a);
     SDL_SetTextureAlphaMod(tex, alpha);
     SDL_SetTextureBlendMode(
         tex, entry.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -304,21 +330,23 @@ void SdlRenderer::DrawShape(const DrawCommand& cmd) {
     if (cmd.shape.kind == ShapeKind::Icon && cmd.shape.icon == Icon::None) return;
     const Vec2 exact{std::fabs(cmd.scale.x), std::fabs(cmd.scale.y)};
     const Vec2 quantised{QuantizeScale(exact.x), QuantizeScale(exact.y)};
-    ShapeKey family = MakeShapeKey(cmd, {1, 1});
+    ShapeKey family = MakeShapeKey(cmd, {1, 1}, false);
     family[2] = family[3] = family[4] = family[5] = family[6] = family[7] = 0;
-    Entry& entry = Resolve(shapes_, MakeShapeKey(cmd, exact), MakeShapeKey(cmd, quantised), family,
-                           [&](bool steady) { return MakeShape(cmd, steady ? exact : quantised); });
-    DrawTexture(entry, cmd, QuadLocal(cmd), ShapeHasOwnColours(cmd.shape));
+    Entry& entry = Resolve(
+        shapes_, MakeShapeKey(cmd, exact, true), MakeShapeKey(cmd, quantised, false), family,
+        [&](bool steady) { return MakeShape(cmd, steady ? exact : quantised, steady); });
+    DrawTexture(entry, cmd, QuadLocal(cmd));
 }
 
 void SdlRenderer::DrawText(const DrawCommand& cmd) {
     if (Invisible(cmd) || cmd.text.empty() || cmd.fontSize <= 0) return;
     const float exact = std::max(std::fabs(cmd.scale.x), std::fabs(cmd.scale.y));
     const float quantised = QuantizeScale(exact);
-    TextKey family = MakeTextKey(cmd, 1);
+    TextKey family = MakeTextKey(cmd, 1, false);
     std::get<1>(family) = std::get<3>(family) = 0;
-    Entry& entry = Resolve(texts_, MakeTextKey(cmd, exact), MakeTextKey(cmd, quantised), family,
-                           [&](bool steady) { return MakeText(cmd, steady ? exact : quantised); });
+    Entry& entry =
+        Resolve(texts_, MakeTextKey(cmd, exact, true), MakeTextKey(cmd, quantised, false), family,
+                [&](bool steady) { return MakeText(cmd, steady ? exact : quantised, steady); });
     if (!entry.texture) {
         entry.lastUsed = frame_;
         return;
@@ -332,7 +360,7 @@ void SdlRenderer::DrawText(const DrawCommand& cmd) {
     if (cmd.hAlign == HAlign::Right) local.x += quad.w - tw;
     if (cmd.vAlign == VAlign::Middle) local.y += (quad.h - th) * 0.5f;
     if (cmd.vAlign == VAlign::Bottom) local.y += quad.h - th;
-    DrawTexture(entry, cmd, local, false);
+    DrawTexture(entry, cmd, local);
 }
 
 void SdlRenderer::DrawLine(const DrawCommand& cmd, std::size_t slotIndex) {
@@ -340,6 +368,8 @@ void SdlRenderer::DrawLine(const DrawCommand& cmd, std::size_t slotIndex) {
     if (lines_.size() <= slotIndex) lines_.resize(slotIndex + 1);
     LineSlot& slot = lines_[slotIndex];
 
+    // Only a line that moved is rasterised again, only a line that moved or changed colour
+    // is uploaded again.
     const float width = cmd.width * box_.scale;
     bool same = slot.width == width && slot.points.size() == cmd.points.size();
     for (std::size_t i = 0; same && i < cmd.points.size(); ++i)
@@ -350,8 +380,11 @@ void SdlRenderer::DrawLine(const DrawCommand& cmd, std::size_t slotIndex) {
             slot.points[i] = box_.ToTarget(cmd.points[i]);
         slot.width = width;
         RasterizeLine(slot.points, width, canvasPixels_, slot.mask);
-        const LineMask& m = slot.mask;
-        if (m.width == 0) return;
+    }
+    const LineMask& m = slot.mask;
+    if (m.width == 0) return;
+    const std::int32_t colour = Pack(cmd.color);
+    if (!same || colour != slot.colour || !slot.texture) {
         if (!slot.texture || slot.capacityW < m.width || slot.capacityH < m.height) {
             // Grow in steps so a line that lengthens while dragging rarely reallocates.
             int cw = std::max(slot.capacityW, (m.width + 127) / 128 * 128);
@@ -369,6 +402,10 @@ void SdlRenderer::DrawLine(const DrawCommand& cmd, std::size_t slotIndex) {
             slot.capacityH = ch;
             SDL_SetTextureBlendMode(slot.texture.get(), SDL_BLENDMODE_BLEND);
         }
+        slot.colour = colour;
+        const std::uint32_t rgb = (std::uint32_t(Byte(cmd.color.r)) << 16) |
+                                  (std::uint32_t(Byte(cmd.color.g)) << 8) | Byte(cmd.color.b);
+        const std::uint32_t alpha = Byte(cmd.color.a);
         SDL_Rect area{0, 0, m.width, m.height};
         void* pixels = nullptr;
         int pitch = 0;
@@ -378,19 +415,14 @@ void SdlRenderer::DrawLine(const DrawCommand& cmd, std::size_t slotIndex) {
                     reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(pixels) + y * pitch);
                 const std::uint8_t* src = &m.alpha[std::size_t(y) * std::size_t(m.width)];
                 for (int x = 0; x < m.width; ++x)
-                    row[x] = std::uint32_t(src[x]) << 24 | 0xffffffu;
+                    row[x] = (std::uint32_t(src[x]) * alpha / 255) << 24 | rgb;
             }
             SDL_UnlockTexture(slot.texture.get());
         }
     }
-    const LineMask& m = slot.mask;
-    if (m.width == 0 || !slot.texture) return;
-    SDL_Texture* tex = slot.texture.get();
-    SDL_SetTextureColorMod(tex, Byte(cmd.color.r), Byte(cmd.color.g), Byte(cmd.color.b));
-    SDL_SetTextureAlphaMod(tex, Byte(cmd.color.a));
     SDL_Rect src{0, 0, m.width, m.height};
     SDL_Rect dst{m.x, m.y, m.width, m.height};
-    SDL_RenderCopy(renderer_, tex, &src, &dst);
+    SDL_RenderCopy(renderer_, slot.texture.get(), &src, &dst);
     ++stats_.drawCalls;
 }
 

@@ -48,7 +48,8 @@ class SdlRenderer {
     struct Entry {
         TexturePtr texture;
         int width = 0, height = 0;
-        Vec2 rasterScale{1, 1};  // the draw scale the texture was made for
+        Vec2 rasterScale{1, 1};   // the draw scale the texture was made for
+        bool alphaBaked = false;  // the command's opacity is in the pixels
         bool opaque = false;
         long lastUsed = 0;
         std::size_t bytes() const { return std::size_t(width) * std::size_t(height) * 4; }
@@ -64,12 +65,13 @@ class SdlRenderer {
         std::map<Key, Seen> pending;   // exact sizes drawn without a texture of their own
     };
     using ShapeKey = std::array<std::int32_t, 12>;
-    using TextKey = std::tuple<std::string, int, int, int, int>;
+    using TextKey = std::tuple<std::string, int, int, int, int, std::int32_t, bool>;
     struct LineSlot {
         TexturePtr texture;
         int capacityW = 0, capacityH = 0;
         std::vector<Vec2> points;  // output pixels, as last rasterised
         float width = -1;
+        std::int32_t colour = 0;  // as last uploaded
         LineMask mask;
     };
 
@@ -84,13 +86,15 @@ class SdlRenderer {
     void DrawShape(const DrawCommand& cmd);
     void DrawText(const DrawCommand& cmd);
     void DrawLine(const DrawCommand& cmd, std::size_t slot);
-    void DrawTexture(Entry& entry, const DrawCommand& cmd, Rect local, bool ownColours);
+    void DrawTexture(Entry& entry, const DrawCommand& cmd, Rect local);
     void FillRect(const DrawCommand& cmd);
     void ApplyClip(const DrawCommand& cmd);
-    ShapeKey MakeShapeKey(const DrawCommand& cmd, Vec2 rasterScale) const;
-    Entry MakeShape(const DrawCommand& cmd, Vec2 rasterScale);
-    TextKey MakeTextKey(const DrawCommand& cmd, float rasterScale) const;
-    Entry MakeText(const DrawCommand& cmd, float rasterScale);
+    // Exact entries carry the command's opacity too; quantised ones are opaque and faded by
+    // alpha modulation, since what is quantised is usually animating.
+    ShapeKey MakeShapeKey(const DrawCommand& cmd, Vec2 rasterScale, bool bakeAlpha) const;
+    Entry MakeShape(const DrawCommand& cmd, Vec2 rasterScale, bool bakeAlpha);
+    TextKey MakeTextKey(const DrawCommand& cmd, float rasterScale, bool bakeAlpha) const;
+    Entry MakeText(const DrawCommand& cmd, float rasterScale, bool bakeAlpha);
     TexturePtr Upload(const std::uint32_t* pixels, int w, int h);
     void Evict();
 

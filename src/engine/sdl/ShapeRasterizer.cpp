@@ -352,19 +352,13 @@ float IconDistance(Icon icon, Vec2 p) {
     return 1e9f;
 }
 
-bool ShapeHasOwnColours(const ShapeStyle& style) {
-    if (style.kind == ShapeKind::Gradient) return true;
-    return (style.kind == ShapeKind::RoundedRect || style.kind == ShapeKind::Rect) &&
-           style.borderWidth > 0;
-}
-
 ShapeBitmap RasterizeShape(const ShapeStyle& style, Color fill, int width, int height,
                            float pixelsPerUnit) {
     ShapeBitmap bitmap;
     if (width <= 0 || height <= 0) return bitmap;
     bitmap.width = width;
     bitmap.height = height;
-    bitmap.pixels.assign(std::size_t(width) * std::size_t(height), 0x00ffffffu);
+    bitmap.pixels.resize(std::size_t(width) * std::size_t(height));
 
     const Vec2 half{float(width) * 0.5f, float(height) * 0.5f};
     const float radius = std::max(0.f, style.cornerRadius * pixelsPerUnit);
@@ -375,6 +369,25 @@ ShapeBitmap RasterizeShape(const ShapeStyle& style, Color fill, int width, int h
     const Color& bottom = style.colorBottom;
     const Color& edge = style.borderColor;
 
+    if (style.kind == ShapeKind::Gradient && radius <= 0) {
+        // Every row is one colour (but for the dither): work it out once per row.
+        for (int y = 0; y < height; ++y) {
+            float t = height > 1 ? (float(y) + 0.5f) / float(height) : 0.f;
+            float a = fill.a * (1.f + (bottom.a - 1.f) * t);
+            std::uint32_t row[4];
+            for (int k = 0; k < 4; ++k) {
+                float d = Dither(k, y) / 255.f;
+                row[k] = Argb(a, fill.r + (bottom.r - fill.r) * t + d,
+                              fill.g + (bottom.g - fill.g) * t + d,
+                              fill.b + (bottom.b - fill.b) * t + d);
+            }
+            std::uint32_t* out = &bitmap.pixels[std::size_t(y) * std::size_t(width)];
+            for (int x = 0; x < width; ++x)
+                out[x] = row[x & 3];
+        }
+        return bitmap;
+    }
+
     // An ellipse's distance, normalised by its gradient so the edge stays one pixel soft.
     auto ellipse = [&](Vec2 p, Vec2 radii) {
         Vec2 q{p.x / radii.x, p.y / radii.y};
@@ -383,6 +396,9 @@ ShapeBitmap RasterizeShape(const ShapeStyle& style, Color fill, int width, int h
         float glen = std::max(g.Length() / len, 1e-6f);
         return (len - 1.f) / glen;
     };
+    // One-colour shapes: the colour everywhere (so scaled edges get no dark fringe), the
+    // coverage in alpha.
+    auto solid = [&](float coverage) { return Argb(coverage * fill.a, fill.r, fill.g, fill.b); };
 
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -394,7 +410,7 @@ ShapeBitmap RasterizeShape(const ShapeStyle& style, Color fill, int width, int h
                 case ShapeKind::RoundedRect: {
                     float outer = Coverage(Box(p, {}, half, radius));
                     if (border <= 0) {
-                        out = Argb(outer, 1, 1, 1);
+                        out = solid(outer);
                         break;
                     }
                     Vec2 innerHalf{std::max(0.f, half.x - border), std::max(0.f, half.y - border)};
@@ -405,41 +421,39 @@ ShapeBitmap RasterizeShape(const ShapeStyle& style, Color fill, int width, int h
                     float wf = inner, wb = (1.f - inner) * edge.a;
                     float sum = std::max(wf + wb, 1e-6f);
                     out =
-                        Argb(a, (fill.r * wf + edge.r * wb) / sum,
+                        Argb(a * fill.a, (fill.r * wf + edge.r * wb) / sum,
                              (fill.g * wf + edge.g * wb) / sum, (fill.b * wf + edge.b * wb) / sum);
                     break;
                 }
                 case ShapeKind::Circle:
-                    out = Argb(Coverage(ellipse(p, half)), 1, 1, 1);
+                    out = solid(Coverage(ellipse(p, half)));
                     break;
                 case ShapeKind::Ring: {
                     float t = thickness > 0 ? thickness : std::min(half.x, half.y) * 0.1f;
-                    float d = std::fabs(ellipse(p, half) + t * 0.5f) - t * 0.5f;
-                    out = Argb(Coverage(d), 1, 1, 1);
+                    out = solid(Coverage(std::fabs(ellipse(p, half) + t * 0.5f) - t * 0.5f));
                     break;
                 }
                 case ShapeKind::Shadow: {
                     Vec2 core{std::max(0.f, half.x - blur), std::max(0.f, half.y - blur)};
                     float d = Box(p, {}, core, radius);
-                    float a =
-                        blur > 0 ? 0.5f * std::erfc(d / (blur * 0.5f) * 0.70710678f) : Coverage(d);
-                    out = Argb(a, 1, 1, 1);
+                    out = solid(blur > 0 ? 0.5f * std::erfc(d / (blur * 0.5f) * 0.70710678f)
+                                         : Coverage(d));
                     break;
                 }
                 case ShapeKind::Gradient: {
                     float t = height > 1 ? (float(y) + 0.5f) / float(height) : 0.f;
-                    float cov = radius > 0 ? Coverage(Box(p, {}, half, radius)) : 1.f;
+                    float cov = Coverage(Box(p, {}, half, radius));
                     float d = Dither(x, y) / 255.f;
-                    out = Argb(
-                        cov * (1.f + (bottom.a - 1.f) * t), fill.r + (bottom.r - fill.r) * t + d,
-                        fill.g + (bottom.g - fill.g) * t + d, fill.b + (bottom.b - fill.b) * t + d);
+                    out = Argb(cov * fill.a * (1.f + (bottom.a - 1.f) * t),
+                               fill.r + (bottom.r - fill.r) * t + d,
+                               fill.g + (bottom.g - fill.g) * t + d,
+                               fill.b + (bottom.b - fill.b) * t + d);
                     break;
                 }
-                case ShapeKind::Icon: {
-                    float d = IconDistance(style.icon, p * (1.f / iconScale)) * iconScale;
-                    out = Argb(Coverage(d), 1, 1, 1);
+                case ShapeKind::Icon:
+                    out = solid(
+                        Coverage(IconDistance(style.icon, p * (1.f / iconScale)) * iconScale));
                     break;
-                }
             }
         }
     }

@@ -1,8 +1,8 @@
 // CPU rasterisation of the DrawList's shapes into straight-alpha ARGB8888 pixels, from
 // signed distance fields, so every edge is anti-aliased at the exact pixel size it is shown
-// at. Shapes of one colour come out white with alpha = coverage, so one texture serves every
-// colour through colour modulation; bordered rectangles and gradients carry their colours
-// (the caller modulates only their alpha). No SDL here: the renderer uploads the result.
+// at. The pixels carry the shape's colours and opacity: SDL's software blitter is several
+// times slower when it has to tint or fade a texture, so the renderer bakes colours in and
+// modulates only what is animating. No SDL here: the renderer uploads the result.
 #pragma once
 
 #include <cstdint>
@@ -18,11 +18,9 @@ struct ShapeBitmap {
     std::vector<std::uint32_t> pixels;  // ARGB8888, row-major, straight alpha
 };
 
-// True when the bitmap depends on the command's colours (then they belong in a cache key).
-bool ShapeHasOwnColours(const ShapeStyle& style);
-
-// `pixelsPerUnit` turns the style's lengths (corner radius, border, thickness, blur: canvas
-// px) into bitmap pixels. `fill` is used only by shapes with their own colours.
+// `fill` is the command's colour (the top colour of a gradient); a border's and a gradient's
+// bottom alpha are relative to its alpha. `pixelsPerUnit` turns the style's lengths (corner
+// radius, border, thickness, blur: canvas px) into bitmap pixels.
 ShapeBitmap RasterizeShape(const ShapeStyle& style, Color fill, int width, int height,
                            float pixelsPerUnit);
 

@@ -166,7 +166,7 @@ TEST_F(SdlBackendTest, ScaleMirrorsAndClipCuts) {
     EXPECT_EQ(PixelAtCanvas({750, 1200}), BLACK);
 }
 
-TEST_F(SdlBackendTest, SteadySceneMakesNoTextureAfterItsFirstFrame) {
+TEST_F(SdlBackendTest, SteadySceneStopsMakingTexturesWithinAFewFrames) {
     DrawList frame;
     DrawCommand bg = Shape(ShapeKind::Gradient, {540, 960}, {1080, 1920}, Color::Hex(0x1D3557));
     bg.shape.colorBottom = Color::Hex(0x2C6475);
@@ -187,12 +187,17 @@ TEST_F(SdlBackendTest, SteadySceneMakesNoTextureAfterItsFirstFrame) {
     frame.commands.push_back(icon);
     frame.commands.push_back(Line({{300, 1400}, {540, 1300}, {780, 1400}}, 26, {1, 1, 1, 0.9f}));
 
-    Frame(frame);
-    const long afterFirst = backend().stats().textureCreations;
-    EXPECT_GT(afterFirst, 0);
+    // Looks this backend has drawn at other sizes before wait a few frames for their exact
+    // texture; after that, nothing new is made.
+    const long before = backend().stats().textureCreations;
+    for (int i = 0; i < 5; ++i)
+        backend().Render(frame);
+    const long settled = backend().stats().textureCreations;
+    EXPECT_GT(settled, before);
+    EXPECT_LE(settled - before, 2 * 18) << "about one texture per look";
     for (int i = 0; i < 30; ++i)
         backend().Render(frame);
-    EXPECT_EQ(backend().stats().textureCreations, afterFirst);
+    EXPECT_EQ(backend().stats().textureCreations, settled);
     EXPECT_GT(backend().stats().drawCalls, 20);
 }
 

@@ -44,10 +44,14 @@ TEST(ShapeRasterizer, CircleIsSolidInsideClearOutsideAndSoftOnlyAtItsEdge) {
     EXPECT_GE(soft, 1);
     EXPECT_LE(soft, 2);
     EXPECT_NEAR(Coverage(b), 3.14159f / 4.f, 0.01f);
-    // One-colour shapes are white so colour modulation tints them; rgb stays white even
-    // where transparent, so scaled edges get no dark fringe.
-    EXPECT_EQ(RgbAt(b, 50, 50), 0xffffffu);
-    EXPECT_EQ(RgbAt(b, 0, 0), 0xffffffu);
+    // The colour and opacity are in the pixels; rgb is the colour even where transparent, so
+    // scaled edges get no dark fringe.
+    ShapeBitmap tinted =
+        RasterizeShape(Style(ShapeKind::Circle), Color::Hex(0x336699, 0.5f), 100, 100, 1);
+    EXPECT_NEAR(AlphaAt(tinted, 50, 50), 0.5f, 0.01f);
+    EXPECT_EQ(RgbAt(tinted, 50, 50), 0x336699u);
+    EXPECT_EQ(RgbAt(tinted, 0, 0), 0x336699u);
+    EXPECT_EQ(AlphaAt(tinted, 0, 0), 0.f);
 }
 
 TEST(ShapeRasterizer, RingHasAHoleOfItsThickness) {
@@ -70,11 +74,9 @@ TEST(ShapeRasterizer, RoundedRectCutsItsCornersAndCarriesItsBorderColour) {
     EXPECT_EQ(AlphaAt(plain, 0, 0), 0.f);
     EXPECT_EQ(AlphaAt(plain, 60, 0), 1.f);
     EXPECT_EQ(AlphaAt(plain, 0, 40), 1.f);
-    EXPECT_FALSE(ShapeHasOwnColours(s));
 
     s.borderWidth = 6;
     s.borderColor = Color::Hex(0x0000ff);
-    ASSERT_TRUE(ShapeHasOwnColours(s));
     ShapeBitmap framed = RasterizeShape(s, Color::Hex(0xff0000), 120, 80, 1);
     EXPECT_EQ(RgbAt(framed, 60, 2), 0x0000ffu);   // in the border
     EXPECT_EQ(RgbAt(framed, 60, 40), 0xff0000u);  // in the fill
