@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/Log.h"
@@ -50,27 +51,56 @@ SdlAudioDevice::~SdlAudioDevice() {
 
 std::unique_ptr<SdlAudioDevice::Sound> SdlAudioDevice::Convert(const AudioClipData& clip,
                                                                float pitch) const {
-    // Playing a clip as if it had been recorded at a higher rate raises its pitch; SDL's
-    // converter does the resampling to the device rate in the same pass.
-    int sourceRate = std::max(1, int(std::lround(float(clip.sampleRate) * pitch)));
-    SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, Uint8(clip.channels), sourceRate, format_,
-                          Uint8(channels_), frequency_) < 0) {
-        Log::Error("Audio: cannot convert the clip \"" + clip.name + "\": " + SDL_GetError());
-        return nullptr;
-    }
     auto sound = std::make_unique<Sound>();
-    std::size_t bytes = clip.samples.size() * sizeof(float);
-    sound->buffer.resize(bytes * std::size_t(std::max(1, cvt.len_mult)));
-    std::memcpy(sound->buffer.data(), clip.samples.data(), bytes);
-    cvt.len = int(bytes);
-    cvt.buf = sound->buffer.data();
-    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
-        Log::Error("Audio: cannot convert the clip \"" + clip.name + "\": " + SDL_GetError());
-        return nullptr;
+    if (format_ == AUDIO_S16SYS) {
+        // The usual case, done by hand in one pass: SDL's general converter resamples far
+        // more slowly, and the music alone is millions of samples at start-up. Playing a
+        // clip as if it had been recorded at a higher rate raises its pitch.
+        const double step = double(clip.sampleRate) * pitch / double(frequency_);
+        const std::size_t inFrames = clip.samples.size() / std::size_t(clip.channels);
+        const std::size_t outFrames = std::size_t(double(inFrames - 1) / step) + 1;
+        sound->buffer.resize(outFrames * std::size_t(channels_) * sizeof(std::int16_t));
+        auto* out = reinterpret_cast<std::int16_t*>(sound->buffer.data());
+        const float* in = clip.samples.data();
+        const std::size_t inCh = std::size_t(clip.channels), outCh = std::size_t(channels_);
+        auto toS16 = [](float v) {
+            v = std::clamp(v, -1.f, 1.f) * 32767.f;
+            return std::int16_t(v + (v >= 0 ? 0.5f : -0.5f));
+        };
+        // The read position in 32.32 fixed point: exact for the usual 1:1 and 1:2 rates.
+        const std::uint64_t advance = std::uint64_t(step * 4294967296.0 + 0.5);
+        std::uint64_t pos = 0;
+        for (std::size_t i = 0; i < outFrames; ++i, pos += advance) {
+            std::size_t j = std::min(std::size_t(pos >> 32), inFrames - 1);
+            std::size_t k = std::min(j + 1, inFrames - 1);
+            float t = float(pos & 0xffffffffu) * (1.f / 4294967296.f);
+            const float* a = in + j * inCh;
+            const float* b = in + k * inCh;
+            for (std::size_t c = 0; c < outCh; ++c) {
+                std::size_t sc = std::min(c, inCh - 1);
+                out[i * outCh + c] = toS16(a[sc] + (b[sc] - a[sc]) * t);
+            }
+        }
+    } else {
+        int sourceRate = std::max(1, int(std::lround(float(clip.sampleRate) * pitch)));
+        SDL_AudioCVT cvt;
+        if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, Uint8(clip.channels), sourceRate, format_,
+                              Uint8(channels_), frequency_) < 0) {
+            Log::Error("Audio: cannot convert the clip \"" + clip.name + "\": " + SDL_GetError());
+            return nullptr;
+        }
+        std::size_t bytes = clip.samples.size() * sizeof(float);
+        sound->buffer.resize(bytes * std::size_t(std::max(1, cvt.len_mult)));
+        std::memcpy(sound->buffer.data(), clip.samples.data(), bytes);
+        cvt.len = int(bytes);
+        cvt.buf = sound->buffer.data();
+        if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
+            Log::Error("Audio: cannot convert the clip \"" + clip.name + "\": " + SDL_GetError());
+            return nullptr;
+        }
+        sound->buffer.resize(std::size_t(cvt.needed ? cvt.len_cvt : cvt.len));
+        sound->buffer.shrink_to_fit();
     }
-    sound->buffer.resize(std::size_t(cvt.needed ? cvt.len_cvt : cvt.len));
-    sound->buffer.shrink_to_fit();
     sound->chunk.reset(Mix_QuickLoad_RAW(sound->buffer.data(), Uint32(sound->buffer.size())));
     if (!sound->chunk) {
         Log::Error("Audio: cannot load the clip \"" + clip.name + "\": " + Mix_GetError());
