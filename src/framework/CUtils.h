@@ -1,8 +1,8 @@
 // Small shared utilities of the game's components: the '|' list codec of level records and
 // saved index lists, a random pick, wall-clock seconds and per-action time stamps kept in the
-// preference store, and the control point of a curved flight path. A plain static class;
-// scene-loading operations join it later. Everything reaches the platform through the
-// current engine services; main thread only.
+// preference store, the control point of a curved flight path, scene loading and the advert
+// hooks. A plain static class. Everything reaches the platform through the current engine
+// services; main thread only.
 #pragma once
 
 #include <cassert>
@@ -60,6 +60,20 @@ class CUtils {
     // `delta` units sideways in the xy plane, to the left of the direction of travel for a
     // positive `delta`. Equal points give the midpoint.
     static engine::Vec3 GetMiddlePoint(engine::Vec3 begin, engine::Vec3 end, float delta);
+
+    // Scene changes. Without the fader the scene is replaced at the start of the next frame;
+    // with it, behind the screen fader's fade-out (at once, logged, when there is no fader).
+    static void LoadScene(int sceneIndex, bool useScreenFader);
+    static void ReloadScene(bool useScreenFader);
+    // Adds one to the saved visit count of `sceneName` ("numof_enter_scene_" + name, an
+    // encrypted int) and returns the new count.
+    static int IncreaseNumofEnterScene(std::string_view sceneName);
+
+    // Advert hooks. They show nothing in this build. The interstitial hook only decides
+    // whether an interstitial is due: with no "show_ads" stamp, or once adPeriod whole
+    // seconds (a negative period counts as 0) have passed since it.
+    static void ShowBannerAd();
+    static bool ShowInterstitialAd();
 };
 
 }  // namespace ww::framework

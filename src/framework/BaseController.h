@@ -1,0 +1,34 @@
+// The base of every scene's controller.
+//   Creation (Awake): creates the persistent services object from its template when none
+//     exists yet, switches encryption on, and counts this visit of the scene.
+//   Start: flushes the preference store, tells JobWorker's listeners which scene was
+//     entered, starts the scene's music and runs the banner hook.
+//   Pause (OnApplicationPause): logs "On Application Pause" and flushes the preference
+//     store; on resume it runs the interstitial hook half a second later.
+// Derived controllers that override Awake or Start call the base first.
+#pragma once
+
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Scene.h"
+#include "framework/Music.h"
+
+namespace ww::framework {
+
+class BaseController : public engine::Component {
+  public:
+    static constexpr float RESUME_AD_DELAY = 0.5f;
+
+    engine::Template persistentServicesTemplate;
+    std::string sceneName;
+    Music::Type music = Music::Type::None;
+    int numofEnterScene = 0;
+
+    void Awake() override;
+    void Start() override;
+    void OnApplicationPause(bool pause) override;
+    void DescribeFields(nlohmann::json& out) const override;
+};
+
+}  // namespace ww::framework

@@ -1,0 +1,77 @@
+#include "framework/Toast.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Animator.h"
+#include "engine/ui/Text.h"
+#include "framework/Timer.h"
+
+namespace ww::framework {
+
+Toast* Toast::instance = nullptr;
+
+void Toast::Awake() {
+    instance = this;
+    SetChildrenActive(false);
+    queue_.clear();
+    isShowing_ = false;
+}
+
+void Toast::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void Toast::ShowMessage(std::string msg, float time) {
+    queue_.push_back({std::move(msg), time});
+    ShowOldest();
+}
+
+void Toast::ShowOldest() {
+    if (queue_.empty() || isShowing_) return;
+    AToast next = std::move(queue_.front());
+    queue_.pop_front();
+    Show(next);
+}
+
+void Toast::Show(const AToast& toast) {
+    SetMessage(toast.msg);
+    SetChildrenActive(true);
+    if (auto* anim = gameObject().GetComponent<engine::Animator>()) anim->SetBool("show", true);
+    Timer::Schedule(*this, toast.time, [this] { Hide(); });
+    isShowing_ = true;
+}
+
+void Toast::SetMessage(const std::string& msg) {
+    engine::GameObject* message = messageTransform.get();
+    auto* label = message ? message->GetComponent<engine::Text>() : nullptr;
+    if (!label) return;
+    label->text = msg;
+    // Text metrics are known at once here, so the bubble fits the new text in the very frame
+    // it appears instead of a moment later.
+    if (engine::GameObject* background = backgroundTransform.get())
+        background->size = {label->preferredWidth() + PADDING_WIDTH,
+                            label->preferredHeight() + PADDING_HEIGHT};
+}
+
+void Toast::Hide() {
+    if (auto* anim = gameObject().GetComponent<engine::Animator>()) anim->SetBool("show", false);
+    Timer::Schedule(*this, HIDE_SECONDS, [this] { CompleteHiding(); });
+}
+
+void Toast::CompleteHiding() {
+    SetChildrenActive(false);
+    isShowing_ = false;
+    ShowOldest();
+}
+
+void Toast::SetChildrenActive(bool active) {
+    for (auto& child : gameObject().children())
+        child->SetActive(active);
+}
+
+void Toast::DescribeFields(nlohmann::json& out) const {
+    out["isShowing"] = isShowing_;
+    out["queue"] = queue_.size();
+}
+
+}  // namespace ww::framework

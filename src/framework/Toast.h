@@ -1,0 +1,51 @@
+// Short messages in a small bubble, one at a time. ShowMessage queues a message; each one
+// stays on screen for its own time, hides for one second, and only then does the next one
+// appear, so toasts never overlap. The toast object's Animator has a bool parameter "show"
+// (true: appear, false: hide); its direct children are the visible part and are active only
+// while a toast is shown or hiding. The pending steps are timer tasks on this component.
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+
+namespace ww::framework {
+
+class Toast : public engine::Component {
+  public:
+    struct AToast {
+        std::string msg;
+        float time;  // seconds on screen before hiding starts
+    };
+
+    static constexpr float HIDE_SECONDS = 1.f;
+    static constexpr float PADDING_WIDTH = 30;
+    static constexpr float PADDING_HEIGHT = 28;
+    static Toast* instance;
+
+    engine::Ref<engine::GameObject> backgroundTransform;  // the bubble
+    engine::Ref<engine::GameObject> messageTransform;     // its text label
+
+    void ShowMessage(std::string msg, float time);
+    bool isShowing() const { return isShowing_; }
+    const std::deque<AToast>& queue() const { return queue_; }
+
+    void Awake() override;
+    void OnDestroy() override;
+    void DescribeFields(nlohmann::json& out) const override;
+
+  private:
+    void ShowOldest();
+    void Show(const AToast& toast);
+    void SetMessage(const std::string& msg);
+    void Hide();
+    void CompleteHiding();
+    void SetChildrenActive(bool active);
+
+    std::deque<AToast> queue_;
+    bool isShowing_ = false;
+};
+
+}  // namespace ww::framework
