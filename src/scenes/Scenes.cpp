@@ -7,12 +7,33 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "framework/ButtonOpenDialog.h"
+#include "framework/CUtils.h"
+#include "framework/MyButton.h"
+#include "scenes/Builder.h"
+#include "scenes/PersistentServices.h"
+#include "scenes/SceneFramework.h"
+#include "scenes/theme/Theme.h"
 
 namespace ww::scenes {
 
 namespace {
 
 using namespace ww::engine;
+using framework::Music;
+
+// A placeholder's way on: the click sound, then the faded scene change.
+class ButtonLoadScene : public framework::MyButton {
+  public:
+    explicit ButtonLoadScene(int scene) : scene_(scene) {}
+    void OnButtonClick() override {
+        MyButton::OnButtonClick();
+        framework::CUtils::LoadScene(scene_, true);
+    }
+
+  private:
+    int scene_;
+};
 
 GameObject& MakeCanvas(Scene& scene) {
     auto& canvas = scene.CreateObject("Canvas");
@@ -49,33 +70,54 @@ GameObject& MakeButton(GameObject& parent, const std::string& name, const std::s
     image.shape.kind = ShapeKind::RoundedRect;
     image.shape.cornerRadius = 75;
     image.color = Color::Hex(0xF6A623);
-    auto& button = o.AddComponent<Button>();
-    Engine* engine = &o.scene().engine();
-    button.AddListener([engine, targetScene] { engine->LoadScene(targetScene); }, &o);
+    o.AddComponent<Button>();
+    o.AddComponent<ButtonLoadScene>(targetScene);
     auto& label = MakeLabel(o, "Label", caption, {0, 0, 0}, 64);
     label.GetComponent<Text>()->color = Color::Hex(0x3A2200);
     return o;
 }
 
-void BuildPlaceholder(Scene& scene, const std::string& title, int nextScene) {
+// The pause menu's button, top right (its dialog is a placeholder until the menu is built).
+void MakePauseButton(GameObject& canvas) {
+    namespace size = theme::size;
+    Ui button = Ui(canvas).Child("ButtonPause");
+    button.At(CANVAS_WIDTH / 2 - size::TOP_BAR_Y, CANVAS_HEIGHT / 2 - size::TOP_BAR_Y)
+        .Size(size::ICON_BUTTON, size::ICON_BUTTON);
+    button.Fill(theme::color::ICON_BUTTON, ShapeKind::Circle);
+    button.Button();
+    auto& open = button.Add<framework::ButtonOpenDialog>();
+    open.dialogType = framework::DialogType::Pause;
+    open.dialogShow = framework::DialogShow::REPLACE_CURRENT;
+    float icon = size::ICON_BUTTON * size::ICON_RATIO;
+    button.Child("Icon").Size(icon, icon).Icon(Icon::Pause, theme::color::ICON);
+}
+
+void BuildPlaceholder(Scene& scene, const SceneSettings& settings, const SceneInfo& info,
+                      const std::string& title, int nextScene) {
+    AddSceneFramework(scene, settings, info);
     auto& canvas = MakeCanvas(scene);
     MakeLabel(canvas, "Title", title, {0, 500, 0}, 96);
     MakeButton(canvas, nextScene == 0 ? "ButtonHome" : "ButtonPlay",
                nextScene == 0 ? "HOME" : "PLAY", {0, -300, 0}, nextScene);
+    if (scene.buildIndex() == GAMEPLAY_SCENE) MakePauseButton(canvas);
 }
 
 }  // namespace
 
-void RegisterScenes(Engine& engine) {
-    engine.SetSortingLayers({"Default", "MyLineRenderer", "Dialog", "Fader"});
-    engine.RegisterScene(HOME_SCENE, "Home",
-                         [](Scene& s) { BuildPlaceholder(s, "wordwheel", WORLD_SCENE); });
-    engine.RegisterScene(WORLD_SCENE, "World",
-                         [](Scene& s) { BuildPlaceholder(s, "Worlds", LEVEL_SCENE); });
-    engine.RegisterScene(LEVEL_SCENE, "Level",
-                         [](Scene& s) { BuildPlaceholder(s, "Levels", GAMEPLAY_SCENE); });
-    engine.RegisterScene(GAMEPLAY_SCENE, "Main",
-                         [](Scene& s) { BuildPlaceholder(s, "Level 1", HOME_SCENE); });
+void RegisterScenes(Engine& engine, const SceneSettings& settings) {
+    engine.SetSortingLayers({"Default", "MyLineRenderer", DIALOG_LAYER, TOAST_LAYER, FADER_LAYER});
+    engine.RegisterScene(HOME_SCENE, "Home", [settings](Scene& s) {
+        BuildPlaceholder(s, settings, {"Home", Music::Type::Menu}, "wordwheel", WORLD_SCENE);
+    });
+    engine.RegisterScene(WORLD_SCENE, "World", [settings](Scene& s) {
+        BuildPlaceholder(s, settings, {"World", Music::Type::Menu}, "Worlds", LEVEL_SCENE);
+    });
+    engine.RegisterScene(LEVEL_SCENE, "Level", [settings](Scene& s) {
+        BuildPlaceholder(s, settings, {"Level", Music::Type::Menu}, "Levels", GAMEPLAY_SCENE);
+    });
+    engine.RegisterScene(GAMEPLAY_SCENE, "Main", [settings](Scene& s) {
+        BuildPlaceholder(s, settings, {"Main", Music::Type::Main_0}, "Level 1", HOME_SCENE);
+    });
 }
 
 }  // namespace ww::scenes

@@ -1,0 +1,40 @@
+#include "scenes/SceneFramework.h"
+
+#include "engine/ui/Graphic.h"
+#include "framework/ConfigController.h"
+#include "framework/DialogController.h"
+#include "framework/DialogOverlay.h"
+#include "scenes/Builder.h"
+#include "scenes/GameConfigDefaults.h"
+#include "scenes/PersistentServices.h"
+#include "scenes/dialogs/DialogTemplates.h"
+#include "scenes/theme/Theme.h"
+
+namespace ww::scenes {
+
+using namespace ww::engine;
+
+GameObject& BeginSceneServices(Scene& scene) {
+    // On the canvas plane: dialogs are created where the dialog manager stands.
+    Ui services = Ui::CanvasRoot(scene, "SceneServices");
+    services.Add<framework::ConfigController>().config = DefaultGameConfig();
+    return services.object();
+}
+
+void ConfigureController(framework::BaseController& controller, const SceneSettings& settings,
+                         const SceneInfo& info) {
+    controller.sceneName = info.sceneName;
+    controller.music = info.music;
+    controller.persistentServicesTemplate = PersistentServicesTemplate(settings);
+}
+
+void EndSceneServices(Scene& scene, GameObject& services) {
+    services.AddComponent<framework::DialogController>().baseDialogs = dialogs::BaseDialogs();
+
+    // Same layer as the dialogs and earlier in the tree: above the scene, beneath them.
+    Ui overlay = Ui::CanvasRoot(scene, "DialogOverlay").Layer(DIALOG_LAYER);
+    overlay.Fill(theme::color::OVERLAY).enabled = false;
+    overlay.Add<framework::DialogOverlay>();
+}
+
+}  // namespace ww::scenes

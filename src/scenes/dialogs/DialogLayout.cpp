@@ -1,0 +1,106 @@
+#include "scenes/dialogs/DialogLayout.h"
+
+#include "engine/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "framework/Dialog.h"
+#include "scenes/theme/Theme.h"
+
+namespace ww::scenes::dialogs {
+
+using namespace ww::engine;
+namespace color = theme::color;
+namespace size = theme::size;
+
+namespace {
+
+AnimationClip Clip(std::string name, float length, float scaleFrom, float scaleTo, float alphaFrom,
+                   float alphaTo) {
+    AnimationClip clip;
+    clip.name = std::move(name);
+    clip.length = length;
+    clip.tracks.push_back(
+        {"Panel", AnimatedProperty::Scale,
+         AnimationCurve::Line(scaleFrom, scaleTo, length, EaseType::EaseOutSine)});
+    clip.tracks.push_back({"", AnimatedProperty::Opacity,
+                           AnimationCurve::Line(alphaFrom, alphaTo, length, EaseType::Linear)});
+    return clip;
+}
+
+}  // namespace
+
+void AddDialogAnimator(GameObject& root) {
+    auto& anim = root.AddComponent<Animator>();
+    anim.AddState(framework::Dialog::IDLE_STATE, Clip("Idle", 0, 1, 1, 1, 1))
+        .AddState("Show", Clip("Show", SHOW_SECONDS, SHOW_FROM_SCALE, 1, 0, 1))
+        .AddState(HIDE_STATE, Clip("Hide", HIDE_SECONDS, 1, HIDE_TO_SCALE, 1, 0))
+        .AddTriggerTransition(framework::Dialog::IDLE_STATE, framework::Dialog::SHOW_TRIGGER,
+                              "Show")
+        .AddTriggerTransition(framework::Dialog::IDLE_STATE, framework::Dialog::HIDE_TRIGGER,
+                              HIDE_STATE)
+        .AddExitTransition("Show", framework::Dialog::IDLE_STATE);
+}
+
+DialogFrame BuildDialogFrame(GameObject& root, const std::string& titleText) {
+    Ui ui = Ui::MakeCanvas(root).Layer("Dialog");
+    ui.Add<CanvasGroup>();
+    AddDialogAnimator(root);
+
+    Ui shadow = ui.Child("Shadow").At(0, -12).Size(PANEL_SIZE);
+    auto& shade = shadow.Fill(color::SHADOW, ShapeKind::Shadow, size::PANEL_RADIUS);
+    shade.shape.blur = size::SHADOW_BLUR;
+    shade.raycastTarget = false;
+
+    Ui panel = ui.Child("Panel").Size(PANEL_SIZE);
+    auto& card = panel.Fill(color::PANEL, ShapeKind::RoundedRect, size::PANEL_RADIUS);
+    card.shape.borderWidth = size::PANEL_BORDER;
+    card.shape.borderColor = color::PANEL_TITLE;
+
+    Ui title = panel.Child("Title")
+                   .At(0, TITLE_Y)
+                   .Size(PANEL_SIZE.x - 2 * size::CLOSE_BUTTON, size::HEADING_FONT * 1.5f);
+    title.Label(titleText, size::HEADING_FONT, color::PANEL_TITLE);
+    return {ui, panel, title.object()};
+}
+
+void BindDialog(framework::Dialog& dialog, const DialogFrame& frame, GameObject* message) {
+    dialog.anim = frame.root.object().GetComponent<Animator>();
+    dialog.hidingAnimation = HIDE_STATE;
+    dialog.title = frame.title;
+    if (message) dialog.message = *message;
+}
+
+GameObject& AddMessage(Ui panel) {
+    Ui message = panel.Child("Message").At(0, MESSAGE_Y).Size(MESSAGE_WIDTH, 280);
+    auto& label = message.Label("", size::BODY_FONT, color::PANEL_TEXT);
+    label.weight = FontWeight::Regular;
+    label.wrap = true;
+    return message.object();
+}
+
+Ui AddButton(Ui parent, const std::string& name, const std::string& caption, float x, float y,
+             bool primary) {
+    Ui button = parent.Child(name).At(x, y).Size(size::DIALOG_BUTTON);
+    button.Fill(primary ? color::BUTTON : color::BUTTON_SECONDARY, ShapeKind::RoundedRect,
+                size::BUTTON_RADIUS);
+    button.Button();
+    button.Child("Label")
+        .Size(size::DIALOG_BUTTON)
+        .Label(caption, size::BUTTON_FONT,
+               primary ? color::BUTTON_TEXT : color::BUTTON_SECONDARY_TEXT);
+    return button;
+}
+
+Ui AddCloseButton(Ui panel) {
+    float x = PANEL_SIZE.x / 2 - CLOSE_INSET, y = PANEL_SIZE.y / 2 - CLOSE_INSET;
+    Ui button = panel.Child("ButtonClose").At(x, y).Size(size::CLOSE_BUTTON, size::CLOSE_BUTTON);
+    button.Fill(color::ICON_BUTTON, ShapeKind::Circle);
+    button.Button();
+    float icon = size::CLOSE_BUTTON * size::ICON_RATIO;
+    button.Child("Icon").Size(icon, icon).Icon(Icon::Close, color::ICON);
+    return button;
+}
+
+}  // namespace ww::scenes::dialogs

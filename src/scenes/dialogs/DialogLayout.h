@@ -1,0 +1,53 @@
+// Shared pieces of every dialog template: the root (a canvas on the "Dialog" sorting layer
+// with the show and hide animation), the cream panel with its title, and the buttons.
+// Dialog layout sizes live here; colours and the common sizes come from the theme.
+#pragma once
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "scenes/Builder.h"
+
+namespace ww::framework {
+class Dialog;
+}
+
+namespace ww::scenes::dialogs {
+
+inline constexpr engine::Vec2 PANEL_SIZE{900, 760};
+inline constexpr float TITLE_Y = 270;
+inline constexpr float MESSAGE_Y = 60;
+inline constexpr float MESSAGE_WIDTH = 780;
+inline constexpr float BUTTON_Y = -230;
+inline constexpr float BUTTON_PAIR_X = 220;  // either side of the centre
+inline constexpr float CLOSE_INSET = 70;     // from the panel's top right corner
+inline constexpr float SHOW_SECONDS = 0.25f;
+inline constexpr float HIDE_SECONDS = 0.2f;
+inline constexpr float SHOW_FROM_SCALE = 0.85f;
+inline constexpr float HIDE_TO_SCALE = 0.9f;
+inline constexpr const char* HIDE_STATE = "Hide";
+
+struct DialogFrame {
+    Ui root;
+    Ui panel;
+    engine::GameObject& title;
+};
+
+// Makes `root` a dialog root with a panel named "Panel" and a title label named "Title".
+DialogFrame BuildDialogFrame(engine::GameObject& root, const std::string& titleText);
+// Scale-and-fade: "Idle", "Show" (on "show", back to "Idle" when done), "Hide" (on "hide").
+void AddDialogAnimator(engine::GameObject& root);
+// Points the dialog at its animation, title and message.
+void BindDialog(framework::Dialog& dialog, const DialogFrame& frame,
+                engine::GameObject* message = nullptr);
+
+// A wrapped text label named "Message" in the middle of the panel.
+engine::GameObject& AddMessage(Ui panel);
+// A rounded push button with a caption; `primary` ones are amber, the others blue.
+Ui AddButton(Ui parent, const std::string& name, const std::string& caption, float x, float y,
+             bool primary);
+// The round close button in the panel's top right corner ("ButtonClose").
+Ui AddCloseButton(Ui panel);
+
+}  // namespace ww::scenes::dialogs

@@ -1,0 +1,14 @@
+#include "scenes/dialogs/DialogTemplates.h"
+
+namespace ww::scenes::dialogs {
+
+std::array<engine::Template, framework::DIALOG_TYPE_COUNT> BaseDialogs() {
+    std::array<engine::Template, framework::DIALOG_TYPE_COUNT> templates;
+    for (int i = 0; i < framework::DIALOG_TYPE_COUNT; ++i)
+        templates[size_t(i)] = PlaceholderDialog(framework::DialogType(i));
+    templates[size_t(framework::DialogType::YesNo)] = BuildYesNoDialog;
+    templates[size_t(framework::DialogType::Ok)] = BuildOkDialog;
+    return templates;
+}
+
+}  // namespace ww::scenes::dialogs
