@@ -9,6 +9,8 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Services.h"
+#include "framework/CUtils.h"
+#include "framework/ScreenFader.h"
 #include "scenes/Scenes.h"
 #include "scenes/theme/SoundBank.h"
 #include "storage/SqlitePreferenceStore.h"
@@ -40,7 +42,11 @@ App::App(Options options) : options_(std::move(options)) {
     scenes::theme::LoadSounds(engine_->backend().audio());
     services_->links.SetOpener(
         [this](const std::string& url) { return engine_->backend().OpenUrl(url); });
-    scenes::RegisterScenes(*engine_);
+    scenes::SceneSettings settings;
+    settings.devRuby = options_.devRuby;
+    settings.devUnlockAll = options_.devUnlockAll;
+    settings.devClearPrefs = options_.devClearPrefs;
+    scenes::RegisterScenes(*engine_, settings);
     engine_->LoadScene(scenes::HOME_SCENE);
 }
 
@@ -91,6 +97,14 @@ int App::RunInteractive() {
 int App::RunAutomation() {
     AutomationDriver::Hooks hooks;
     hooks.quit = [this] { Quit(); };
+    // As the game changes scenes: behind the fader, ready once it has faded back in. Before
+    // the first frame there is no fader yet, and nothing on screen to fade.
+    hooks.loadScene = [](int index) {
+        framework::CUtils::LoadScene(index, framework::ScreenFader::instance != nullptr);
+    };
+    hooks.sceneReady = [] {
+        return !framework::ScreenFader::instance || !framework::ScreenFader::instance->IsBusy();
+    };
     AutomationDriver driver(*engine_, std::move(hooks));
     std::string line;
     while (std::getline(std::cin, line)) {

@@ -1,0 +1,76 @@
+// The framework end to end, through the automation protocol of the real game.
+#include <gtest/gtest.h>
+
+#include "support/GameProcess.h"
+
+namespace ww::test {
+namespace {
+
+using nlohmann::json;
+
+// The fields of the first object in the state tree that carries `component`.
+json ComponentOf(const json& state, const std::string& component) {
+    for (auto& o : state["tree"])
+        if (o["components"].contains(component)) return o["components"][component];
+    return nullptr;
+}
+
+TEST(FrameworkAutomation, SceneChangesGoBehindTheFader) {
+    GameProcess game;
+    json start = game.Send(R"({"cmd":"step","frames":2})");
+    ASSERT_EQ(start["scene"], 0);
+    int frame = start["frame"];
+    for (int index : {1, 0}) {
+        SCOPED_TRACE(index);
+        json r = game.SendJson({{"cmd", "scene"}, {"index", index}});
+        ASSERT_EQ(r["ok"], true);
+        EXPECT_EQ(r["scene"], index);
+        // A fade out and a fade in of 0.2 s each: at least 24 frames, and the fade is over.
+        EXPECT_GE(r["frame"].get<int>() - frame, 24);
+        frame = r["frame"];
+        json state = game.Send(R"({"cmd":"state"})");
+        EXPECT_EQ(ComponentOf(state, "ScreenFader")["isBusy"], false);
+        EXPECT_EQ(ComponentOf(state, "BaseController")["sceneName"], index == 1 ? "World" : "Home");
+        EXPECT_EQ(game.Send(R"({"cmd":"find","name":"PersistentServices"})")["objects"].size(), 1u);
+    }
+    EXPECT_EQ(ComponentOf(game.Send(R"({"cmd":"state"})"), "BaseController")["numofEnterScene"], 2);
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(FrameworkAutomation, TheBackKeyClosesTheDialogInFront) {
+    GameProcess game;
+    ASSERT_EQ(game.Send(R"({"cmd":"scene","index":3})")["scene"], 3);
+    EXPECT_EQ(game.Send(R"({"cmd":"key","key":"back"})")["ok"], true);  // nothing open
+    ASSERT_EQ(game.Send(R"({"cmd":"click","name":"ButtonPause"})")["ok"], true);
+    game.Send(R"({"cmd":"step","frames":20})");
+    json pause = game.Send(R"({"cmd":"find","name":"Pause"})");
+    ASSERT_EQ(pause["objects"].size(), 1u);
+    EXPECT_EQ(ComponentOf(game.Send(R"({"cmd":"state"})"), "DialogController")["current"], "Pause");
+    // Under the dialog, the scene's buttons cannot be reached.
+    EXPECT_EQ(game.Send(R"({"cmd":"click","name":"ButtonHome"})")["ok"], false);
+
+    EXPECT_EQ(game.Send(R"({"cmd":"key","key":"back"})")["ok"], true);
+    EXPECT_EQ(ComponentOf(game.Send(R"({"cmd":"state"})"), "DialogController")["current"], "");
+    game.Send(R"({"cmd":"step","frames":20})");
+    EXPECT_TRUE(game.Send(R"({"cmd":"find","name":"Pause"})")["objects"].empty());
+    EXPECT_EQ(game.Send(R"({"cmd":"click","name":"ButtonHome"})")["ok"], true);
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(FrameworkAutomation, DevelopmentAidsOnlyWithTheirOptions) {
+    {
+        GameProcess normal;
+        normal.Send(R"({"cmd":"step","frames":2})");
+        EXPECT_TRUE(normal.Send(R"({"cmd":"find","name":"DevelopmentOnly"})")["objects"].empty());
+        EXPECT_FALSE(normal.Send(R"({"cmd":"prefs"})")["prefs"].contains("coins"));
+        EXPECT_EQ(normal.Finish(), 0);
+    }
+    GameProcess dev({"--dev-ruby", "500"});
+    dev.Send(R"({"cmd":"step","frames":2})");
+    EXPECT_EQ(dev.Send(R"({"cmd":"find","name":"DevelopmentOnly"})")["objects"].size(), 1u);
+    EXPECT_TRUE(dev.Send(R"({"cmd":"prefs"})")["prefs"].contains("coins"));
+    EXPECT_EQ(dev.Finish(), 0);
+}
+
+}  // namespace
+}  // namespace ww::test
