@@ -1,0 +1,56 @@
+// The word board: one line of cells per answer of the level, in one to three columns sized
+// to fit the board's rectangle; it judges every finished drag (found answer, answer already
+// found, extra word, wrong word), gives hints for rubies and keeps the progress of the
+// player's furthest level. One per gameplay scene, reached through `instance`.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "game/board/GameLevelScript.h"
+
+namespace ww::game {
+
+class LineWordScript;
+class TextPreviewScript;
+class ComplimentScript;
+
+class WordRegionScript : public engine::Component {
+public:
+    static WordRegionScript* instance;
+
+    // Set in the scene.
+    TextPreviewScript* textPreview = nullptr;
+    ComplimentScript* compliment = nullptr;
+
+    std::vector<LineWordScript*> lines;  // children of the board, alive as long as it is
+    std::vector<std::string> validWords;
+    std::shared_ptr<const GameLevelScript> gameLevel;
+    int numWords = 0;
+    int numCol = 0;
+    int numRow = 0;
+    float cellSize = 0;
+    float startFirstColX = 0;
+    bool hasLongLine = false;
+
+    void Load(std::shared_ptr<const GameLevelScript> level);
+    void SetLinesPosition();
+    void CheckAnswer(const std::string& checkWord);
+    void CheckGameComplete();
+    void HintClick();
+    void SaveLevelProgress();
+    std::vector<std::string> GetLevelProgress() const;
+    void ClearLevelProgress();
+    static bool CheckLevelProgress(const std::vector<std::string>& levelProgress,
+                                   const std::vector<std::string>& wordList);
+    void UpdateBoard();
+
+    void Awake() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+    void DescribeFields(nlohmann::json& out) const override;
+};
+
+}  // namespace ww::game

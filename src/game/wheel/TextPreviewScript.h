@@ -1,0 +1,54 @@
+// The word preview: the bubble above the wheel that spells the word being dragged. The
+// drag input tells it the chosen slots; the answer check colours it by the outcome and
+// fades it out. Letters flying to the board start at its position and take its label's
+// scale. One per gameplay scene, reached through `instance`.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+
+namespace ww::engine {
+class Image;
+class Text;
+}  // namespace ww::engine
+
+namespace ww::game {
+
+class TextPreviewScript : public engine::Component {
+public:
+    static TextPreviewScript* instance;
+
+    // Set in the scene.
+    engine::Ref<engine::GameObject> content;  // the bubble, with a CanvasGroup
+    engine::Ref<engine::GameObject> backgroundRT;
+    engine::Ref<engine::GameObject> textRT;
+    engine::Text* text = nullptr;  // the label on textRT
+    engine::Color answerColor, existColor, wrongColor, validColor, defaultColor;
+
+    // The wheel's letters in slot order, upper case; written by the wheel.
+    std::string word;
+
+    void SetIndexes(const std::vector<int>& indexes);
+    void SetActive(bool isActive);
+    void FadeIn();
+    void FadeOut();
+    void SetAnswerColor();
+    void SetExistColor();
+    void SetWrongColor();
+    void SetValidColor();
+    void SetDefaultColor();
+    void SetText(const std::string& textStr);
+    std::string GetText() const;
+    void ClearText();
+
+    void Awake() override;
+    void OnDestroy() override;
+    void DescribeFields(nlohmann::json& out) const override;
+};
+
+}  // namespace ww::game
