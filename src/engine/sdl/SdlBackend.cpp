@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <optional>
+#include <thread>
 
 #include "engine/Log.h"
 #include "engine/NullBackend.h"
@@ -63,6 +65,8 @@ struct SdlBackend::Impl {
     std::string driver;
     std::string rendererName;
     bool software = false;
+    std::chrono::steady_clock::duration frameInterval = std::chrono::microseconds(16667);
+    std::chrono::steady_clock::time_point lastPresent;
     Vec2 windowSize;
     Vec2 outputSize;
     long framesRendered = 0;
@@ -177,10 +181,11 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options)
     auto impl = std::make_unique<Impl>();
     impl->options = options;
 
-    // Headless, the window surface stays in plain memory: by default SDL would back it with
-    // a GL texture (a software GL on a machine without a display), which costs several
-    // milliseconds a frame and far longer to start.
-    if (options.headless)
+    // With the software renderer the window surface stays in plain memory: by default SDL
+    // may back it with a GL texture (a software GL on a machine without a display), which
+    // costs several milliseconds a frame and far longer to start.
+    const bool software = options.headless || options.softwareRenderer;
+    if (software)
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     else
         SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
@@ -217,7 +222,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options)
     const Uint32 attempts[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC,
                                SDL_RENDERER_ACCELERATED, SDL_RENDERER_SOFTWARE};
     for (Uint32 attempt : attempts) {
-        if (options.headless && attempt != SDL_RENDERER_SOFTWARE) continue;
+        if (software && attempt != SDL_RENDERER_SOFTWARE) continue;
         impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, attempt));
         if (impl->renderer) break;
         Log::Info(std::string("Video: renderer not available (") + SDL_GetError() + ")");
@@ -232,6 +237,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options)
         impl->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     }
     impl->lazy = options.headless && !options.drawEveryFrame;
+    SDL_DisplayMode mode;
+    int display = SDL_GetWindowDisplayIndex(impl->window.get());
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        impl->frameInterval = std::chrono::microseconds(1'000'000 / mode.refresh_rate);
     impl->RefreshSizes();
     impl->draw = std::make_unique<SdlRenderer>(impl->renderer.get(), impl->fonts);
     SDL_StopTextInput();
@@ -293,6 +302,14 @@ void SdlBackend::Render(const DrawList& frame) {
     }
     impl_->draw->Draw(frame, impl_->outputSize);
     SDL_RenderPresent(impl_->renderer.get());
+    // A window never runs faster than its display refreshes: without working vsync (virtual
+    // displays, some drivers, a hidden window) presenting returns at once and the game would
+    // spin the CPU. With vsync this waits for nothing.
+    if (!impl_->options.headless) {
+        auto next = impl_->lastPresent + impl_->frameInterval;
+        if (std::chrono::steady_clock::now() < next) std::this_thread::sleep_until(next);
+    }
+    impl_->lastPresent = std::chrono::steady_clock::now();
     // The software renderer draws into the window surface, which keeps the frame after
     // presenting; other renderers may discard it, so screenshots draw the frame again.
     impl_->drawn = impl_->software;

@@ -28,6 +28,8 @@ struct SdlBackendOptions {
     // automated runs fast; benchmarks set this to draw every frame as a window would.
     bool drawEveryFrame = false;
     std::string videoDriver;  // force one ("x11", ...); empty lets SDL choose
+    // The software renderer even where a GPU renderer exists (always so headless).
+    bool softwareRenderer = false;
     std::string title = "wordwheel";
     bool audio = true;  // false: a silent run without trying a device
 };

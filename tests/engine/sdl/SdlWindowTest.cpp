@@ -209,10 +209,14 @@ TEST(SdlWindow, SeesRealMouseAndKeyEventsThroughTheXServer) {
     SdlBackendOptions options;
     options.videoDriver = "x11";
     options.audio = false;
+    // The GL renderer here would be a software GL that the sanitizer build reports for
+    // leaks it makes while unloading; the window, its events and its surface are the same.
+    options.softwareRenderer = true;
     options.title = "ww-window-test-" + std::to_string(::getpid());
     auto backend = SdlBackend::Create(options);
     ASSERT_NE(backend, nullptr) << "SDL could not open a window on " << server->display();
     EXPECT_EQ(backend->videoDriver(), "x11");
+    EXPECT_EQ(backend->rendererName(), "software");
     EXPECT_EQ(backend->windowSize(), (Vec2{540, 960}));
 
     Input input;
