@@ -15,14 +15,17 @@ namespace ww::engine {
 inline constexpr float CANVAS_WIDTH = 1080.f;
 inline constexpr float CANVAS_HEIGHT = 1920.f;
 
+// Lengths in a style are canvas px and scale with the command. A border's colour and a
+// gradient's bottom colour are drawn at the command's opacity times their own alpha.
 enum class ShapeKind {
     Rect,         // filled rectangle
     RoundedRect,  // filled, corner radius `cornerRadius`, optional border
     Circle,       // filled ellipse inscribed in the size
-    Ring,         // circle outline of thickness `thickness`
-    Shadow,       // soft rounded-rect shadow: `cornerRadius`, blur radius `blur`
+    Ring,         // circle outline of thickness `thickness`, inside the size
+    Shadow,       // soft rounded-rect shadow: `cornerRadius`, blur radius `blur`; it fades
+                  // out within the size (its solid core is the size inset by `blur`)
     Gradient,     // vertical gradient from `color` (top) to `colorBottom`, optional corners
-    Icon,         // a built-in pictogram (see Icon) filling the size
+    Icon,         // a built-in pictogram (see Icon) centred in the size's largest square
 };
 
 enum class Icon {
