@@ -356,5 +356,19 @@ TEST(SdlBackendHeadless, DrawsTheLastFrameWhenAScreenshotAsks) {
     std::filesystem::remove_all(TempDir());
 }
 
+TEST(SdlBackendFallback, NoUsableVideoDriverFallsBackToOffscreenRendering) {
+    LogCapture log;
+    SdlBackendOptions options;
+    options.videoDriver = "no-such-driver";
+    options.audio = false;
+    auto backend = CreateBackend(options);
+    ASSERT_NE(backend, nullptr);
+    EXPECT_TRUE(backend->draws()) << "screenshots still work";
+    EXPECT_TRUE(log.Contains("no window could be opened"));
+    auto* sdl = dynamic_cast<SdlBackend*>(backend.get());
+    ASSERT_NE(sdl, nullptr);
+    EXPECT_EQ(sdl->videoDriver(), "offscreen");
+}
+
 }  // namespace
 }  // namespace ww::engine::sdl

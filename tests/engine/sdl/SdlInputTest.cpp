@@ -200,5 +200,23 @@ TEST_F(SdlInputTest, ClosingTheWindowQuits) {
     EXPECT_FALSE(Poll().quit);
 }
 
+TEST_F(SdlInputTest, ResizingTheWindowMovesPointerSpaceAndOutputWithIt) {
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    for (Uint32 id = 1; !window && id < 16; ++id)
+        window = SDL_GetWindowFromID(id);
+    ASSERT_NE(window, nullptr);
+    SDL_SetWindowSize(window, 800, 600);
+    Poll();
+    EXPECT_EQ(backend_->windowSize(), (Vec2{800, 600}));
+    EXPECT_EQ(backend_->outputSize(), (Vec2{800, 600}));
+    Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f);
+    EXPECT_EQ(Frame().pointer().position, (Vec2{400, 300}));
+    Finger(SDL_FINGERUP, 7, 0.5f, 0.5f);
+    Frame();
+    SDL_SetWindowSize(window, 540, 960);
+    Poll();
+    EXPECT_EQ(backend_->windowSize(), (Vec2{540, 960}));
+}
+
 }  // namespace
 }  // namespace ww::engine::sdl
