@@ -225,46 +225,50 @@ std::map<std::string, double>& Figures() {
     return figures;
 }
 
-void StartupMinimalSdl(benchmark::State& state) {
-    double total = 0;
-    for (auto _ : state) {
-        double ms = sdl::OpenWindowAndPresentOnce({540, 960}, true);
-        state.SetIterationTime(ms / 1000.0);
-        total += ms;
-    }
-    Figures()["startup.minimal"] = total / double(state.iterations());
+// The game's start-up as the app does it: services, the backend (with sound), every sound
+// synthesised, the engine and the scenes, then the home scene's first frame presented.
+double GameStartup() {
+    auto start = Clock::now();
+    auto services = std::make_unique<Services>();
+    SdlBackendOptions options;
+    options.headless = true;
+    options.drawEveryFrame = true;
+    auto backend = SdlBackend::Create(options);
+    if (!backend) return -1;
+    theme::LoadSounds(backend->audio());
+    auto engine = std::make_unique<Engine>(std::move(backend));
+    ww::scenes::RegisterScenes(*engine);
+    engine->LoadScene(ww::scenes::HOME_SCENE);
+    engine->RunFrame();  // builds the home scene and presents its first frame
+    double ms = Ms(start);
+    engine.reset();
+    services.reset();
+    return ms;
 }
-BENCHMARK(StartupMinimalSdl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
-void StartupHomeScene(benchmark::State& state) {
-    double total = 0, first = -1;
+// Each iteration runs both, one after the other, so a busy machine slows both alike.
+void StartupAgainstMinimalSdl(benchmark::State& state) {
+    double game = 0, minimal = 0, first = -1;
     for (auto _ : state) {
-        auto start = Clock::now();
-        auto services = std::make_unique<Services>();
-        SdlBackendOptions options;
-        options.headless = true;
-        options.drawEveryFrame = true;
-        auto backend = SdlBackend::Create(options);
-        if (!backend) {
+        minimal += sdl::OpenWindowAndPresentOnce({540, 960}, true);
+        double ms = GameStartup();
+        if (ms < 0) {
             state.SkipWithError("the SDL backend did not open");
             return;
         }
-        theme::LoadSounds(backend->audio());
-        auto engine = std::make_unique<Engine>(std::move(backend));
-        ww::scenes::RegisterScenes(*engine);
-        engine->LoadScene(ww::scenes::HOME_SCENE);
-        engine->RunFrame();  // builds the home scene and presents its first frame
-        double ms = Ms(start);
-        state.SetIterationTime(ms / 1000.0);
-        total += ms;
         if (first < 0) first = ms;
-        engine.reset();
-        services.reset();
+        game += ms;
+        state.SetIterationTime(ms / 1000.0);
     }
-    state.counters["first_ms"] = first;
-    Figures()["startup.game"] = total / double(state.iterations());
+    const double n = double(state.iterations());
+    state.counters["game_ms"] = game / n;
+    state.counters["sdl_ms"] = minimal / n;
+    state.counters["ratio"] = game / minimal;
+    state.counters["first_game_ms"] = first;
+    Figures()["startup.game"] = game / n;
+    Figures()["startup.minimal"] = minimal / n;
 }
-BENCHMARK(StartupHomeScene)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(StartupAgainstMinimalSdl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void SoundSynthesis(benchmark::State& state) {
     for (auto _ : state)
@@ -272,48 +276,46 @@ void SoundSynthesis(benchmark::State& state) {
 }
 BENCHMARK(SoundSynthesis)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void BusyFrame(benchmark::State& state) {
+// One frame of the busy screen and one frame of SDL drawing as many quads, alternately.
+void BusyFrameAgainstQuads(benchmark::State& state) {
     Vec2 window{float(state.range(0)), float(state.range(1))};
     BusyWorld world(window);
     if (!world.engine) {
         state.SkipWithError("the SDL backend did not open");
         return;
     }
-    const long before = world.backend->stats().textureCreations;
-    auto start = Clock::now();
-    for (auto _ : state)
-        world.engine->RunFrame();
-    double ms = Ms(start) / double(state.iterations());
-    state.counters["draws"] = world.backend->stats().drawCalls;
-    state.counters["new_textures"] = double(world.backend->stats().textureCreations - before);
-    Figures()["frame.game." + std::to_string(state.range(0))] = ms;
-}
-BENCHMARK(BusyFrame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
-
-void QuadsAlone(benchmark::State& state) {
-    Vec2 window{float(state.range(0)), float(state.range(1))};
-    std::vector<Rect> quads;
-    {
-        BusyWorld world(window);
-        if (!world.engine) {
-            state.SkipWithError("the SDL backend did not open");
-            return;
-        }
-        quads = QuadsOf(*world.engine, window);
-    }
-    sdl::QuadScene scene(window, true, quads);
-    if (!scene.ok()) {
+    sdl::QuadScene quads(window, true, QuadsOf(*world.engine, window));
+    if (!quads.ok()) {
         state.SkipWithError("SDL did not open");
         return;
     }
-    auto start = Clock::now();
-    for (auto _ : state)
-        scene.Frame();
-    Figures()["frame.sdl." + std::to_string(state.range(0))] =
-        Ms(start) / double(state.iterations());
-    state.counters["quads"] = double(quads.size());
+    const long before = world.backend->stats().textureCreations;
+    double game = 0, alone = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        world.engine->RunFrame();
+        double ms = Ms(start);
+        game += ms;
+        start = Clock::now();
+        quads.Frame();
+        alone += Ms(start);
+        state.SetIterationTime(ms / 1000.0);
+    }
+    const double n = double(state.iterations());
+    state.counters["game_ms"] = game / n;
+    state.counters["sdl_ms"] = alone / n;
+    state.counters["ratio"] = game / alone;
+    state.counters["draws"] = world.backend->stats().drawCalls;
+    state.counters["new_textures"] = double(world.backend->stats().textureCreations - before);
+    const std::string size = std::to_string(state.range(0));
+    Figures()["frame.game." + size] = game / n;
+    Figures()["frame.sdl." + size] = alone / n;
 }
-BENCHMARK(QuadsAlone)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+BENCHMARK(BusyFrameAgainstQuads)
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void ResidentAfter600Frames(benchmark::State& state) {
     for (auto _ : state) {
