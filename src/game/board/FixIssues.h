@@ -1,0 +1,22 @@
+// One-off repairs of saved state, run before the component's first frame; each repair runs
+// once per installation and leaves a flag in the plain store. FixIssue011 drops the saved
+// answer-line progress of a player whose furthest level is level 9 or 15 (zero based) of
+// world 0, sub-world 2, and nobody else's. It only helps if it runs before the gameplay
+// scene reads that progress, so it belongs to the home scene.
+#pragma once
+
+#include "engine/Component.h"
+
+namespace ww::game {
+
+class FixIssues : public engine::Component {
+  public:
+    // Plain-store int, 1 once the repair has run.
+    static constexpr const char* ISSUE_011_FIXED = "issue_011_fixed";
+
+    static void FixIssue011();
+
+    void Start() override;
+};
+
+}  // namespace ww::game
