@@ -4,11 +4,13 @@
 // player's furthest level. One per gameplay scene, reached through `instance`.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "game/board/GameLevelScript.h"
 
 namespace ww::game {
@@ -18,7 +20,7 @@ class TextPreviewScript;
 class ComplimentScript;
 
 class WordRegionScript : public engine::Component {
-public:
+  public:
     static WordRegionScript* instance;
 
     // Set in the scene.
@@ -34,7 +36,25 @@ public:
     float cellSize = 0;
     float startFirstColX = 0;
     bool hasLongLine = false;
+    // The board's layout rectangle, read when it is created; lines are placed from its
+    // bottom-left corner whatever the pivot.
+    engine::Rect rt;
 
+    // Bound by the scene. A valid word that is not an answer goes to onExtraWord as spelled
+    // (upper case); onComplete runs when the last unsolved line becomes solved and may run again
+    // later, so the receiver ends the level only once. Unbound hooks do nothing.
+    std::function<void(const std::string&)> onExtraWord;
+    std::function<void()> onComplete;
+
+    // After a resume the board re-reads its saved progress this much later, so it sees the
+    // letters the reminder gifts wrote into it whichever resume handler runs first.
+    static constexpr float UPDATE_BOARD_DELAY = 0.5f;
+    // Boards of at least this many lines earn a compliment when completed.
+    static constexpr int COMPLIMENT_MIN_LINES = 6;
+
+    // Builds one line per answer, re-applies the saved progress that fits and drops the rest.
+    // A null record (missing or damaged) or one without answers is logged and leaves the
+    // board empty.
     void Load(std::shared_ptr<const GameLevelScript> level);
     void SetLinesPosition();
     void CheckAnswer(const std::string& checkWord);

@@ -1,0 +1,306 @@
+#include "game/board/WordRegionScript.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "framework/CUtils.h"
+#include "framework/ConfigController.h"
+#include "framework/DialogController.h"
+#include "framework/MonoUtilsScript.h"
+#include "framework/Sound.h"
+#include "framework/Timer.h"
+#include "game/board/ComplimentScript.h"
+#include "game/board/ConstScript.h"
+#include "game/board/GameStateScript.h"
+#include "game/board/LineWordScript.h"
+#include "game/rewards/CurrencyController.h"
+#include "game/wheel/TextPreviewScript.h"
+#include "storage/CSecurePrefs.h"
+#include "storage/Prefs.h"
+
+namespace ww::game {
+
+using engine::Log;
+using storage::Prefs;
+
+WordRegionScript* WordRegionScript::instance = nullptr;
+
+namespace {
+
+constexpr float CELL_GAP = ConstScript::CELL_GAP_COEF;
+constexpr float COL_GAP = ConstScript::COL_GAP_COEF;
+
+// The wheel shows its letters upper-cased the same way; answers must match them byte for byte.
+std::string ToUpper(std::string text) {
+    for (char& c : text)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::string ToLower(std::string text) {
+    for (char& c : text)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::vector<std::string> SplitList(const std::string& values) {
+    return framework::CUtils::BuildListFromString<std::string>(values, '|').value_or({});
+}
+
+bool IsPlayingLastLevel() {
+    return Prefs::IsLastLevel(GameStateScript::currentWorld, GameStateScript::currentSubWorld,
+                              GameStateScript::currentLevel);
+}
+
+}  // namespace
+
+void WordRegionScript::Awake() {
+    instance = this;
+    rt = gameObject().rect();
+}
+
+void WordRegionScript::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void WordRegionScript::Load(std::shared_ptr<const GameLevelScript> level) {
+    // A second Load replaces the board rather than stacking lines on it.
+    for (auto* line : lines)
+        line->gameObject().Destroy();
+    lines.clear();
+    validWords.clear();
+    numWords = numCol = numRow = 0;
+    cellSize = startFirstColX = 0;
+    hasLongLine = false;
+
+    gameLevel = std::move(level);
+    if (!gameLevel) {
+        Log::Error("WordRegionScript: no level record to show; the board stays empty");
+        return;
+    }
+    std::vector<std::string> answers = SplitList(gameLevel->answers);
+    validWords = SplitList(gameLevel->validWords);
+    if (answers.empty()) {
+        Log::Error("WordRegionScript: the level record has no answers; the board stays empty");
+        return;
+    }
+
+    const int n = int(answers.size());
+    numWords = n;
+    numCol = n <= 4 ? 1 : n <= 10 ? 2 : 3;
+    numRow = (n + numCol - 1) / numCol;
+
+    // The letters of the lines that set the width: each column is as wide as its bottom line.
+    int letterSum = 0;
+    for (int k = 1; k * numRow <= n; ++k)
+        letterSum += int(answers[size_t(k * numRow - 1)].size());
+    if (n % numCol != 0) letterSum += int(answers.back().size());
+    const float S = float(letterSum);
+    const float W = rt.w;
+    const float H = rt.h;
+    const float rows = float(numRow);
+
+    if (numCol > 1) {
+        float boardCells = float(numCol - 1) * COL_GAP + (S - float(numCol)) * CELL_GAP + S;
+        cellSize = W / boardCells;
+        float heightLimit = H / ((rows + 1) * CELL_GAP + rows);
+        if (heightLimit < cellSize) {
+            cellSize = heightLimit;
+            startFirstColX = (W - boardCells * cellSize) * 0.5f;
+        }
+    } else {
+        cellSize = H / ((rows - 1) * CELL_GAP + rows + 2 * COL_GAP);
+        float widthLimit = W / ((S - 1) * CELL_GAP + S);
+        if (widthLimit < cellSize) {
+            hasLongLine = true;
+            cellSize = widthLimit;
+        }
+    }
+
+    std::vector<std::string> progress = GetLevelProgress();
+    if (!progress.empty() && !CheckLevelProgress(progress, answers)) {
+        Log::Error("WordRegionScript: the saved progress of this level does not fit its " +
+                   std::to_string(n) + " answers; it is dropped and the board starts empty");
+        ClearLevelProgress();
+        progress.clear();
+    }
+
+    auto* utils = framework::MonoUtilsScript::instance;
+    if (!utils || !utils->lineWord)
+        Log::Error("WordRegionScript: no line template in the scene; the lines are bare");
+    const bool rtl = framework::ConfigController::Config().isWordRightToLeft;
+    for (int i = 0; i < n; ++i) {
+        engine::GameObject& object =
+            engine().Instantiate(utils ? utils->lineWord : engine::Template{},
+                                 "Line" + std::to_string(i), &gameObject());
+        auto* line = object.GetComponent<LineWordScript>();
+        if (!line) line = &object.AddComponent<LineWordScript>();
+        line->answer = ToUpper(answers[size_t(i)]);
+        line->cellSize = cellSize;
+        line->SetLineWidth();
+        line->Build(rtl);
+        if (!progress.empty()) line->SetProgress(progress[size_t(i)]);
+        object.localScale = {1, 1, 1};
+        object.localPosition = {0, 0, 0};
+        lines.push_back(line);
+    }
+    SetLinesPosition();
+}
+
+void WordRegionScript::SetLinesPosition() {
+    const float W = rt.w;
+    const float H = rt.h;
+    const float c = cellSize;
+    const float rows = float(numRow);
+    auto place = [&](LineWordScript& line, float x, float y) {
+        line.gameObject().localPosition = {rt.x + x, rt.y + y, 0};
+    };
+
+    if (numCol > 1) {
+        std::vector<float> colX(size_t(numCol), startFirstColX);
+        for (int col = 1; col < numCol; ++col) {
+            size_t bottom = size_t(col * numRow - 1);
+            colX[size_t(col)] = colX[size_t(col - 1)] + lines[bottom]->lineWidth + COL_GAP * c;
+        }
+        float gap = (H - c * rows) / (rows + 1);
+        for (int i = 0; i < int(lines.size()); ++i) {
+            int col = i / numRow;
+            int fromBottom = numRow - 1 - (i - col * numRow);
+            place(*lines[size_t(i)], colX[size_t(col)],
+                  c * float(fromBottom) + gap * float(fromBottom + 1));
+        }
+        return;
+    }
+    for (int i = 0; i < int(lines.size()); ++i) {
+        LineWordScript& line = *lines[size_t(i)];
+        float fromBottom = float(numRow - 1 - i);
+        float x = W * 0.5f - line.lineWidth * 0.5f;
+        float y;
+        if (hasLongLine) {
+            float gap = (H - c * rows) / (rows + 1);
+            y = gap + (c + gap) * fromBottom;
+        } else {
+            y = COL_GAP * c + (1 + CELL_GAP) * c * fromBottom;
+        }
+        place(line, x, y);
+    }
+}
+
+void WordRegionScript::CheckAnswer(const std::string& checkWord) {
+    auto found = std::find_if(lines.begin(), lines.end(),
+                              [&](const LineWordScript* l) { return l->answer == checkWord; });
+    if (found == lines.end()) {
+        if (std::find(validWords.begin(), validWords.end(), ToLower(checkWord)) !=
+            validWords.end()) {
+            if (onExtraWord) onExtraWord(checkWord);
+        } else if (textPreview) {
+            textPreview->SetWrongColor();
+        }
+    } else if (LineWordScript* line = *found; line->isShown) {
+        if (textPreview) textPreview->SetExistColor();
+    } else {
+        if (textPreview) textPreview->SetAnswerColor();
+        line->ShowAnswer();
+        CheckGameComplete();
+        if (line == lines.back() && compliment) compliment->ShowRandom();
+        if (auto* sound = framework::Sound::instance)
+            sound->Play(framework::Sound::Others::Match, 1.0f);
+    }
+    if (textPreview) textPreview->FadeOut();
+}
+
+void WordRegionScript::CheckGameComplete() {
+    SaveLevelProgress();
+    // An empty board (a missing record) has nothing to complete.
+    if (lines.empty()) return;
+    if (std::any_of(lines.begin(), lines.end(),
+                    [](const LineWordScript* l) { return !l->isShown; }))
+        return;
+    ClearLevelProgress();
+    if (onComplete) onComplete();
+    if (int(lines.size()) >= COMPLIMENT_MIN_LINES && compliment) compliment->ShowRandom();
+}
+
+void WordRegionScript::HintClick() {
+    if (CurrencyController::GetBalance() >= ConstScript::HINT_COST) {
+        auto unsolved = std::find_if(lines.begin(), lines.end(),
+                                     [](const LineWordScript* l) { return !l->isShown; });
+        if (unsolved != lines.end()) {
+            (*unsolved)->ShowHint();
+            CurrencyController::DebitBalance(ConstScript::HINT_COST);
+            CheckGameComplete();
+            Prefs::AddToNumHint(GameStateScript::currentWorld, GameStateScript::currentSubWorld,
+                                GameStateScript::currentLevel);
+        }
+    } else if (auto* dialogs = framework::DialogController::instance) {
+        dialogs->ShowDialog(framework::DialogType::Shop, framework::DialogShow::REPLACE_CURRENT);
+    } else {
+        Log::Error("WordRegionScript: no dialog manager to open the shop");
+    }
+    if (auto* sound = framework::Sound::instance)
+        sound->PlayButton(framework::Sound::Button::Default);
+}
+
+void WordRegionScript::SaveLevelProgress() {
+    if (!IsPlayingLastLevel()) return;
+    std::vector<std::string> progress;
+    progress.reserve(lines.size());
+    for (const auto* line : lines)
+        progress.push_back(line->GetProgress());
+    // The store refuses an empty array, which only an empty board makes: nothing to keep.
+    if (!progress.empty()) Prefs::levelProgress(progress);
+}
+
+std::vector<std::string> WordRegionScript::GetLevelProgress() const {
+    if (!IsPlayingLastLevel()) return {};
+    return Prefs::levelProgress();
+}
+
+void WordRegionScript::ClearLevelProgress() {
+    if (IsPlayingLastLevel()) storage::CSecurePrefs::DeleteKey(Prefs::LEVEL_PROGRESS);
+}
+
+bool WordRegionScript::CheckLevelProgress(const std::vector<std::string>& levelProgress,
+                                          const std::vector<std::string>& wordList) {
+    if (levelProgress.size() != wordList.size()) return false;
+    for (size_t i = 0; i < wordList.size(); ++i)
+        if (levelProgress[i].size() != wordList[i].size()) return false;
+    return true;
+}
+
+void WordRegionScript::UpdateBoard() {
+    std::vector<std::string> progress = GetLevelProgress();
+    if (progress.empty()) return;
+    // The writers keep the shape; anything else is left alone rather than misapplied or lost.
+    std::vector<std::string> answers;
+    for (const auto* line : lines)
+        answers.push_back(line->answer);
+    if (!CheckLevelProgress(progress, answers)) {
+        Log::Error("WordRegionScript: the saved progress no longer fits the board; not applied");
+        return;
+    }
+    for (size_t i = 0; i < lines.size(); ++i)
+        lines[i]->SetProgress(progress[i]);
+}
+
+void WordRegionScript::OnApplicationPause(bool paused) {
+    if (paused) return;
+    framework::Timer::Schedule(*this, UPDATE_BOARD_DELAY, [this] { UpdateBoard(); });
+}
+
+void WordRegionScript::DescribeFields(nlohmann::json& out) const {
+    out["numWords"] = numWords;
+    out["numCol"] = numCol;
+    out["numRow"] = numRow;
+    out["cellSize"] = cellSize;
+    out["startFirstColX"] = startFirstColX;
+    out["hasLongLine"] = hasLongLine;
+    out["validWords"] = validWords;
+}
+
+}  // namespace ww::game
