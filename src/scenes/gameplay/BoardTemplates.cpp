@@ -1,0 +1,93 @@
+#include "scenes/gameplay/BoardTemplates.h"
+
+#include "engine/Animator.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "game/board/CellScript.h"
+#include "game/board/ComplimentScript.h"
+#include "game/board/LineWordScript.h"
+#include "scenes/Builder.h"
+#include "scenes/theme/Theme.h"
+
+namespace ww::scenes {
+
+using namespace ww::engine;
+using game::LineWordScript;
+
+namespace {
+
+// Corner radii are canvas px, not fractions of the shape, and the line sizes its cells only
+// after the template ran: round the corners once the cell knows its side.
+class CellCorners : public Component {
+  public:
+    Ref<Image> image;
+    void Start() override {
+        if (auto* i = image.get())
+            i->shape.cornerRadius = theme::size::CELL_RADIUS_RATIO * gameObject().size.x;
+    }
+};
+
+AnimationClip Clip(const char* name, float length, std::vector<AnimationTrack> tracks) {
+    AnimationClip clip;
+    clip.name = name;
+    clip.length = length;
+    clip.tracks = std::move(tracks);
+    return clip;
+}
+
+}  // namespace
+
+void BuildCell(GameObject& root) {
+    constexpr float SIDE = LineWordScript::DESIGN_CELL_SIZE;
+    Ui cell(root);
+    cell.Size(SIDE, SIDE);
+    Image& background = cell.Fill(theme::color::CELL_EMPTY, ShapeKind::RoundedRect,
+                                  theme::size::CELL_RADIUS_RATIO * SIDE);
+    background.raycastTarget = false;
+    cell.Add<CellCorners>().image = background;
+
+    Ui letter = cell.Child("Letter").Size(SIDE, SIDE);
+    Text& label = letter.Label("", SIDE * theme::size::CELL_FONT_RATIO, theme::color::CELL_LETTER);
+    label.weight = FontWeight::Bold;
+
+    auto& script = cell.Add<game::CellScript>();
+    script.letterText = label;
+    script.background = background;
+    script.shownColor = theme::color::CELL;
+}
+
+void BuildLineWord(GameObject& root) {
+    root.pivot = {0, 0};
+    root.AddComponent<LineWordScript>();
+}
+
+void BuildComplimentBanner(GameObject& root) {
+    Ui banner(root);
+    banner.Size(theme::size::BOARD_SIZE.x, 160);
+    Text& label = banner.Child("Text")
+                      .Size(theme::size::BOARD_SIZE.x, 160)
+                      .Label("", theme::size::TITLE_FONT, theme::color::COMPLIMENT);
+    label.weight = FontWeight::Bold;
+
+    // Pops past full size, settles, then fades; invisible while idle.
+    constexpr float T = COMPLIMENT_SHOW_SECONDS;
+    AnimationCurve pop{{{0, 0.4f}, {0.18f, 1.15f}, {0.3f, 1}, {T, 1}}};
+    AnimationCurve fade{{{0, 0}, {0.12f, 1}, {T - 0.3f, 1}, {T, 0}}};
+    root.AddComponent<Animator>()
+        .AddState(game::ComplimentScript::IDLE_STATE,
+                  Clip("Idle", 0, {{"", AnimatedProperty::Opacity, AnimationCurve::Constant(0)}}))
+        .AddState("Show",
+                  Clip("Show", T,
+                       {{"", AnimatedProperty::Scale, pop}, {"", AnimatedProperty::Opacity, fade}}))
+        .AddTriggerTransition(game::ComplimentScript::IDLE_STATE,
+                              game::ComplimentScript::SHOW_TRIGGER, "Show")
+        .AddExitTransition("Show", game::ComplimentScript::IDLE_STATE);
+
+    auto& compliment = root.AddComponent<game::ComplimentScript>();
+    compliment.sRenderer = label;
+    // By ComplimentScript::Type.
+    compliment.sprites = {"Three in a row!", "Four in a row!", "Good job!", "Great!",
+                          "Well done!",      "Excellent!",     "Awesome!"};
+}
+
+}  // namespace ww::scenes
