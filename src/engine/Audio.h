@@ -4,6 +4,7 @@
 // what it plays, one-shots included.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,15 @@ class AudioDevice {
     // False when no device could be opened: everything still works, silently.
     virtual bool available() const = 0;
     virtual void LoadClip(const AudioClipData& clip) = 0;
+    // A clip made only when it is first played (long music), so start-up does not wait for
+    // it; its length is known at once. A device may as well make it right away.
+    virtual void LoadClipLater(const std::string& name, float length,
+                               std::function<AudioClipData()> make) {
+        (void)length;
+        AudioClipData clip = make();
+        clip.name = name;
+        LoadClip(clip);
+    }
     virtual float ClipLength(std::string_view clip) const = 0;  // seconds; 0 if unknown
 
     virtual void PlayOneShot(int channel, std::string_view clip, float volumeScale,

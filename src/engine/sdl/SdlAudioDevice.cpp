@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "engine/Log.h"
 
@@ -129,6 +130,34 @@ void SdlAudioDevice::LoadClip(const AudioClipData& data) {
     clips_.insert_or_assign(data.name, std::move(clip));
 }
 
+void SdlAudioDevice::LoadClipLater(const std::string& name, float length,
+                                   std::function<AudioClipData()> make) {
+    Clip clip;
+    clip.length = std::max(0.f, length);
+    if (open_) clip.make = std::move(make);  // a silent device never needs the samples
+    clips_.insert_or_assign(name, std::move(clip));
+}
+
+void SdlAudioDevice::Realize(Clip& clip, const std::string& name) {
+    if (!clip.make) return;
+    AudioClipData data = std::exchange(clip.make, nullptr)();
+    data.name = name;
+    LoadClip(data);  // replaces `clip`'s contents in the map
+}
+
+void SdlAudioDevice::StartPending() {
+    if (!open_) return;
+    for (auto& entry : engineChannels_) {
+        Channel& ch = entry.second;
+        if (ch.pendingSince < 0 || ch.pendingSince >= frame_) continue;
+        ch.pendingSince = -1;
+        auto it = clips_.find(ch.pendingClip);
+        if (it == clips_.end()) continue;
+        Realize(it->second, it->first);
+        StartPlay(ch, it->second, ch.pendingLoop);
+    }
+}
+
 float SdlAudioDevice::ClipLength(std::string_view name) const {
     auto it = clips_.find(name);
     return it == clips_.end() ? 0.f : it->second.length;
@@ -166,6 +195,8 @@ void SdlAudioDevice::PlayOneShot(int channel, std::string_view name, float volum
         return;
     }
     if (!open_) return;
+    Realize(it->second, it->first);
+    it = clips_.find(name);
     Sound* sound = Pitched(it->second, pitch);
     if (!sound || !sound->chunk) return;
     int mixer = Mix_GroupAvailable(ONE_SHOT_GROUP);
@@ -192,19 +223,33 @@ void SdlAudioDevice::Play(int channel, std::string_view name, bool loop) {
         ch.silentPlaying = true;
         return;
     }
-    if (!it->second.sound) return;
+    if (it->second.make) {
+        // Made between frames, so the frame that asked for it is not held up.
+        if (ch.mixer >= 0) Mix_HaltChannel(ch.mixer);
+        ch.pendingClip = it->first;
+        ch.pendingLoop = loop;
+        ch.pendingSince = frame_;
+        return;
+    }
+    ch.pendingSince = -1;
+    StartPlay(ch, it->second, loop);
+}
+
+void SdlAudioDevice::StartPlay(Channel& ch, Clip& clip, bool loop) {
+    if (!clip.sound) return;
     if (ch.mixer < 0) {
         // More sources than reserved channels share them; each still has its own volume.
         ch.mixer = nextPlayChannel_++ % PLAY_CHANNELS;
     }
     Mix_HaltChannel(ch.mixer);
     Mix_Volume(ch.mixer, MixVolume(ch, 1.f));
-    Mix_PlayChannel(ch.mixer, it->second.sound->chunk.get(), loop ? -1 : 0);
+    Mix_PlayChannel(ch.mixer, clip.sound->chunk.get(), loop ? -1 : 0);
 }
 
 void SdlAudioDevice::Stop(int channel) {
     Channel& ch = ChannelOf(channel);
     ch.silentPlaying = false;
+    ch.pendingSince = -1;
     if (open_ && ch.mixer >= 0) Mix_HaltChannel(ch.mixer);
 }
 
@@ -212,6 +257,7 @@ bool SdlAudioDevice::IsPlaying(int channel) const {
     auto it = engineChannels_.find(channel);
     if (it == engineChannels_.end()) return false;
     if (!open_) return it->second.silentPlaying;
+    if (it->second.pendingSince >= 0) return true;  // about to start
     return it->second.mixer >= 0 && Mix_Playing(it->second.mixer) != 0;
 }
 

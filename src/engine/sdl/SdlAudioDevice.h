@@ -1,12 +1,15 @@
 // The AudioDevice on SDL_mixer. Clips are converted once to the device's format; a pitched
 // one-shot plays a copy resampled once per pitch step and kept. Each engine channel gets a
 // mixer channel of its own for Play (music, loops) and shares a pool of mixer channels for
-// one-shots, whose volume and mute follow the engine channel that started them. When no
+// one-shots, whose volume and mute follow the engine channel that started them. A clip
+// loaded for later is made when first played, between two frames (so never in the frame
+// that asked for it), and sounds from then on. When no
 // device opens (a machine without sound), it logs one info line and runs silently: every
 // call still works and lengths and playing state are still reported.
 // Internal to engine/sdl (SdlBackend owns one).
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -29,6 +32,8 @@ class SdlAudioDevice : public AudioDevice {
 
     bool available() const override { return open_; }
     void LoadClip(const AudioClipData& clip) override;
+    void LoadClipLater(const std::string& name, float length,
+                       std::function<AudioClipData()> make) override;
     float ClipLength(std::string_view clip) const override;
     void PlayOneShot(int channel, std::string_view clip, float volumeScale, float pitch) override;
     void Play(int channel, std::string_view clip, bool loop) override;
@@ -36,6 +41,11 @@ class SdlAudioDevice : public AudioDevice {
     bool IsPlaying(int channel) const override;
     void SetVolume(int channel, float volume) override;
     void SetMute(int channel, bool mute) override;
+
+    // Frame boundaries, from the backend: plays asked for before the current frame start
+    // now (their clips made first); then the next frame begins.
+    void StartPending();
+    void NextFrame() { ++frame_; }
 
     // Mixer channels reserved for Play, and the pool one-shots share.
     static constexpr int PLAY_CHANNELS = 16;
@@ -50,7 +60,8 @@ class SdlAudioDevice : public AudioDevice {
     };
     struct Clip {
         float length = 0;
-        AudioClipData source;  // kept only for short clips
+        std::function<AudioClipData()> make;  // set until a clip loaded for later is made
+        AudioClipData source;                 // kept only for short clips
         std::unique_ptr<Sound> sound;
         std::map<int, std::unique_ptr<Sound>> pitched;  // by pitch in hundredths
     };
@@ -59,9 +70,15 @@ class SdlAudioDevice : public AudioDevice {
         bool mute = false;
         int mixer = -1;  // its Play channel, once it has one
         bool silentPlaying = false;
+        // A Play waiting for its clip to be made.
+        std::string pendingClip;
+        bool pendingLoop = false;
+        long pendingSince = -1;  // the frame it was asked in; -1: none
     };
 
     std::unique_ptr<Sound> Convert(const AudioClipData& clip, float pitch) const;
+    void Realize(Clip& clip, const std::string& name);
+    void StartPlay(Channel& ch, Clip& clip, bool loop);
     Sound* Pitched(Clip& clip, float pitch);
     Channel& ChannelOf(int channel);
     int MixVolume(const Channel& ch, float scale) const;
@@ -76,6 +93,7 @@ class SdlAudioDevice : public AudioDevice {
     std::vector<int> oneShotOwner_;    // engine channel per pool channel, -1 when idle
     std::vector<float> oneShotScale_;  // the volume scale each pool channel was started at
     int nextPlayChannel_ = 0;
+    long frame_ = 0;
 };
 
 }  // namespace ww::engine::sdl

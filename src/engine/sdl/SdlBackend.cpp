@@ -286,6 +286,7 @@ bool SdlBackend::headless() const {
 void SdlBackend::PollEvents(Input& input, AppEvents& events) {
     // Pause and resume report where the application ended up: a focus blip shorter than a
     // frame changes nothing.
+    impl_->audio->StartPending();
     const bool wasPaused = impl_->paused;
     SDL_Event e;
     while (SDL_PollEvent(&e))
@@ -294,6 +295,10 @@ void SdlBackend::PollEvents(Input& input, AppEvents& events) {
 }
 
 void SdlBackend::Render(const DrawList& frame) {
+    // Runs also where nothing polls events (automation); the frame that asked for a clip
+    // made later is never the one that waits for it.
+    impl_->audio->StartPending();
+    impl_->audio->NextFrame();
     ++impl_->framesRendered;
     if (impl_->lazy) {
         impl_->lastFrame = frame;

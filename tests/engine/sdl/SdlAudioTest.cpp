@@ -13,6 +13,7 @@
 #include <optional>
 #include <thread>
 
+#include "engine/DrawList.h"
 #include "engine/Log.h"
 #include "engine/sdl/SdlBackend.h"
 
@@ -83,6 +84,45 @@ TEST(SdlAudio, PlaysStopsAndKnowsItsClips) {
     audio.Play(3, "tone", true);
     audio.LoadClip(Tone("tone", 0.5f));
     EXPECT_NEAR(audio.ClipLength("tone"), 0.5f, 1e-4f);
+}
+
+TEST(SdlAudio, AClipLoadedForLaterIsMadeBetweenFramesWhenFirstPlayed) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    auto backend = OpenWithAudio();
+    ASSERT_NE(backend, nullptr);
+    AudioDevice& audio = backend->audio();
+    int made = 0;
+    auto later = [&made](const char* name) {
+        return [&made, name] {
+            ++made;
+            return Tone(name, 0.5f);
+        };
+    };
+    audio.LoadClipLater("music", 30.f, later("music"));
+    audio.LoadClipLater("unused", 30.f, later("unused"));
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(audio.ClipLength("music"), 30.f) << "known before it is made";
+
+    // Asked for during a frame: not made in that frame, made before the next one.
+    audio.Play(0, "music", true);
+    EXPECT_TRUE(audio.IsPlaying(0));
+    backend->Render(DrawList{});
+    EXPECT_EQ(made, 0);
+    backend->Render(DrawList{});
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(audio.IsPlaying(0));
+    EXPECT_NEAR(audio.ClipLength("music"), 0.5f, 1e-3f) << "now the real clip";
+
+    // Stopped before its time: never made. A one-shot cannot wait and is made at once.
+    audio.LoadClipLater("effect", 1.f, later("effect"));
+    audio.Play(1, "effect", false);
+    audio.Stop(1);
+    EXPECT_FALSE(audio.IsPlaying(1));
+    backend->Render(DrawList{});
+    backend->Render(DrawList{});
+    EXPECT_EQ(made, 1);
+    audio.PlayOneShot(2, "effect", 1, 1);
+    EXPECT_EQ(made, 2);
 }
 
 TEST(SdlAudio, BadClipsAndUnknownNamesAreLoggedAndPlayNothing) {
