@@ -535,7 +535,10 @@ std::vector<AudioClipData> SynthesizeSounds() {
 void LoadSounds(engine::AudioDevice& device) {
     for (const ClipInfo& info : SoundCatalogue()) {
         if (device.available()) {
-            device.LoadClip(SynthesizeSound(info.name));
+            // Made when first played, so start-up waits for none of it (the music alone is
+            // tens of milliseconds of work).
+            std::string name(info.name);
+            device.LoadClipLater(name, info.seconds, [name] { return SynthesizeSound(name); });
             continue;
         }
         // Nothing will be heard: the device only needs each clip's length, and a silent clip

@@ -22,8 +22,8 @@ const std::vector<ClipInfo>& SoundCatalogue();
 engine::AudioClipData SynthesizeSound(std::string_view name);
 // The whole catalogue, in its order.
 std::vector<engine::AudioClipData> SynthesizeSounds();
-// Synthesises every clip and hands it to the device. A device that plays nothing (no sound
-// card, a silent run) gets silent clips of the same lengths instead, at no cost.
+// Hands every clip to the device, to be synthesised when it is first played. A device that
+// plays nothing (no sound card, a silent run) gets silent clips of the same lengths instead.
 void LoadSounds(engine::AudioDevice& device);
 
 }  // namespace ww::scenes::theme
