@@ -38,7 +38,7 @@ App::App(Options options) : options_(std::move(options)) {
         services_->clock.Set(WallClock::SystemLocalSeconds());
 
     engine_ = std::make_unique<Engine>(CreateBackend(options_));
-    // Every sound is made in memory before the first scene asks for one.
+    // Every sound the scenes name, synthesised in memory when first played.
     scenes::theme::LoadSounds(engine_->backend().audio());
     services_->links.SetOpener(
         [this](const std::string& url) { return engine_->backend().OpenUrl(url); });
