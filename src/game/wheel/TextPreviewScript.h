@@ -20,8 +20,10 @@ class Text;
 namespace ww::game {
 
 class TextPreviewScript : public engine::Component {
-public:
+  public:
     static TextPreviewScript* instance;
+    static constexpr float BACKGROUND_PADDING = 130;  // added to the text's preferred width
+    static constexpr float FADE_OUT_TIME = 0.4f;
 
     // Set in the scene.
     engine::Ref<engine::GameObject> content;  // the bubble, with a CanvasGroup
@@ -49,6 +51,10 @@ public:
     void Awake() override;
     void OnDestroy() override;
     void DescribeFields(nlohmann::json& out) const override;
+
+  private:
+    void OnUpdate(float value);
+    void SetBackgroundColor(engine::Color color);
 };
 
 }  // namespace ww::game
