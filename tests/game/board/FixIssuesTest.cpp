@@ -1,0 +1,74 @@
+#include "game/board/FixIssues.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Services.h"
+#include "storage/Prefs.h"
+#include "support/EngineFixture.h"
+
+namespace ww::game {
+namespace {
+
+using storage::Prefs;
+
+class FixIssuesTest : public test::EngineFixture {
+  protected:
+    FixIssuesTest() { Prefs::ForgetUnlockedPosition(); }
+    ~FixIssuesTest() override {
+        ResetEngine();
+        Prefs::ForgetUnlockedPosition();
+    }
+    void Unlock(int world, int subWorld, int level) {
+        Prefs::unlockedWorld(world);
+        Prefs::unlockedSubWorld(subWorld);
+        Prefs::unlockedLevel(level);
+    }
+    void SaveProgress() { ASSERT_TRUE(Prefs::levelProgress(std::vector<std::string>{"10"})); }
+    bool HasProgress() { return services().prefs().HasKey(Prefs::LEVEL_PROGRESS); }
+    int Flag() { return services().prefs().GetInt(FixIssues::ISSUE_011_FIXED, -1); }
+    // The repair as the game runs it: before the first frame of a scene that carries it.
+    void RunScene() {
+        LoadScene([](engine::Scene& s) { s.CreateObject("Fix").AddComponent<FixIssues>(); });
+    }
+};
+
+TEST_F(FixIssuesTest, OnlyTheTwoAffectedPositionsLoseTheirProgress) {
+    struct Case {
+        int world, subWorld, level;
+        bool dropped;
+    };
+    for (const auto& c : std::vector<Case>{{0, 2, 9, true},
+                                           {0, 2, 15, true},
+                                           {0, 2, 10, false},
+                                           {1, 2, 9, false},
+                                           {0, 0, 0, false}}) {
+        SCOPED_TRACE(std::to_string(c.world) + "/" + std::to_string(c.subWorld) + "/" +
+                     std::to_string(c.level));
+        services().prefs().DeleteAll();
+        Unlock(c.world, c.subWorld, c.level);
+        SaveProgress();
+        RunScene();
+        EXPECT_EQ(HasProgress(), !c.dropped);
+        EXPECT_EQ(Flag(), 1);
+    }
+}
+
+TEST_F(FixIssuesTest, TheRepairRunsOncePerInstallation) {
+    Unlock(0, 2, 9);
+    SaveProgress();
+    RunScene();
+    EXPECT_FALSE(HasProgress());
+
+    Unlock(0, 2, 15);
+    SaveProgress();
+    RunScene();
+    FixIssues::FixIssue011();
+    EXPECT_TRUE(HasProgress());
+    EXPECT_EQ(Flag(), 1);
+}
+
+}  // namespace
+}  // namespace ww::game
