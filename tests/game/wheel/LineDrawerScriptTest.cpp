@@ -1,0 +1,200 @@
+#include "game/wheel/LineDrawerScript.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/Spline.h"
+#include "engine/ui/LineRenderer.h"
+#include "framework/Dialog.h"
+#include "framework/DialogController.h"
+#include "game/wheel/WheelTestScene.h"
+
+namespace ww::game {
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+using Chain = std::vector<int>;
+
+// The window's centre is the world's origin: a finger there is at exactly (0, 0, 90).
+constexpr Vec2 SCREEN_CENTRE{270, 480};
+
+// The spline's last sample is its last control point up to rounding.
+void ExpectNear(Vec3 actual, Vec3 expected) {
+    EXPECT_LT(Vec3::Distance(actual, expected), 1e-5f);
+}
+
+class LineDrawerScriptTest : public testing::WheelFixture {
+  protected:
+    // "abcd" at top, left, bottom, right; the preview spells slots in these letters.
+    void OpenAbcd() {
+        Open("abcd");
+        preview().word = "ABCD";
+    }
+    // Slots where the test wants them (world space), instead of a wheel's.
+    void UseSlots(std::vector<Vec3> slots) {
+        Build();
+        drawer().letterPositions = std::make_shared<const std::vector<Vec3>>(std::move(slots));
+        preview().word = "ABCD";
+    }
+    framework::DialogController& AddDialogs(engine::GameObject& root) {
+        auto& dialogs = root.CreateChild("Dialogs").AddComponent<framework::DialogController>();
+        dialogs.baseDialogs[size_t(framework::DialogType::Pause)] = [](engine::GameObject& o) {
+            o.AddComponent<framework::Dialog>().enableAd = false;
+        };
+        return dialogs;
+    }
+};
+
+TEST_F(LineDrawerScriptTest, MovingBackOntoTheLetterBeforeTheLastTakesTheLastBack) {
+    OpenAbcd();
+    struct Step {
+        int slot;
+        Chain chain;
+        std::string text;
+    };
+    const std::vector<Step> steps{
+        {0, {0}, "A"},
+        {1, {0, 1}, "AB"},
+        {2, {0, 1, 2}, "ABC"},
+        {1, {0, 1}, "AB"},
+        {0, {0}, "A"},
+        {0, {0}, "A"},  // one letter: no take-back
+        {1, {0, 1}, "AB"},
+        {2, {0, 1, 2}, "ABC"},
+        {0, {0, 1, 2}, "ABC"},  // chosen, not the one before the last: nothing
+        {3, {0, 1, 2, 3}, "ABCD"},
+        {2, {0, 1, 2}, "ABC"},
+    };
+    Down(SlotScreen(steps[0].slot));
+    for (size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(i);
+        // Between letters, through the centre: nothing is near enough to change the chain.
+        Move(Screen(centrePoint->position()));
+        Move(SlotScreen(steps[i].slot));
+        EXPECT_EQ(drawer().currentIndexes, steps[i].chain);
+        EXPECT_EQ(preview().GetText(), steps[i].text);
+    }
+    Up(SlotScreen(2));
+    EXPECT_EQ(words, std::vector<std::string>{"ABC"});
+    EXPECT_TRUE(drawer().currentIndexes.empty());
+    EXPECT_FALSE(drawer().isDragging);
+    EXPECT_EQ(line->positionCount(), 0);
+    EXPECT_EQ(drawer().points.size(), 3u);  // left for the next press to rebuild
+}
+
+TEST_F(LineDrawerScriptTest, ASlotIsChosenOnlyStrictlyInsideItsRadius) {
+    const float inside = std::nextafter(LineDrawerScript::RADIUS, 0.f);
+    struct Case {
+        float distance;
+        bool chosen;
+    };
+    for (const Case& c : std::vector<Case>{{LineDrawerScript::RADIUS, false}, {inside, true}}) {
+        SCOPED_TRACE(c.distance);
+        UseSlots({{c.distance, 0, 90}, {-1, 3, 90}});
+        Down(SCREEN_CENTRE);
+        EXPECT_EQ(drawer().mousePoint, Vec3(0, 0, 90));
+        EXPECT_EQ(drawer().currentIndexes, c.chosen ? Chain{0} : Chain{});
+        Up(SCREEN_CENTRE);
+    }
+}
+
+TEST_F(LineDrawerScriptTest, OfEquallyNearSlotsTheLowestWins) {
+    UseSlots({{-3, 0, 90}, {0.2f, 0, 90}, {-0.2f, 0, 90}, {0.2f, 0, 90}});
+    EXPECT_EQ(drawer().FindNearest({0, 0, 90}), 1);
+    EXPECT_EQ(drawer().FindNearest({0.05f, 0, 90}), 1);
+    EXPECT_EQ(drawer().FindNearest({-0.05f, 0, 90}), 2);
+    EXPECT_EQ(drawer().FindNearest({0, 0, 95}), 1);  // depth counts too
+    drawer().letterPositions = std::make_shared<const std::vector<Vec3>>();
+    EXPECT_EQ(drawer().FindNearest({0, 0, 90}), -1);
+}
+
+TEST_F(LineDrawerScriptTest, TheLineReachesTheFingerWithOneLetterOrOnceItLeftTheLast) {
+    // Slot 1 lies exactly RADIUS from the screen's centre; slot 0 far from both.
+    UseSlots({{-1.5f, 1.5f, 90}, {LineDrawerScript::RADIUS, 0, 90}});
+    const Vec3 centre{0, 0, 90};
+    Down(Screen({-1.5f, 1.5f, 90}));
+    ASSERT_EQ(drawer().currentIndexes, Chain{0});
+    // One letter: from the letter to the finger, even inside its circle.
+    Move(Screen({-1.4f, 1.5f, 90}));
+    ASSERT_EQ(drawer().points.size(), 2u);
+    EXPECT_EQ(line->positionCount(), (2 + 2) * 8);
+    ExpectNear(line->positions().back(), drawer().mousePoint);
+
+    Move(Screen({LineDrawerScript::RADIUS + 0.1f, 0, 90}));
+    ASSERT_EQ(drawer().currentIndexes, (Chain{0, 1}));
+    // Two letters, finger still in the last one's circle: the line ends at the letter.
+    EXPECT_EQ(drawer().points,
+              (std::vector<Vec3>{{-1.5f, 1.5f, 90}, {LineDrawerScript::RADIUS, 0, 90}}));
+    EXPECT_EQ(line->positionCount(), (2 + 2) * 8);
+    ExpectNear(line->positions().back(), drawer().points.back());
+    // Exactly RADIUS away counts as having left it.
+    Move(SCREEN_CENTRE);
+    EXPECT_EQ(drawer().points.size(), 3u);
+    EXPECT_EQ(drawer().points.back(), centre);
+    EXPECT_EQ(line->positionCount(), (3 + 2) * 8);
+    EXPECT_EQ(drawer().positions, engine::SmoothPath(drawer().points));
+    EXPECT_EQ(line->positions(), drawer().positions);
+    ExpectNear(line->positions().back(), centre);
+}
+
+TEST_F(LineDrawerScriptTest, NoLineWithoutALetter) {
+    OpenAbcd();
+    Down(SCREEN_CENTRE);
+    Move({20, 20});
+    EXPECT_TRUE(drawer().points.empty());
+    EXPECT_EQ(line->positionCount(), 0);
+}
+
+TEST_F(LineDrawerScriptTest, ATapAwayFromTheLettersSendsTheEmptyWord) {
+    OpenAbcd();
+    preview().SetIndexes({0, 1});  // left over from an earlier word
+    preview().SetActive(true);
+    ASSERT_TRUE(content().activeSelf());
+    Tap({20, 20});
+    EXPECT_EQ(words, std::vector<std::string>{""});
+    EXPECT_FALSE(content().activeSelf());
+}
+
+TEST_F(LineDrawerScriptTest, NothingHappensWhileADialogShows) {
+    framework::DialogController* dialogs = nullptr;
+    GameStateScript::currentLevel = 0;
+    Build([&](engine::GameObject& root) { dialogs = &AddDialogs(root); });
+    pan().Load(testing::Level("abcd"));
+    preview().word = "ABCD";
+
+    // A drag that started before the dialog keeps its chain until a release is seen.
+    DragSlots({0, 1}, false);
+    ASSERT_EQ(drawer().currentIndexes, (Chain{0, 1}));
+    ASSERT_NE(
+        dialogs->ShowDialog(framework::DialogType::Pause, framework::DialogShow::REPLACE_CURRENT),
+        nullptr);
+    Move(SlotScreen(2));
+    Up(SlotScreen(2));
+    Down(SlotScreen(3));
+    Move(SlotScreen(2));
+    EXPECT_EQ(drawer().currentIndexes, (Chain{0, 1}));
+    EXPECT_EQ(preview().GetText(), "AB");
+    EXPECT_TRUE(words.empty());
+    Up(SlotScreen(2));
+    EXPECT_TRUE(words.empty());
+
+    dialogs->CloseCurrentDialog();
+    Frames(1);
+    ASSERT_FALSE(dialogs->IsDialogShowing());
+    // The chain the dialog interrupted is still there: the next word continues it.
+    Down(SlotScreen(3));
+    Up(SlotScreen(3));
+    EXPECT_EQ(words, std::vector<std::string>{"ABD"});
+}
+
+TEST_F(LineDrawerScriptTest, TheLineDrawsOnItsOwnSortingLayer) {
+    OpenAbcd();
+    EXPECT_EQ(line->sortingLayerName, "MyLineRenderer");
+    EXPECT_EQ(drawer().lineRenderer.get(), line);
+}
+
+}  // namespace
+}  // namespace ww::game
