@@ -11,6 +11,7 @@
 #include "engine/ui/LineRenderer.h"
 #include "engine/ui/Text.h"
 #include "framework/DialogController.h"
+#include "game/board/WordRegionScript.h"
 #include "game/wheel/TextPreviewScript.h"
 
 namespace ww::game {
@@ -158,12 +159,11 @@ void LineDrawerScript::FinishWord() {
 void LineDrawerScript::SendWord(const std::string& checkWord) {
     if (onWordFinished) {
         onWordFinished(checkWord);
-        return;
-    }
-    if (!reportedNoCheck_) {
+    } else if (WordRegionScript::instance) {
+        WordRegionScript::instance->CheckAnswer(checkWord);
+    } else if (!reportedNoCheck_) {
         reportedNoCheck_ = true;
-        engine::Log::Error("LineDrawerScript: no answer check bound; the word \"" + checkWord +
-                           "\" goes nowhere");
+        engine::Log::Error("LineDrawerScript: no word board to check \"" + checkWord + "\"");
     }
 }
 

@@ -40,8 +40,8 @@ class LineDrawerScript : public engine::Component {
     engine::Vec3 mousePoint;
     bool isDragging = false;
 
-    // Receives the finished word at each release. Unset, it goes to the word board's
-    // CheckAnswer when there is a board.
+    // Receives the finished word at each release instead of the word board's CheckAnswer
+    // (tests, tools).
     std::function<void(const std::string&)> onWordFinished;
     // Raised after every change of the chain (also its emptying at a release), with the
     // chain: for feedback that is not part of word entry itself.

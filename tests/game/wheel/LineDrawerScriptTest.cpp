@@ -6,9 +6,11 @@
 
 #include "engine/Engine.h"
 #include "engine/Spline.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/LineRenderer.h"
 #include "framework/Dialog.h"
 #include "framework/DialogController.h"
+#include "game/board/WordRegionScript.h"
 #include "game/wheel/WheelTestScene.h"
 
 namespace ww::game {
@@ -188,6 +190,18 @@ TEST_F(LineDrawerScriptTest, NothingHappensWhileADialogShows) {
     Down(SlotScreen(3));
     Up(SlotScreen(3));
     EXPECT_EQ(words, std::vector<std::string>{"ABD"});
+}
+
+TEST_F(LineDrawerScriptTest, WithoutAHookTheWordGoesToTheBoard) {
+    Build([this](engine::GameObject& root) {
+        root.CreateChild("Board").AddComponent<WordRegionScript>().textPreview = previewScript;
+    });
+    drawer().onWordFinished = nullptr;
+    pan().Load(testing::Level("abcd"));
+    DragSlots({0, 1});
+    // Not a word of this empty board: the board says so on the preview and fades it.
+    EXPECT_EQ(preview().backgroundRT->GetComponent<engine::Image>()->color, preview().wrongColor);
+    EXPECT_EQ(engine().tweens().CountFor(preview().gameObject()), 1);
 }
 
 TEST_F(LineDrawerScriptTest, TheLineDrawsOnItsOwnSortingLayer) {
