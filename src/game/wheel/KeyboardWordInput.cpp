@@ -1,0 +1,63 @@
+#include "game/wheel/KeyboardWordInput.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/Engine.h"
+#include "framework/DialogController.h"
+#include "game/wheel/LineDrawerScript.h"
+#include "game/wheel/PanScript.h"
+
+namespace ww::game {
+
+namespace {
+
+int Upper(char c) {
+    return std::toupper(static_cast<unsigned char>(c));
+}
+
+}  // namespace
+
+void KeyboardWordInput::Start() {
+    if (!wheel) wheel = PanScript::instance;
+    if (!lineDrawer) lineDrawer = LineDrawerScript::instance;
+}
+
+int KeyboardWordInput::FreeSlotFor(char letter) const {
+    const PanScript* pan = wheel.get();
+    const LineDrawerScript* drawer = lineDrawer.get();
+    if (!pan || !drawer) return -1;
+    const auto& chain = drawer->currentIndexes;
+    for (int k = 0; k < int(pan->panWord.size()); ++k)
+        if (Upper(pan->panWord[size_t(k)]) == Upper(letter) &&
+            std::find(chain.begin(), chain.end(), k) == chain.end())
+            return k;
+    return -1;
+}
+
+void KeyboardWordInput::Update() {
+    LineDrawerScript* drawer = lineDrawer.get();
+    if (!drawer) return;
+    if (framework::DialogController::instance &&
+        framework::DialogController::instance->IsDialogShowing())
+        return;
+    // A finger on the wheel owns the word until it lifts.
+    if (engine().input().pointer().held || drawer->isDragging) return;
+    for (const engine::KeyEvent& key : engine().input().keys()) {
+        switch (key.code) {
+            case engine::KeyCode::Letter:
+                drawer->AddToChain(FreeSlotFor(key.letter));
+                break;
+            case engine::KeyCode::Backspace:
+                drawer->TakeBackLast();
+                break;
+            case engine::KeyCode::Enter:
+                if (!drawer->currentIndexes.empty()) drawer->FinishWord();
+                break;
+            case engine::KeyCode::Back:
+                break;
+        }
+    }
+}
+
+}  // namespace ww::game
