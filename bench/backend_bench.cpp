@@ -141,18 +141,20 @@ void BuildBusyScreen(Scene& scene) {
     shadow.GetComponent<Image>()->shape.blur = 40;
     Shape(canvas, "Wheel", size::WHEEL_CENTRE, {size::WHEEL_RADIUS * 2, size::WHEEL_RADIUS * 2},
           ShapeKind::Circle, color::WHEEL_DISC);
-    std::vector<Vec3> path;
+    // The chosen letters' dots, the line joining them, then every letter on top.
+    std::vector<Vec2> slots;
     for (int i = 0; i < 7; ++i) {
         float a = (90.f + 360.f * float(i) / 7.f) * DEG2RAD;
-        Vec2 p = size::WHEEL_CENTRE + Vec2{std::cos(a), -std::sin(a)} * size::WHEEL_LETTER_RADIUS;
-        bool chosen = i < 3;
-        if (chosen) {
-            Shape(canvas, "Selection", p, {size::WHEEL_SELECTION, size::WHEEL_SELECTION},
-                  ShapeKind::Circle, color::WHEEL_SELECTION);
-            path.push_back(Camera::CanvasToWorld(p));
-        }
-        Label(canvas, "Letter", At(p), std::string(1, word[i]), size::WHEEL_LETTER_FONT,
-              chosen ? color::WHEEL_LETTER_SELECTED : color::WHEEL_LETTER);
+        slots.push_back(size::WHEEL_CENTRE +
+                        Vec2{std::cos(a), -std::sin(a)} * size::WHEEL_LETTER_RADIUS);
+    }
+    const int chosen = 3;
+    std::vector<Vec3> path;
+    for (int i = 0; i < chosen; ++i) {
+        Shape(canvas, "Selection", slots[std::size_t(i)],
+              {size::WHEEL_SELECTION, size::WHEEL_SELECTION}, ShapeKind::Circle,
+              color::WHEEL_SELECTION);
+        path.push_back(Camera::CanvasToWorld(slots[std::size_t(i)]));
     }
     GameObject& drag = canvas.CreateChild("Line");
     auto& line = drag.AddComponent<LineRenderer>();
@@ -160,6 +162,10 @@ void BuildBusyScreen(Scene& scene) {
     line.color = color::DRAG_LINE;
     line.SetPositionCount(int(path.size()));
     line.SetPositions(path);
+    for (int i = 0; i < 7; ++i)
+        Label(canvas, "Letter", At(slots[std::size_t(i)]), std::string(1, word[i]),
+              size::WHEEL_LETTER_FONT,
+              i < chosen ? color::WHEEL_LETTER_SELECTED : color::WHEEL_LETTER);
 
     for (auto [name, x, icon] : {std::tuple{"ButtonShuffle", 110.f, Icon::Shuffle},
                                  std::tuple{"ButtonHint", 970.f, Icon::Bulb}}) {
