@@ -1,9 +1,14 @@
 #include "engine/sdl/SdlAudioDevice.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 #include "engine/Log.h"
@@ -11,21 +16,56 @@
 namespace ww::engine::sdl {
 
 namespace {
+
 constexpr int ONE_SHOT_GROUP = 1;
-}
+
+// Sound libraries below SDL (ALSA on a machine without a sound card) print their failures
+// straight to stderr, a dozen lines for one missing device. While a device is opened they
+// are sent nowhere; SDL's own error text still reaches our one log line.
+class QuietStderr {
+  public:
+    QuietStderr() {
+#if defined(__unix__)
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        int null = ::open("/dev/null", O_WRONLY);
+        if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+#endif
+    }
+    ~QuietStderr() {
+#if defined(__unix__)
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+#endif
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+  private:
+    int saved_ = -1;
+};
+
+}  // namespace
 
 SdlAudioDevice::SdlAudioDevice(bool enabled) {
     if (!enabled) {
         Log::Info("Audio: no sound device in this run; sounds are tracked but not heard");
         return;
     }
+    std::optional<QuietStderr> quiet(std::in_place);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        quiet.reset();
         Log::Info(std::string("Audio: no sound device (") + SDL_GetError() +
                   "); the game runs silently");
         return;
     }
     audioInit_ = true;
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    int opened = Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024);
+    quiet.reset();
+    if (opened != 0) {
         Log::Info(std::string("Audio: no sound device (") + Mix_GetError() +
                   "); the game runs silently");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
