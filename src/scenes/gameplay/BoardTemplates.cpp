@@ -85,9 +85,9 @@ void BuildComplimentBanner(GameObject& root) {
 
     auto& compliment = root.AddComponent<game::ComplimentScript>();
     compliment.sRenderer = label;
-    // By ComplimentScript::Type.
-    compliment.sprites = {"Three in a row!", "Four in a row!", "Good job!", "Great!",
-                          "Well done!",      "Excellent!",     "Awesome!"};
+    // By ComplimentScript::Type. The game picks one at random, so none of them claims a streak.
+    compliment.sprites = {"Nice!",      "Brilliant!", "Good job!", "Great!",
+                          "Well done!", "Excellent!", "Awesome!"};
 }
 
 }  // namespace ww::scenes
