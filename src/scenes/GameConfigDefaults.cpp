@@ -1,5 +1,6 @@
 #include "scenes/GameConfigDefaults.h"
 
+#include "scenes/gameplay/WheelTemplates.h"
 #include "scenes/theme/Theme.h"
 
 namespace ww::scenes {
@@ -14,8 +15,10 @@ framework::GameConfig DefaultGameConfig() {
     c.macAppID = "";
     c.facebookPageID = "https://wordwheel.example.org/community";
     c.fontSizeInDiskSelectLevel = 44;
-    c.fontSizeInDiskMainScene = int(theme::size::WHEEL_LETTER_FONT);
-    c.fontSizeInCellMainScene = int(theme::size::CELL_MAX * theme::size::CELL_FONT_RATIO);
+    // Both sizes are in the units of the label's parent: wheel letters stand under the
+    // scaled wheel centre, and a cell's label is designed for a cell of side 80.
+    c.fontSizeInDiskMainScene = int(WHEEL_LETTER_FONT_IN_CENTRE);
+    c.fontSizeInCellMainScene = int(80 * theme::size::CELL_FONT_RATIO);
     c.isWordRightToLeft = false;
     return c;
 }

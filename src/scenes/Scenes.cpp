@@ -11,8 +11,10 @@
 #include "framework/CUtils.h"
 #include "framework/MyButton.h"
 #include "scenes/Builder.h"
+#include "scenes/GameplayScene.h"
 #include "scenes/PersistentServices.h"
 #include "scenes/SceneFramework.h"
+#include "scenes/gameplay/WheelTemplates.h"
 #include "scenes/theme/Theme.h"
 
 namespace ww::scenes {
@@ -105,7 +107,8 @@ void BuildPlaceholder(Scene& scene, const SceneSettings& settings, const SceneIn
 }  // namespace
 
 void RegisterScenes(Engine& engine, const SceneSettings& settings) {
-    engine.SetSortingLayers({"Default", "MyLineRenderer", DIALOG_LAYER, TOAST_LAYER, FADER_LAYER});
+    engine.SetSortingLayers(
+        {"Default", "MyLineRenderer", WHEEL_LETTER_LAYER, DIALOG_LAYER, TOAST_LAYER, FADER_LAYER});
     engine.RegisterScene(HOME_SCENE, "Home", [settings](Scene& s) {
         BuildPlaceholder(s, settings, {"Home", Music::Type::Menu}, "wordwheel", WORLD_SCENE);
     });
@@ -115,9 +118,8 @@ void RegisterScenes(Engine& engine, const SceneSettings& settings) {
     engine.RegisterScene(LEVEL_SCENE, "Level", [settings](Scene& s) {
         BuildPlaceholder(s, settings, {"Level", Music::Type::Menu}, "Levels", GAMEPLAY_SCENE);
     });
-    engine.RegisterScene(GAMEPLAY_SCENE, "Main", [settings](Scene& s) {
-        BuildPlaceholder(s, settings, {"Main", Music::Type::Main_0}, "Level 1", HOME_SCENE);
-    });
+    engine.RegisterScene(GAMEPLAY_SCENE, "Main",
+                         [settings](Scene& s) { BuildGameplayScene(s, settings); });
 }
 
 }  // namespace ww::scenes

@@ -40,20 +40,32 @@ TEST(FrameworkAutomation, SceneChangesGoBehindTheFader) {
 TEST(FrameworkAutomation, TheBackKeyClosesTheDialogInFront) {
     GameProcess game;
     ASSERT_EQ(game.Send(R"({"cmd":"scene","index":3})")["scene"], 3);
-    EXPECT_EQ(game.Send(R"({"cmd":"key","key":"back"})")["ok"], true);  // nothing open
-    ASSERT_EQ(game.Send(R"({"cmd":"click","name":"ButtonPause"})")["ok"], true);
+    // The first level opens the how-to-play dialog half a second in.
+    game.Send(R"({"cmd":"step","frames":40})");
+    auto current = [&] {
+        return ComponentOf(game.Send(R"({"cmd":"state"})"), "DialogController")["current"];
+    };
+    EXPECT_EQ(current(), "HowtoPlay");
+    // One press closes the dialog in front and does not also open the pause menu.
+    EXPECT_EQ(game.Send(R"({"cmd":"key","key":"back"})")["ok"], true);
+    EXPECT_EQ(current(), "");
     game.Send(R"({"cmd":"step","frames":20})");
-    json pause = game.Send(R"({"cmd":"find","name":"Pause"})");
-    ASSERT_EQ(pause["objects"].size(), 1u);
-    EXPECT_EQ(ComponentOf(game.Send(R"({"cmd":"state"})"), "DialogController")["current"], "Pause");
-    // Under the dialog, the scene's buttons cannot be reached.
-    EXPECT_EQ(game.Send(R"({"cmd":"click","name":"ButtonHome"})")["ok"], false);
+    EXPECT_EQ(current(), "");
+
+    // With nothing open the back key opens the pause menu; the scene beneath takes no clicks.
+    EXPECT_EQ(game.Send(R"({"cmd":"key","key":"back"})")["ok"], true);
+    game.Send(R"({"cmd":"step","frames":20})");
+    ASSERT_EQ(game.Send(R"({"cmd":"find","name":"Pause"})")["objects"].size(), 1u);
+    EXPECT_EQ(current(), "Pause");
+    EXPECT_EQ(game.Send(R"({"cmd":"click","name":"ButtonHint"})")["ok"], false);
 
     EXPECT_EQ(game.Send(R"({"cmd":"key","key":"back"})")["ok"], true);
-    EXPECT_EQ(ComponentOf(game.Send(R"({"cmd":"state"})"), "DialogController")["current"], "");
+    EXPECT_EQ(current(), "");
     game.Send(R"({"cmd":"step","frames":20})");
     EXPECT_TRUE(game.Send(R"({"cmd":"find","name":"Pause"})")["objects"].empty());
-    EXPECT_EQ(game.Send(R"({"cmd":"click","name":"ButtonHome"})")["ok"], true);
+    EXPECT_EQ(game.Send(R"({"cmd":"click","name":"ButtonPause"})")["ok"], true);
+    game.Send(R"({"cmd":"step","frames":20})");
+    EXPECT_EQ(current(), "Pause");
     EXPECT_EQ(game.Finish(), 0);
 }
 

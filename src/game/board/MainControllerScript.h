@@ -1,0 +1,46 @@
+// The gameplay scene's controller. Before the first frame it takes the selected level from
+// the game state, loads its record and hands it to the letter wheel and then to the word
+// board, and titles the scene "Level N". The back key opens the pause menu unless a dialog
+// shows. When the board reports the last line solved it ends the level once: a second
+// later it credits the completion reward, opens the win dialog and plays the win sound.
+// A level whose record is missing or damaged is not played: the player sees a short
+// message and goes back to level selection. One per gameplay scene, through `instance`.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "framework/BaseController.h"
+#include "game/board/GameLevelScript.h"
+
+namespace ww::engine {
+class Text;
+}
+
+namespace ww::game {
+
+class MainControllerScript : public framework::BaseController {
+  public:
+    static MainControllerScript* instance;
+    static constexpr int COMPLETION_REWARD = 2;
+    static constexpr float HOW_TO_PLAY_DELAY = 0.5f;
+    static constexpr float WIN_DELAY = 1.0f;
+    static constexpr float BROKEN_LEVEL_DELAY = 2.0f;
+
+    engine::Text* levelNameText = nullptr;  // set in the scene
+    int world = 0;
+    int subWorld = 0;
+    int level = 0;
+    bool isGameComplete = false;
+    std::shared_ptr<const GameLevelScript> gameLevel;
+
+    void OnComplete();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void DescribeFields(nlohmann::json& out) const override;
+};
+
+}  // namespace ww::game

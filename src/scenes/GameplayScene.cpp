@@ -1,0 +1,151 @@
+#include "scenes/GameplayScene.h"
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "framework/ButtonOpenDialog.h"
+#include "framework/MonoUtilsScript.h"
+#include "game/board/ComplimentScript.h"
+#include "game/board/ConstScript.h"
+#include "game/board/MainControllerScript.h"
+#include "game/board/WordRegionScript.h"
+#include "game/rewards/CurrencyBallance.h"
+#include "game/wheel/KeyboardWordInput.h"
+#include "game/wheel/LineDrawerScript.h"
+#include "game/wheel/PanScript.h"
+#include "game/wheel/TextPreviewScript.h"
+#include "scenes/Builder.h"
+#include "scenes/SceneFramework.h"
+#include "scenes/gameplay/BoardTemplates.h"
+#include "scenes/gameplay/WheelTemplates.h"
+#include "scenes/theme/Theme.h"
+
+namespace ww::scenes {
+
+namespace {
+
+using namespace ww::engine;
+namespace color = theme::color;
+namespace size = theme::size;
+
+Ui RoundIconButton(Ui parent, const std::string& name, Vec2 at, Icon icon) {
+    Ui button = parent.Child(name);
+    button.At(at.x, at.y).Size(size::ICON_BUTTON, size::ICON_BUTTON);
+    button.Fill(color::ICON_BUTTON, ShapeKind::Circle);
+    button.Button();
+    float side = size::ICON_BUTTON * size::ICON_RATIO;
+    button.Child("Icon").Size(side, side).Icon(icon, color::ICON);
+    return button;
+}
+
+void TopBar(Ui canvas, game::MainControllerScript& controller) {
+    float y = CANVAS_HEIGHT / 2 - size::TOP_BAR_Y;
+    Ui pause = RoundIconButton(canvas, "ButtonPause", {-CANVAS_WIDTH / 2 + size::TOP_BAR_Y, y},
+                               Icon::Pause);
+    auto& open = pause.Add<framework::ButtonOpenDialog>();
+    open.dialogType = framework::DialogType::Pause;
+    open.dialogShow = framework::DialogShow::REPLACE_CURRENT;
+
+    Ui title = canvas.Child("LevelName");
+    title.At(0, y).Size(560, 110);
+    controller.levelNameText = &title.Label("Level", size::TITLE_FONT, color::TEXT);
+
+    // Flying rubies land on the object tagged "RubyBalance".
+    Ui balance = canvas.Child("RubyBalance");
+    balance.object().tag = "RubyBalance";
+    balance.At(CANVAS_WIDTH / 2 - 170, y).Size(260, 100);
+    balance.Fill(color::BALANCE_PILL, ShapeKind::RoundedRect, 50).raycastTarget = false;
+    balance.Child("Ruby").At(-80, 0).Size(64, 64).Icon(Icon::Ruby, color::RUBY);
+    Ui amount = balance.Child("Amount");
+    amount.At(30, 0).Size(150, 90);
+    amount.Label("10", size::BALANCE_FONT, color::BALANCE_TEXT);
+    amount.Add<game::CurrencyBallance>();
+}
+
+game::WordRegionScript& Board(Ui canvas) {
+    Vec2 topLeft = FromCanvasTopLeft(size::BOARD_TOP_LEFT);
+    Ui board = canvas.Child("Board");
+    board.object().pivot = {0, 0};  // the board lays its lines out from its bottom-left corner
+    board.At(topLeft.x, topLeft.y - size::BOARD_SIZE.y).Size(size::BOARD_SIZE);
+    return board.Add<game::WordRegionScript>();
+}
+
+void Wheel(Ui canvas, game::TextPreviewScript& preview, game::WordRegionScript& board) {
+    Ui disc = canvas.Child("Wheel");
+    disc.At(WHEEL_CENTRE_POSITION.x, WHEEL_CENTRE_POSITION.y)
+        .Size(2 * size::WHEEL_RADIUS, 2 * size::WHEEL_RADIUS);
+    BuildWheelDisc(disc.object());
+
+    Ui line = canvas.Child("DragLine");
+    auto& drawer = BuildDragLine(line.object());
+    drawer.textPreview = preview;
+    drawer.onWordFinished = [&board](const std::string& word) { board.CheckAnswer(word); };
+    line.Add<game::KeyboardWordInput>();
+
+    Ui centre = canvas.Child("CenterPoint");
+    centre.At(WHEEL_CENTRE_POSITION.x, WHEEL_CENTRE_POSITION.y).Layer(WHEEL_LETTER_LAYER);
+    MakeWheelCentre(centre.object());
+    auto& pan = disc.Add<game::PanScript>();
+    pan.centerPoint = centre.object();
+    pan.textPreview = preview;
+    AddWheelFeedback(centre.object());
+
+    float side = size::WHEEL_RADIUS + 100;
+    Ui shuffle = RoundIconButton(
+        canvas, "ButtonShuffle",
+        {WHEEL_CENTRE_POSITION.x - side, WHEEL_CENTRE_POSITION.y - size::WHEEL_RADIUS + 40},
+        Icon::Shuffle);
+    shuffle.object().GetComponent<Button>()->AddListener([&pan] { pan.Shuffle(); }, &pan);
+
+    Ui hint = RoundIconButton(
+        canvas, "ButtonHint",
+        {WHEEL_CENTRE_POSITION.x + side, WHEEL_CENTRE_POSITION.y - size::WHEEL_RADIUS + 40},
+        Icon::Bulb);
+    hint.object().GetComponent<Button>()->AddListener([&board] { board.HintClick(); }, &board);
+    Ui cost = hint.Child("Cost");
+    cost.At(0, -size::ICON_BUTTON * 0.5f - 10).Size(120, 54);
+    cost.Fill(color::BALANCE_PILL, ShapeKind::RoundedRect, 27).raycastTarget = false;
+    cost.Child("Amount").Size(110, 50).Label(std::to_string(game::ConstScript::HINT_COST),
+                                             size::SMALL_FONT, color::BALANCE_TEXT);
+}
+
+}  // namespace
+
+void BuildGameplayScene(Scene& scene, const SceneSettings& settings) {
+    auto& controller = AddSceneFramework<game::MainControllerScript>(
+        scene, settings, {"Main", framework::Music::Type::Main_0});
+    Ui canvas = Ui::CanvasRoot(scene, "Canvas");
+    Ui background = canvas.Child("Background").FullScreen();
+    auto& gradient = background.Fill(color::BACKGROUND_TOP, ShapeKind::Gradient);
+    gradient.shape.colorBottom = color::BACKGROUND_BOTTOM;
+    gradient.raycastTarget = false;
+
+    TopBar(canvas, controller);
+    auto& board = Board(canvas);
+
+    Ui previewObject = canvas.Child("TextPreview");
+    previewObject.At(PREVIEW_POSITION.x, PREVIEW_POSITION.y);
+    auto& preview = BuildWordPreview(previewObject.object());
+    board.textPreview = &preview;
+
+    Wheel(canvas, preview, board);
+
+    // Letters fly above the board and the wheel.
+    Ui fly = canvas.Child("TextFly");
+    Ui banner = canvas.Child("Compliment");
+    banner.At(0, FromCanvasTopLeft({0, size::BOARD_TOP_LEFT.y + size::BOARD_SIZE.y * 0.5f}).y);
+    BuildComplimentBanner(banner.object());
+    board.compliment = banner.object().GetComponent<game::ComplimentScript>();
+    board.onComplete = [&controller] { controller.OnComplete(); };
+
+    auto& templates = canvas.Add<framework::MonoUtilsScript>();
+    templates.letter = BuildWheelLetter;
+    templates.cell = BuildCell;
+    templates.lineWord = BuildLineWord;
+    templates.textFlyTransform = fly.object();
+}
+
+}  // namespace ww::scenes
