@@ -1,0 +1,87 @@
+// Plays the first level through the automation protocol, the way a player would: drag
+// across the wheel's letters, watch the board fill, win, and find the progress saved.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "support/GameProcess.h"
+
+namespace ww::test {
+namespace {
+
+using nlohmann::json;
+
+// Window positions of the wheel's letters, by letter.
+std::map<char, std::vector<double>> WheelLetters(GameProcess& game) {
+    std::map<char, std::vector<double>> out;
+    json found = game.Send(R"({"cmd":"find","name":"CenterPoint/Letter"})");
+    for (auto& o : found["objects"]) {
+        std::string text = o.value("text", "");
+        if (text.size() != 1) continue;
+        auto rect = o["rect"];
+        out[text[0]] = {rect[0].get<double>() + rect[2].get<double>() / 2,
+                        rect[1].get<double>() + rect[3].get<double>() / 2};
+    }
+    return out;
+}
+
+json Drag(GameProcess& game, const std::map<char, std::vector<double>>& letters,
+          const std::string& word) {
+    json points = json::array();
+    for (char c : word)
+        points.push_back(letters.at(c));
+    return game.SendJson({{"cmd", "drag"}, {"points", points}, {"frames_per_point", 4}});
+}
+
+json Component(const json& state, const std::string& type) {
+    for (auto& o : state["tree"])
+        if (o["components"].contains(type)) return o["components"][type];
+    return nullptr;
+}
+
+TEST(PlayLevel, SolvingTheFirstLevelWinsItAndPaysTheReward) {
+    GameProcess game;
+    ASSERT_EQ(game.Send(R"({"cmd":"scene","index":3})")["scene"], 3);
+    game.Send(R"({"cmd":"step","frames":40})");
+    game.Send(R"({"cmd":"key","key":"back"})");  // close how-to-play
+    game.Send(R"({"cmd":"step","frames":20})");
+
+    auto letters = WheelLetters(game);
+    ASSERT_EQ(letters.size(), 3u) << "the first level has a three-letter wheel";
+    json state = game.Send(R"({"cmd":"state"})");
+    EXPECT_EQ(Component(state, "MainControllerScript")["hasLevel"], true);
+
+    // A word that is not in the level changes nothing.
+    std::string wheel;
+    for (auto& [c, p] : letters)
+        wheel += c;
+    EXPECT_EQ(Drag(game, letters, std::string{wheel[0], wheel[0]})["ok"], true);
+
+    // The first level's answers are "act" and "cat".
+    ASSERT_TRUE(letters.count('A') && letters.count('C') && letters.count('T'));
+    Drag(game, letters, "CAT");
+    game.Send(R"({"cmd":"step","frames":60})");
+    json sounds = game.Send(R"({"cmd":"sounds"})")["sounds"];
+    bool matched = false;
+    for (auto& s : sounds)
+        matched = matched || s["clip"] == "answer";
+    EXPECT_TRUE(matched) << sounds.dump();
+    json prefs = game.Send(R"({"cmd":"prefs"})")["prefs"];
+    EXPECT_TRUE(prefs.contains("level_progress")) << "progress is saved after a found answer";
+
+    Drag(game, letters, "ACT");
+    game.Send(R"({"cmd":"step","frames":90})");  // the win dialog opens a second later
+    state = game.Send(R"({"cmd":"state"})");
+    EXPECT_EQ(Component(state, "MainControllerScript")["isGameComplete"], true);
+    EXPECT_EQ(Component(state, "DialogController")["current"], "Win");
+    json balance = game.Send(R"({"cmd":"find","name":"RubyBalance/Amount"})");
+    ASSERT_EQ(balance["objects"].size(), 1u);
+    EXPECT_EQ(balance["objects"][0]["text"], "12");
+    prefs = game.Send(R"({"cmd":"prefs"})")["prefs"];
+    EXPECT_FALSE(prefs.contains("level_progress")) << "a completed level keeps no progress";
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+}  // namespace
+}  // namespace ww::test
