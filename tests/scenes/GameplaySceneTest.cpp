@@ -1,0 +1,117 @@
+// The gameplay scene's controller as the real scene builds it: level start, the title, the
+// how-to-play dialog, the back key, completing a level once, and a level that cannot load.
+#include "scenes/GameplayScene.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/ui/Text.h"
+#include "framework/DialogController.h"
+#include "game/board/GameStateScript.h"
+#include "game/board/MainControllerScript.h"
+#include "game/board/WordRegionScript.h"
+#include "game/rewards/CurrencyController.h"
+#include "game/wheel/PanScript.h"
+#include "scenes/Scenes.h"
+#include "storage/Prefs.h"
+#include "support/EngineFixture.h"
+
+namespace ww::scenes {
+namespace {
+
+using namespace ww::engine;
+using framework::DialogController;
+using game::GameStateScript;
+using game::MainControllerScript;
+
+class GameplaySceneTest : public test::EngineFixture {
+  protected:
+    GameplaySceneTest() { storage::Prefs::ForgetUnlockedPosition(); }
+    ~GameplaySceneTest() override {
+        ResetEngine();
+        GameStateScript::currentWorld = GameStateScript::currentSubWorld =
+            GameStateScript::currentLevel = 0;
+        storage::Prefs::ForgetUnlockedPosition();
+    }
+    MainControllerScript& Play(int world, int subWorld, int level) {
+        GameStateScript::currentWorld = world;
+        GameStateScript::currentSubWorld = subWorld;
+        GameStateScript::currentLevel = level;
+        RegisterScenes(engine(), {});
+        engine().LoadScene(GAMEPLAY_SCENE);
+        Frames(2);
+        return *MainControllerScript::instance;
+    }
+    std::string Current() {
+        auto* front = DialogController::instance->current();
+        return front ? front->gameObject().name : "";
+    }
+};
+
+TEST_F(GameplaySceneTest, StartsTheSelectedLevelAndTitlesIt) {
+    struct Case {
+        int world, subWorld, level;
+        const char* title;
+        bool howToPlay;
+    };
+    for (const auto& c : std::vector<Case>{{0, 0, 0, "Level 1", true},
+                                           {0, 2, 17, "Level 18", false},
+                                           {6, 0, 20, "Level 21", false}}) {
+        SCOPED_TRACE(c.title);
+        auto& controller = Play(c.world, c.subWorld, c.level);
+        ASSERT_TRUE(controller.gameLevel);
+        EXPECT_EQ(controller.levelNameText->text, c.title);
+        // The wheel got the record first, the board too.
+        EXPECT_EQ(game::PanScript::instance->gameLevel, controller.gameLevel);
+        EXPECT_EQ(game::WordRegionScript::instance->gameLevel, controller.gameLevel);
+        EXPECT_FALSE(game::WordRegionScript::instance->lines.empty());
+        Step(0.45f);
+        EXPECT_EQ(Current(), "");
+        Step(0.1f);
+        EXPECT_EQ(Current(), c.howToPlay ? "HowtoPlay" : "");
+    }
+}
+
+TEST_F(GameplaySceneTest, CompletesOnceAfterASecond) {
+    auto& controller = Play(0, 1, 3);
+    int before = game::CurrencyController::GetBalance();
+    controller.OnComplete();
+    Step(0.5f);
+    controller.OnComplete();
+    Step(0.45f);
+    EXPECT_EQ(game::CurrencyController::GetBalance(), before);
+    EXPECT_EQ(Current(), "");
+    Step(0.1f);
+    EXPECT_EQ(game::CurrencyController::GetBalance(), before + 2);
+    EXPECT_EQ(Current(), "Win");
+    controller.OnComplete();
+    Step(1.5f);
+    EXPECT_EQ(game::CurrencyController::GetBalance(), before + 2);
+}
+
+TEST_F(GameplaySceneTest, TheBackKeyOpensThePauseMenuOnlyWhenNoDialogShows) {
+    Play(0, 1, 3);
+    engine().input().QueueKey({KeyCode::Back, 0});
+    Frames(2);
+    EXPECT_EQ(Current(), "Pause");
+    DialogController::instance->ShowDialog(framework::DialogType::Shop,
+                                           framework::DialogShow::REPLACE_CURRENT);
+    Frames(20);
+    engine().input().QueueKey({KeyCode::Back, 0});
+    Frames(2);
+    EXPECT_EQ(Current(), "") << "the press closed the shop and opened nothing";
+}
+
+TEST_F(GameplaySceneTest, ALevelThatCannotLoadGoesBackToLevelSelection) {
+    LogCapture log;
+    services().resources.SetRoot(WW_TEST_SOURCE_DIR "/tests/scenes");  // no catalogue here
+    auto& controller = Play(0, 0, 4);
+    EXPECT_FALSE(controller.gameLevel);
+    EXPECT_TRUE(game::WordRegionScript::instance->lines.empty());
+    EXPECT_TRUE(log.Contains("World_0/SubWorld_0/Level_4"));
+    Step(2.5f);
+    EXPECT_EQ(engine().activeSceneIndex(), LEVEL_SCENE);
+}
+
+}  // namespace
+}  // namespace ww::scenes
