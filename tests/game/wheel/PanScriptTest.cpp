@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <numeric>
 
@@ -154,6 +155,8 @@ TEST_F(PanScriptTest, ShuffleAlwaysDrawsAnotherOrderSavesItAndMovesTheLetters) {
                 EXPECT_EQ(pan().indexes, (std::vector<std::int32_t>{before[1], before[0]}));
             }
             EXPECT_EQ(storage::Prefs::GetPanWordIndexes(0, 0, 0), pan().indexes);
+            for (size_t k = 0; k < word.size(); ++k)
+                EXPECT_EQ(preview().word[k], std::toupper(word[size_t(pan().indexes[k])]));
             auto sounds = engine().TakeSoundEvents();
             ASSERT_EQ(sounds.size(), 1u);
             EXPECT_EQ(sounds[0]["clip"], "click");
