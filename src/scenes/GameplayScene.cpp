@@ -10,6 +10,7 @@
 #include "framework/MonoUtilsScript.h"
 #include "game/board/ComplimentScript.h"
 #include "game/board/ConstScript.h"
+#include "game/board/FixIssues.h"
 #include "game/board/MainControllerScript.h"
 #include "game/board/WordRegionScript.h"
 #include "game/rewards/CurrencyBallance.h"
@@ -115,6 +116,8 @@ void Wheel(Ui canvas, game::TextPreviewScript& preview, game::WordRegionScript& 
 }  // namespace
 
 void BuildGameplayScene(Scene& scene, const SceneSettings& settings) {
+    // The one-off repair of saved progress must start before the board reads it.
+    scene.CreateObject("FixIssues").AddComponent<game::FixIssues>();
     auto& controller = AddSceneFramework<game::MainControllerScript>(
         scene, settings, {"Main", framework::Music::Type::Main_0});
     Ui canvas = Ui::CanvasRoot(scene, "Canvas");

@@ -10,6 +10,7 @@
 #include "framework/ButtonOpenDialog.h"
 #include "framework/CUtils.h"
 #include "framework/MyButton.h"
+#include "game/board/FixIssues.h"
 #include "scenes/Builder.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/PersistentServices.h"
@@ -110,6 +111,7 @@ void RegisterScenes(Engine& engine, const SceneSettings& settings) {
     engine.SetSortingLayers(
         {"Default", "MyLineRenderer", WHEEL_LETTER_LAYER, DIALOG_LAYER, TOAST_LAYER, FADER_LAYER});
     engine.RegisterScene(HOME_SCENE, "Home", [settings](Scene& s) {
+        s.CreateObject("FixIssues").AddComponent<game::FixIssues>();
         BuildPlaceholder(s, settings, {"Home", Music::Type::Menu}, "wordwheel", WORLD_SCENE);
     });
     engine.RegisterScene(WORLD_SCENE, "World", [settings](Scene& s) {
