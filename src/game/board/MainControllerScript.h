@@ -27,7 +27,7 @@ class MainControllerScript : public framework::BaseController {
     static constexpr float WIN_DELAY = 1.0f;
     static constexpr float BROKEN_LEVEL_DELAY = 2.0f;
 
-    engine::Text* levelNameText = nullptr;  // set in the scene
+    engine::Ref<engine::Text> levelNameText;  // set in the scene
     int world = 0;
     int subWorld = 0;
     int level = 0;

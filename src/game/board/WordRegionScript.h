@@ -24,8 +24,8 @@ class WordRegionScript : public engine::Component {
     static WordRegionScript* instance;
 
     // Set in the scene.
-    TextPreviewScript* textPreview = nullptr;
-    ComplimentScript* compliment = nullptr;
+    engine::Ref<TextPreviewScript> textPreview;
+    engine::Ref<ComplimentScript> compliment;
 
     std::vector<LineWordScript*> lines;  // children of the board, alive as long as it is
     std::vector<std::string> validWords;

@@ -29,7 +29,7 @@ class TextPreviewScript : public engine::Component {
     engine::Ref<engine::GameObject> content;  // the bubble, with a CanvasGroup
     engine::Ref<engine::GameObject> backgroundRT;
     engine::Ref<engine::GameObject> textRT;
-    engine::Text* text = nullptr;  // the label on textRT
+    engine::Ref<engine::Text> text;  // the label on textRT
     engine::Color answerColor, existColor, wrongColor, validColor, defaultColor;
 
     // The wheel's letters in slot order, upper case; written by the wheel.

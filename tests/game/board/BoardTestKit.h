@@ -159,7 +159,7 @@ class BoardFixture : public test::EngineFixture {
         });
         board = WordRegionScript::instance;
         preview = TextPreviewScript::instance;
-        compliment = board->compliment;
+        compliment = board->compliment.get();
         fly = engine().Find("TextFly");
         board->onExtraWord = [this](const std::string& w) { extraWords.push_back(w); };
         board->onComplete = [this] { ++completions; };

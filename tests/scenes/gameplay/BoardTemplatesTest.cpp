@@ -48,7 +48,7 @@ class BoardTemplatesTest : public test::EngineFixture {
             region.compliment = banner.object().GetComponent<ComplimentScript>();
         });
         board = WordRegionScript::instance;
-        compliment = board->compliment;
+        compliment = board->compliment.get();
         auto level = std::make_shared<game::GameLevelScript>();
         level->word = "abcd";
         level->answers = "abc|dcba";
