@@ -120,8 +120,10 @@ inline constexpr float BALANCE_FONT = 48;
 
 // The gameplay layout, top to bottom.
 inline constexpr float TOP_BAR_Y = 110;  // centre line of the top bar
-inline constexpr Vec2 BOARD_TOP_LEFT{60, 230};
-inline constexpr Vec2 BOARD_SIZE{960, 780};
+// The board rectangle the level catalogue is checked against (tools/levelgen/board.json):
+// every level's cells are at least 64 px on it. Change both together.
+inline constexpr Vec2 BOARD_TOP_LEFT{40, 240};
+inline constexpr Vec2 BOARD_SIZE{1000, 760};
 inline constexpr float CELL_MAX = 132;
 inline constexpr float CELL_FONT_RATIO = 0.64f;  // letter size within a cell
 inline constexpr float PREVIEW_Y = 1080;

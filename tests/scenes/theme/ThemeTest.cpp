@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace ww::scenes::theme {
@@ -77,6 +79,20 @@ TEST(Theme, LetterTicksRiseWithEveryChosenLetter) {
     }
     EXPECT_LE(LetterPitch(50), 4.f) << "long words stay within the device's pitch range";
     EXPECT_FLOAT_EQ(LetterPitch(-3), 1.f);
+}
+
+}  // namespace
+}  // namespace ww::scenes::theme
+
+namespace ww::scenes::theme {
+namespace {
+
+TEST(Theme, BoardIsTheRectangleTheCatalogueIsCheckedAgainst) {
+    std::ifstream in(WW_TEST_SOURCE_DIR "/tools/levelgen/board.json");
+    ASSERT_TRUE(in) << "tools/levelgen/board.json";
+    auto board = nlohmann::json::parse(in);
+    EXPECT_EQ(board["boardWidth"].get<float>(), size::BOARD_SIZE.x);
+    EXPECT_EQ(board["boardHeight"].get<float>(), size::BOARD_SIZE.y);
 }
 
 }  // namespace
