@@ -38,6 +38,29 @@ struct Engine::PendingDestroy {
     double dueTime;
 };
 
+namespace {
+// Depth-first over the scenes' trees in tree order, skipping objects being destroyed and,
+// unless includeInactive, inactive objects with everything beneath them. `visit` returns
+// false to stop.
+template <class F>
+void WalkObjects(std::initializer_list<const Scene*> scenes, bool includeInactive, F&& visit) {
+    std::vector<GameObject*> stack;
+    for (const Scene* scene : scenes) {
+        if (!scene) continue;
+        for (auto it = scene->roots().rbegin(); it != scene->roots().rend(); ++it)
+            stack.push_back(it->get());
+        while (!stack.empty()) {
+            GameObject* o = stack.back();
+            stack.pop_back();
+            if (o->IsDestroying() || (!includeInactive && !o->activeSelf())) continue;
+            if (!visit(*o)) return;
+            for (auto cit = o->children().rbegin(); cit != o->children().rend(); ++cit)
+                stack.push_back(cit->get());
+        }
+    }
+}
+}  // namespace
+
 Engine::Engine(std::unique_ptr<Backend> backend)
     : services_(Services::Get()), backend_(std::move(backend)), previous_(instance) {
     instance = this;
@@ -180,21 +203,11 @@ void Engine::ForEachComponent(F&& f) {
     // Raw pointers are safe for the length of one pass: nothing is freed before step 10.
     std::vector<Component*> list;
     list.reserve(256);
-    std::vector<GameObject*> stack;
-    for (Scene* scene : {persistent_.get(), active_.get()}) {
-        if (!scene) continue;
-        for (auto it = scene->roots().rbegin(); it != scene->roots().rend(); ++it)
-            stack.push_back(it->get());
-        while (!stack.empty()) {
-            GameObject* o = stack.back();
-            stack.pop_back();
-            if (!o->activeSelf() || o->IsDestroying()) continue;
-            for (auto& c : o->components())
-                list.push_back(c.get());
-            for (auto it = o->children().rbegin(); it != o->children().rend(); ++it)
-                stack.push_back(it->get());
-        }
-    }
+    WalkObjects({persistent_.get(), active_.get()}, false, [&](GameObject& o) {
+        for (auto& c : o.components())
+            list.push_back(c.get());
+        return true;
+    });
     for (Component* c : list)
         f(*c);
 }
@@ -680,27 +693,18 @@ void Engine::HandleTouches() {
 std::vector<GameObject*> Engine::FindAll(std::string_view nameOrPath, bool includeInactive) const {
     std::vector<GameObject*> out;
     bool isPath = nameOrPath.find('/') != std::string_view::npos;
-    std::vector<GameObject*> stack;
-    for (const Scene* scene : {active_.get(), persistent_.get()}) {
-        if (!scene) continue;
-        for (auto it = scene->roots().rbegin(); it != scene->roots().rend(); ++it)
-            stack.push_back(it->get());
-        while (!stack.empty()) {
-            GameObject* o = stack.back();
-            stack.pop_back();
-            if (o->IsDestroying()) continue;
-            if (!includeInactive && !o->activeSelf()) continue;
-            bool match =
-                isPath
-                    ? (o->path() == nameOrPath ||
-                       (o->path().size() > nameOrPath.size() && o->path().ends_with(nameOrPath) &&
-                        o->path()[o->path().size() - nameOrPath.size() - 1] == '/'))
-                    : o->name == nameOrPath;
-            if (match) out.push_back(o);
-            for (auto cit = o->children().rbegin(); cit != o->children().rend(); ++cit)
-                stack.push_back(cit->get());
+    WalkObjects({active_.get(), persistent_.get()}, includeInactive, [&](GameObject& o) {
+        bool match = o.name == nameOrPath;
+        if (isPath) {
+            // A path matches the whole path or its end at an object boundary.
+            std::string path = o.path();
+            match = path == nameOrPath ||
+                    (path.size() > nameOrPath.size() && path.ends_with(nameOrPath) &&
+                     path[path.size() - nameOrPath.size() - 1] == '/');
         }
-    }
+        if (match) out.push_back(&o);
+        return true;
+    });
     return out;
 }
 
@@ -710,21 +714,12 @@ GameObject* Engine::Find(std::string_view nameOrPath) const {
 }
 
 GameObject* Engine::FindWithTag(std::string_view tag) const {
-    std::vector<GameObject*> stack;
-    for (const Scene* scene : {active_.get(), persistent_.get()}) {
-        if (!scene) continue;
-        for (auto it = scene->roots().rbegin(); it != scene->roots().rend(); ++it)
-            stack.push_back(it->get());
-        while (!stack.empty()) {
-            GameObject* o = stack.back();
-            stack.pop_back();
-            if (!o->activeSelf() || o->IsDestroying()) continue;
-            if (o->tag == tag) return o;
-            for (auto cit = o->children().rbegin(); cit != o->children().rend(); ++cit)
-                stack.push_back(cit->get());
-        }
-    }
-    return nullptr;
+    GameObject* found = nullptr;
+    WalkObjects({active_.get(), persistent_.get()}, false, [&](GameObject& o) {
+        if (o.tag == tag) found = &o;
+        return found == nullptr;
+    });
+    return found;
 }
 
 nlohmann::json Engine::TakeSoundEvents() {

@@ -13,17 +13,10 @@ namespace {
 
 using ScrollRectTest = test::EngineFixture;
 
-GameObject& Canvas(Scene& s) {
-    auto& canvas = s.CreateObject("Canvas");
-    canvas.localPosition = {0, 0, CANVAS_DEPTH};
-    canvas.localScale = {1 / CANVAS_PX_PER_UNIT, 1 / CANVAS_PX_PER_UNIT, 1};
-    return canvas;
-}
-
 TEST_F(ScrollRectTest, GridPlacesChildrenRowByRowAndFitsItsHeight) {
     GameObject* grid = nullptr;
     LoadScene([&](Scene& s) {
-        grid = &Canvas(s).CreateChild("Grid");
+        grid = &test::MakeCanvas(s).CreateChild("Grid");
         grid->size = {400, 0};
         grid->pivot = {0.5f, 1};
         auto& layout = grid->AddComponent<GridLayout>();
@@ -47,7 +40,7 @@ TEST_F(ScrollRectTest, DraggingScrollsWithinLimitsAndCancelsTheClick) {
     GameObject* content = nullptr;
     int clicks = 0;
     LoadScene([&](Scene& s) {
-        auto& view = Canvas(s).CreateChild("View");
+        auto& view = test::MakeCanvas(s).CreateChild("View");
         view.size = {1080, 1000};
         view.AddComponent<RectMask>();
         view.AddComponent<Image>().color = Color{0, 0, 0, 0};

@@ -11,14 +11,6 @@ namespace {
 
 using TouchTest = test::EngineFixture;
 
-// A canvas the way scenes build it: at depth 90, one canvas pixel per local unit.
-GameObject& Canvas(Scene& s) {
-    auto& canvas = s.CreateObject("Canvas");
-    canvas.localPosition = {0, 0, CANVAS_DEPTH};
-    canvas.localScale = {1 / CANVAS_PX_PER_UNIT, 1 / CANVAS_PX_PER_UNIT, 1};
-    return canvas;
-}
-
 GameObject& MakeButton(GameObject& parent, const std::string& name, Vec3 pos, int& clicks) {
     auto& o = parent.CreateChild(name);
     o.localPosition = pos;
@@ -33,7 +25,7 @@ TEST_F(TouchTest, TheTopmostTargetTakesTheTouchAndABlockerStopsIt) {
     GameObject* blocker = nullptr;
     GameObject* top = nullptr;
     LoadScene([&](Scene& s) {
-        auto& canvas = Canvas(s);
+        auto& canvas = test::MakeCanvas(s);
         MakeButton(canvas, "Below", {0, 0, 0}, below);
         top = &MakeButton(canvas, "Above", {50, 0, 0}, above);  // overlaps, drawn later
         blocker = &canvas.CreateChild("Blocker");
@@ -73,7 +65,7 @@ TEST_F(TouchTest, TheTopmostTargetTakesTheTouchAndABlockerStopsIt) {
 TEST_F(TouchTest, ScreenRectFollowsTheLetterBox) {
     GameObject* o = nullptr;
     LoadScene([&](Scene& s) {
-        o = &Canvas(s).CreateChild("Box");
+        o = &test::MakeCanvas(s).CreateChild("Box");
         o->size = {1080, 1920};
     });
     Rect r = engine().ScreenRect(*o);

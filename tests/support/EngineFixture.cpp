@@ -2,6 +2,13 @@
 
 namespace ww::test {
 
+engine::GameObject& MakeCanvas(engine::Scene& scene) {
+    auto& canvas = scene.CreateObject("Canvas");
+    canvas.localPosition = {0, 0, engine::CANVAS_DEPTH};
+    canvas.localScale = {1 / engine::CANVAS_PX_PER_UNIT, 1 / engine::CANVAS_PX_PER_UNIT, 1};
+    return canvas;
+}
+
 EngineFixture::EngineFixture() : services_(std::make_unique<engine::Services>()) {
     services_->random.Seed(12345);
     services_->clock.Set(1'700'000'000.0);

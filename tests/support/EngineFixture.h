@@ -14,6 +14,9 @@
 
 namespace ww::test {
 
+// A canvas root the way scenes build one: at depth 90, one canvas pixel per local unit.
+engine::GameObject& MakeCanvas(engine::Scene& scene);
+
 class EngineFixture : public ::testing::Test {
   protected:
     EngineFixture();
