@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include <chrono>
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <thread>
@@ -66,11 +67,21 @@ int App::Run() {
     return options_.automation ? RunAutomation() : RunInteractive();
 }
 
+namespace {
+// Ctrl+C or a polite kill ends the game like closing its window: quit hooks, then a save.
+volatile std::sig_atomic_t stopRequested = 0;
+extern "C" void RequestStop(int) {
+    stopRequested = 1;
+}
+}  // namespace
+
 int App::RunInteractive() {
+    std::signal(SIGINT, RequestStop);
+    std::signal(SIGTERM, RequestStop);
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
     bool paused = false;
-    while (!services_->quitRequested()) {
+    while (!services_->quitRequested() && !stopRequested) {
         AppEvents events;
         engine_->backend().PollEvents(engine_->input(), events);
         if (events.pause && !paused) {
