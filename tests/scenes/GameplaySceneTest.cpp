@@ -102,6 +102,35 @@ TEST_F(GameplaySceneTest, TheBackKeyOpensThePauseMenuOnlyWhenNoDialogShows) {
     EXPECT_EQ(Current(), "") << "the press closed the shop and opened nothing";
 }
 
+TEST_F(GameplaySceneTest, ThePauseMenuLeadsOnOrBack) {
+    struct Case {
+        const char* button;
+        int scene;           // where the player ends up
+        const char* dialog;  // what is in front afterwards
+    };
+    for (const auto& c : std::vector<Case>{{"ButtonContinue", GAMEPLAY_SCENE, ""},
+                                           {"ButtonMenu", LEVEL_SCENE, ""},
+                                           {"ButtonHome", HOME_SCENE, ""},
+                                           {"ButtonHowToPlay", GAMEPLAY_SCENE, "HowtoPlay"},
+                                           {"ButtonRate", GAMEPLAY_SCENE, ""}}) {
+        SCOPED_TRACE(c.button);
+        Play(0, 1, 3);
+        DialogController::instance->ShowDialog(framework::DialogType::Pause,
+                                               framework::DialogShow::REPLACE_CURRENT);
+        Step(0.3f);
+        GameObject* button = engine().Find(std::string("Pause/Panel/") + c.button);
+        ASSERT_NE(button, nullptr);
+        Tap(engine().ScreenRect(*button).Center());
+        Step(1.0f);
+        EXPECT_EQ(engine().activeSceneIndex(), c.scene);
+        if (c.scene == GAMEPLAY_SCENE) {
+            EXPECT_EQ(Current(), c.dialog);
+        }
+    }
+    EXPECT_EQ(services().links.TakeOpened(),
+              std::vector<std::string>{"https://wordwheel.example.org/rate"});
+}
+
 TEST_F(GameplaySceneTest, ALevelThatCannotLoadGoesBackToLevelSelection) {
     LogCapture log;
     services().resources.SetRoot(WW_TEST_SOURCE_DIR "/tests/scenes");  // no catalogue here

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "engine/Animator.h"
@@ -102,11 +103,17 @@ TEST_F(SceneFrameworkTest, DialogsAreNamedAfterTheirTypeAndHaveNamedButtons) {
         EXPECT_EQ(dialog->dialogType, type);
         Step(0.3f);  // the appearing animation is over
         EXPECT_TRUE(dialog->IsIdle());
+        // The real dialogs close through their own button; placeholders show their name.
+        const std::map<DialogType, std::string> closingButton{
+            {DialogType::YesNo, "ButtonYes"},
+            {DialogType::Ok, "ButtonOk"},
+            {DialogType::HowtoPlay, "ButtonOk"},
+            {DialogType::Pause, "ButtonContinue"}};
         if (type == DialogType::YesNo) {
             EXPECT_NE(engine().Find(name + "/Panel/ButtonNo"), nullptr);
-            Tap(name + "/Panel/ButtonYes");
-        } else if (type == DialogType::Ok) {
-            Tap(name + "/Panel/ButtonOk");
+        }
+        if (auto it = closingButton.find(type); it != closingButton.end()) {
+            Tap(name + "/Panel/" + it->second);
         } else {
             EXPECT_EQ(engine().Find(name + "/Panel/Title")->GetComponent<Text>()->text, name);
             Tap(name + "/Panel/ButtonClose");

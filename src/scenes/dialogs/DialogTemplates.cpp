@@ -8,6 +8,8 @@ std::array<engine::Template, framework::DIALOG_TYPE_COUNT> BaseDialogs() {
         templates[size_t(i)] = PlaceholderDialog(framework::DialogType(i));
     templates[size_t(framework::DialogType::YesNo)] = BuildYesNoDialog;
     templates[size_t(framework::DialogType::Ok)] = BuildOkDialog;
+    templates[size_t(framework::DialogType::Pause)] = BuildPauseDialog;
+    templates[size_t(framework::DialogType::HowtoPlay)] = BuildHowToPlayDialog;
     return templates;
 }
 

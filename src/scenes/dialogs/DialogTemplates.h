@@ -12,6 +12,8 @@ namespace ww::scenes::dialogs {
 
 void BuildYesNoDialog(engine::GameObject& root);
 void BuildOkDialog(engine::GameObject& root);
+void BuildPauseDialog(engine::GameObject& root);
+void BuildHowToPlayDialog(engine::GameObject& root);
 // A plain Dialog with a title naming `type` and a ButtonClose.
 engine::Template PlaceholderDialog(framework::DialogType type);
 
