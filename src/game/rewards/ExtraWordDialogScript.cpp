@@ -1,0 +1,104 @@
+#include "game/rewards/ExtraWordDialogScript.h"
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/ui/Text.h"
+#include "framework/CUtils.h"
+#include "framework/MonoUtilsScript.h"
+#include "game/rewards/CurrencyController.h"
+#include "game/rewards/ExtraProgressScript.h"
+#include "game/rewards/ExtraWordScript.h"
+#include "game/rewards/RubyFlyScript.h"
+#include "storage/Prefs.h"
+
+namespace ww::game {
+
+using engine::GameObject;
+using engine::Vec3;
+using storage::Prefs;
+
+void ExtraWordDialogScript::Start() {
+    Dialog::Start();
+    if (extraProgress) {
+        extraProgress->target = float(Prefs::extraTarget());
+        extraProgress->current(float(Prefs::extraProgress()));
+    }
+    UpdateUI();
+}
+
+void ExtraWordDialogScript::UpdateUI() {
+    if (!extraProgress) return;
+    float target = extraProgress->target;
+    float current = extraProgress->current();
+    if (claimButton) claimButton->SetActive(target <= current);
+    if (progressText)
+        progressText->text = std::to_string(int(current)) + "/" + std::to_string(int(target));
+}
+
+void ExtraWordDialogScript::Claim() {
+    if (!extraProgress) return;
+    int t = int(extraProgress->target);
+    // A target below one step would pay nothing and could be claimed forever.
+    if (t < TARGET_STEP || extraProgress->current() < extraProgress->target) {
+        engine::Log::Error("ExtraWordDialogScript: nothing to claim at " +
+                           std::to_string(int(extraProgress->current())) + "/" + std::to_string(t));
+        UpdateUI();
+        return;
+    }
+    claimQuantity = (t / TARGET_STEP) * RUBIES_PER_STEP;
+    extraProgress->current(extraProgress->current() - float(t));
+    Prefs::extraProgress(int(extraProgress->current()));
+    UpdateUI();
+    StartCoroutine(ClaimEffect());
+    if (ExtraWordScript::instance) ExtraWordScript::instance->OnClaimed();
+
+    if (Prefs::extraTarget() == FIRST_TARGET && Prefs::totalExtraAdded() > RAISE_AFTER_TOTAL) {
+        Prefs::extraTarget(RAISED_TARGET);
+        extraProgress->target = float(RAISED_TARGET);
+        UpdateUI();
+    }
+}
+
+engine::Routine ExtraWordDialogScript::ClaimEffect() {
+    int quantity = claimQuantity;
+    GameObject* balance = engine().FindWithTag("RubyBalance");
+    auto* utils = framework::MonoUtilsScript::instance;
+    if (!balance || !claimTr || !utils || !utils->rubyFly) {
+        // The progress is already spent: pay at once rather than lose the rubies.
+        engine::Log::Error(
+            "ExtraWordDialogScript: no \"RubyBalance\", claim point or ruby template; "
+            "crediting " +
+            std::to_string(quantity) + " rubies without their flight");
+        CurrencyController::CreditBalance(quantity);
+        co_return;
+    }
+    Vec3 begin = claimTr->position();
+    Vec3 end = balance->position();
+    std::vector<Vec3> path{begin, framework::CUtils::GetMiddlePoint(begin, end, PATH_BEND), end};
+
+    auto& tweens = engine().tweens();
+    for (int i = 0; i < quantity; ++i) {
+        GameObject& ruby = engine().Instantiate(utils->rubyFly, "RubyFly");
+        ruby.SetPosition(begin);
+        ruby.localScale = {RUBY_START_SCALE, RUBY_START_SCALE, RUBY_START_SCALE};
+        engine::Ref<GameObject> flying(ruby);
+        tweens.MoveAlongPathAtSpeed(ruby, path, RUBY_SPEED).OnComplete([flying] {
+            if (auto* script = flying ? flying->GetComponent<RubyFlyScript>() : nullptr)
+                script->OnMoveComplete();
+        });
+        tweens.ScaleTo(ruby, {RUBY_FLIGHT_SCALE, RUBY_FLIGHT_SCALE, RUBY_FLIGHT_SCALE},
+                       RUBY_GROW_TIME);
+        co_await engine::WaitForSeconds{RUBY_INTERVAL};
+    }
+}
+
+void ExtraWordDialogScript::DescribeFields(nlohmann::json& out) const {
+    Dialog::DescribeFields(out);
+    out["claimQuantity"] = claimQuantity;
+}
+
+}  // namespace ww::game

@@ -1,0 +1,54 @@
+// The extra-word reward dialog: the bonus bar with its progress as "current/target" and, while
+// the progress reaches the target, a claim button. A claim takes one target's worth of
+// progress (saved at once), pays (target / 5) x 2 rubies that fly one by one from the claim
+// point to the ruby balance (each credits itself on landing), and, once more than 10 extra
+// words were ever found, raises the target from 5 to 10 for good. Rubies not yet launched
+// when the dialog goes are never launched; rubies in the air land and pay on their own.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/GameObject.h"
+#include "engine/Routine.h"
+#include "framework/Dialog.h"
+
+namespace ww::engine {
+class Text;
+}
+
+namespace ww::game {
+
+class ExtraProgressScript;
+
+class ExtraWordDialogScript : public framework::Dialog {
+  public:
+    static constexpr int TARGET_STEP = 5;  // rubies are paid per five of the target
+    static constexpr int RUBIES_PER_STEP = 2;
+    static constexpr int FIRST_TARGET = 5;
+    static constexpr int RAISED_TARGET = 10;
+    static constexpr int RAISE_AFTER_TOTAL = 10;  // strictly more extra words ever found
+    static constexpr float PATH_BEND = -0.4f;     // world units, to the right of the flight
+    static constexpr float RUBY_SPEED = 30;       // world units per second
+    static constexpr float RUBY_START_SCALE = 0.5f;
+    static constexpr float RUBY_FLIGHT_SCALE = 0.7f;
+    static constexpr float RUBY_GROW_TIME = 0.3f;
+    static constexpr float RUBY_INTERVAL = 0.1f;
+
+    // Set in the scene.
+    engine::Ref<engine::GameObject> claimTr;
+    engine::Ref<ExtraProgressScript> extraProgress;
+    engine::Ref<engine::GameObject> claimButton;
+    engine::Ref<engine::Text> progressText;
+
+    std::int32_t claimQuantity = 0;
+
+    void Start() override;
+    void Claim();
+    void DescribeFields(nlohmann::json& out) const override;
+
+  private:
+    void UpdateUI();
+    engine::Routine ClaimEffect();
+};
+
+}  // namespace ww::game

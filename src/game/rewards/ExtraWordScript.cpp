@@ -1,0 +1,165 @@
+#include "game/rewards/ExtraWordScript.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "framework/CUtils.h"
+#include "framework/MonoUtilsScript.h"
+#include "framework/Timer.h"
+#include "game/board/GameStateScript.h"
+#include "game/wheel/TextPreviewScript.h"
+#include "storage/Prefs.h"
+
+namespace ww::game {
+
+using engine::GameObject;
+using engine::Vec3;
+using storage::Prefs;
+
+ExtraWordScript* ExtraWordScript::instance = nullptr;
+
+void ExtraWordScript::Awake() {
+    instance = this;
+}
+
+void ExtraWordScript::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void ExtraWordScript::Start() {
+    world = GameStateScript::currentWorld;
+    subWorld = GameStateScript::currentSubWorld;
+    level = GameStateScript::currentLevel;
+    extraWords = Prefs::GetExtraWords(world, subWorld, level);
+    if (existMessage) {
+        existMessage->SetActive(false);
+        existMessageCG = existMessage->GetComponent<engine::CanvasGroup>();
+    }
+    UpdateUI();
+}
+
+void ExtraWordScript::UpdateUI() {
+    if (lightOpenEffect) lightOpenEffect->SetActive(Prefs::extraProgress() >= Prefs::extraTarget());
+}
+
+void ExtraWordScript::OnClaimed() {
+    UpdateUI();
+}
+
+void ExtraWordScript::ProcessWorld(const std::string& word) {
+    if (std::find(extraWords.begin(), extraWords.end(), word) != extraWords.end()) {
+        if (!isMessageShowing) {
+            isMessageShowing = true;
+            ShowMessage();
+        }
+        return;
+    }
+
+    // The word is saved whatever happens to its flight; the flight is only what the player sees.
+    auto* utils = framework::MonoUtilsScript::instance;
+    if (utils && utils->letter && beginPoint && endPoint) {
+        Vec3 begin = beginPoint->position();
+        Vec3 end = endPoint->position();
+        std::vector<Vec3> path{begin, framework::CUtils::GetMiddlePoint(begin, end, PATH_BEND),
+                               end};
+
+        GameObject& object = engine().Instantiate(utils->letter, "ExtraWord");
+        auto* label = object.GetComponent<engine::Text>();
+        if (!label) label = &object.AddComponent<engine::Text>();
+        label->text = word;
+        label->fontSize = flyFontSize;
+        object.SetPosition(begin);
+        if (GameObject* layer = utils->textFlyTransform.get()) object.SetParent(layer, true);
+        auto* preview = TextPreviewScript::instance;
+        if (preview && preview->text) object.localScale = preview->text->gameObject().localScale;
+        flyText = label;
+
+        engine::Ref<engine::Text> landed(*label);
+        engine()
+            .tweens()
+            .MoveAlongPath(object, std::move(path), FLIGHT_TIME)
+            .OnComplete([this, landed] { OnTextMoveToComplete(landed); }, this);
+    } else {
+        engine::Log::Error("ExtraWordScript: no letter template or flight points; " + word +
+                           " is counted without its flight");
+    }
+    AddNewExtraWord(word);
+}
+
+void ExtraWordScript::AddNewExtraWord(const std::string& word) {
+    extraWords.push_back(word);
+    Prefs::SetExtraWords(world, subWorld, level, extraWords);
+    Prefs::extraProgress(Prefs::extraProgress() + 1);
+    Prefs::totalExtraAdded(Prefs::totalExtraAdded() + 1);
+}
+
+void ExtraWordScript::OnTextMoveToComplete(engine::Ref<engine::Text> label) {
+    UpdateUI();
+    if (lightEffect && !(lightOpenEffect && lightOpenEffect->activeSelf())) {
+        lightEffect->SetActive(true);
+        engine()
+            .tweens()
+            .RotateBy(*lightEffect, LIGHT_TURN, LIGHT_TURN_TIME)
+            .OnComplete([this] { OnLightRotateComplete(); }, this);
+    }
+    if (label) {
+        GameObject& object = label->gameObject();
+        engine()
+            .tweens()
+            .ValueTo(object, label->color.a, 0, LABEL_FADE_TIME,
+                     [label](float alpha) {
+                         if (label) label->color.a = alpha;
+                     })
+            .IgnoreTimeScale();
+        engine().Destroy(object, LABEL_FADE_TIME);
+    }
+    if (onWordLanded) onWordLanded();
+}
+
+void ExtraWordScript::OnLightRotateComplete() {
+    if (lightEffect) lightEffect->SetActive(false);
+}
+
+void ExtraWordScript::ShowMessage() {
+    if (!existMessage) {
+        isMessageShowing = false;
+        return;
+    }
+    existMessage->SetActive(true);
+    OnMessageUpdate(0);
+    engine()
+        .tweens()
+        .ValueTo(gameObject(), 0, 1, MESSAGE_FADE_TIME, [this](float v) { OnMessageUpdate(v); })
+        .OnComplete([this] { OnMessageShowComplete(); }, this);
+}
+
+void ExtraWordScript::OnMessageShowComplete() {
+    framework::Timer::Schedule(*this, MESSAGE_HOLD_TIME, [this] {
+        engine()
+            .tweens()
+            .ValueTo(gameObject(), 1, 0, MESSAGE_FADE_TIME, [this](float v) { OnMessageUpdate(v); })
+            .OnComplete([this] { OnMessageHideComplete(); }, this);
+    });
+}
+
+void ExtraWordScript::OnMessageHideComplete() {
+    isMessageShowing = false;
+}
+
+void ExtraWordScript::OnMessageUpdate(float value) {
+    if (existMessageCG) existMessageCG->alpha = value;
+}
+
+void ExtraWordScript::DescribeFields(nlohmann::json& out) const {
+    out["extraWords"] = extraWords;
+    out["world"] = world;
+    out["subWorld"] = subWorld;
+    out["level"] = level;
+    out["isMessageShowing"] = isMessageShowing;
+}
+
+}  // namespace ww::game
