@@ -1,0 +1,54 @@
+// One button of the level grid. Before its first frame it takes its level from the
+// selection (world, sub-world) and its index among its siblings, shows the number (level
+// + 1) and the level's state against the unlocked position: solved, current (number and
+// star) or locked (no number, no star, no touches). When the level's record exists it lays
+// the level's letters out on a small disk in the wheel's saved order, making and saving that
+// order first when the level has none, so the disk and the gameplay wheel always agree.
+// Choosing the button selects the level and opens gameplay behind the fade with one of the
+// gameplay tracks.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "game/board/GameLevelScript.h"
+#include "game/navigation/Picture.h"
+
+namespace ww::game {
+
+class LevelButtonScript : public engine::Component {
+  public:
+    static constexpr float RADIUS = 40;
+
+    // Set in the template.
+    engine::Ref<engine::Text> levelText;
+    engine::Ref<engine::GameObject> centerPoint;
+    engine::Ref<engine::Image> background;
+    engine::Ref<engine::Image> star;
+    Picture solvedSprite;
+    Picture currentSprite;
+    Picture lockedSprite;
+
+    int world = 0;
+    int subWorld = 0;
+    int level = 0;
+    std::vector<engine::Vec3> letterLocalPositions;
+    std::vector<engine::Ref<engine::Text>> letterTexts;
+    std::shared_ptr<const GameLevelScript> gameLevel;
+
+    void Start() override;
+    void Load();
+    void OnButtonClick();
+    void DescribeFields(nlohmann::json& out) const override;
+
+  private:
+    bool locked_ = false;
+};
+
+}  // namespace ww::game

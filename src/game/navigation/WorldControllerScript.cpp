@@ -1,0 +1,43 @@
+#include "game/navigation/WorldControllerScript.h"
+
+#include <algorithm>
+
+#include "game/board/GameStateScript.h"
+
+namespace ww::game {
+
+WorldControllerScript* WorldControllerScript::instance = nullptr;
+
+void WorldControllerScript::Awake() {
+    BaseController::Awake();
+    instance = this;
+}
+
+void WorldControllerScript::Start() {
+    BaseController::Start();
+    UpdateUI();
+    if (engine::ScrollRect* scroll = snapScroll.get()) {
+        if (engine::GameObject* content = scrollContent.get(); content && content->childCount()) {
+            // The selection may point past the last world once the game is complete.
+            int last = int(content->childCount()) - 1;
+            scroll->ScrollToPage(std::clamp(GameStateScript::currentWorld, 0, last), false);
+        }
+    }
+}
+
+void WorldControllerScript::Update() {
+    UpdateUI();
+}
+
+void WorldControllerScript::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void WorldControllerScript::UpdateUI() {
+    engine::GameObject* content = scrollContent.get();
+    engine::GameObject* screen = mainUI.get();
+    if (!content || !screen) return;
+    content->size.x = screen->size.x * float(content->childCount());
+}
+
+}  // namespace ww::game

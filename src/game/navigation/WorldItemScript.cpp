@@ -1,0 +1,99 @@
+#include "game/navigation/WorldItemScript.h"
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "framework/CUtils.h"
+#include "framework/Sound.h"
+#include "game/board/ConstScript.h"
+#include "game/board/GameStateScript.h"
+#include "game/board/UtilsScript.h"
+#include "game/navigation/UnlockState.h"
+#include "storage/Prefs.h"
+
+namespace ww::game {
+
+namespace {
+
+constexpr int LEVEL_SCENE = 2;
+
+void SetShown(engine::Component* component, bool shown) {
+    if (component) component->gameObject().SetActive(shown);
+}
+
+}  // namespace
+
+void WorldItemScript::Start() {
+    SetShown(clearImage.get(), false);
+
+    engine::GameObject& self = gameObject();
+    engine::GameObject* page = self.parent() ? self.parent()->parent() : nullptr;
+    world = page ? page->siblingIndex() : -1;
+    subWorld = self.siblingIndex();
+    if (world < 0 || world >= UtilsScript::NUM_WORLD || subWorld >= ConstScript::NUM_SUBWORLD) {
+        // A page or an entry the level table does not know: it must not lead anywhere.
+        engine::Log::Error("WorldItemScript: entry " + self.path() + " stands for world " +
+                           std::to_string(world) + ", sub-world " + std::to_string(subWorld) +
+                           ", which has no levels; shown locked");
+        ShowLocked(0);
+        return;
+    }
+
+    const int n = UtilsScript::GetNumLevels(world, subWorld);
+    switch (SubWorldState(world, subWorld)) {
+        case UnlockState::Solved:
+            if (processText) processText->text = std::to_string(n) + "/" + std::to_string(n);
+            SetShown(clearImage.get(), true);
+            if (txtNumlevelMax) txtNumlevelMax->color = REACHABLE_COLOR;
+            SetShown(processText.get(), true);
+            break;
+        case UnlockState::Current:
+            if (processText)
+                processText->text =
+                    std::to_string(storage::Prefs::unlockedLevel()) + "/" + std::to_string(n);
+            if (txtNumlevelMax) txtNumlevelMax->color = REACHABLE_COLOR;
+            SetShown(processText.get(), true);
+            break;
+        case UnlockState::Locked:
+            ShowLocked(n);
+            break;
+    }
+
+    if (engine::Button* b = button.get()) b->AddListener([this] { OnButtonClick(); }, this);
+}
+
+void WorldItemScript::ShowLocked(int numLevels) {
+    locked_ = true;
+    for (const auto& graphic : {itemName, itemNumber, itemNumberBack})
+        if (graphic) SetColorAlpha(*graphic, LOCKED_ALPHA);
+    if (button) button->interactable = false;
+    if (play) playUnactive.ApplyTo(*play);
+    if (processText) processText->text = "0/" + std::to_string(numLevels);
+    SetShown(processText.get(), false);
+}
+
+void WorldItemScript::OnButtonClick() {
+    // The button is not interactable when locked; this keeps a direct call harmless too.
+    if (locked_) return;
+    GameStateScript::currentWorld = world;
+    GameStateScript::currentSubWorld = subWorld;
+    GameStateScript::currentSubWorldName = subWorldName ? subWorldName->text : std::string{};
+    framework::CUtils::LoadScene(LEVEL_SCENE, true);
+    if (framework::Sound::instance)
+        framework::Sound::instance->PlayButton(framework::Sound::Button::Default);
+}
+
+void WorldItemScript::SetColorAlpha(engine::Graphic& graphic, float alpha) {
+    graphic.color.a = alpha;
+}
+
+void WorldItemScript::DescribeFields(nlohmann::json& out) const {
+    out["world"] = world;
+    out["subWorld"] = subWorld;
+    out["locked"] = locked_;
+    if (processText) out["processText"] = processText->text;
+}
+
+}  // namespace ww::game
