@@ -1,0 +1,37 @@
+// The dialog that ends a level, and where progression happens. As it starts (after the
+// dialog base's start) it moves the selection on to the level after the completed one,
+// across sub-worlds and worlds, and when the completed level was the furthest unlocked it
+// unlocks that next level. The selection moves on also when a solved level was replayed;
+// the unlocked position then stays. Next plays the next level, Menu returns to the level
+// grid; both go to the world selection instead when a sub-world has just been finished.
+// Nothing here saves: the unlock reaches the disk with the next scene's save.
+#pragma once
+
+#include "engine/Animator.h"
+#include "engine/Object.h"
+#include "framework/Dialog.h"
+
+namespace ww::game {
+
+class WinDialogScript : public framework::Dialog {
+  public:
+    engine::Ref<engine::Animator> titleAnim;  // set in the scene; not driven here
+
+    int numLevels = 0;
+    bool isLastLevel = false;
+    int subWorld = 0;
+    int level = 0;
+
+    void Start() override;
+    void CheckUnlock();
+    void NextClick();
+    void MenuClick();
+    void LeaderboardClick();
+    void DescribeFields(nlohmann::json& out) const override;
+
+  private:
+    bool FinishedSubWorld() const { return level + 1 == numLevels; }
+    bool checked_ = false;
+};
+
+}  // namespace ww::game
