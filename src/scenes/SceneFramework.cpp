@@ -8,6 +8,7 @@
 #include "scenes/GameConfigDefaults.h"
 #include "scenes/PersistentServices.h"
 #include "scenes/dialogs/DialogTemplates.h"
+#include "scenes/dialogs/WinDialogTemplate.h"
 #include "scenes/theme/Theme.h"
 
 namespace ww::scenes {
@@ -29,7 +30,9 @@ void ConfigureController(framework::BaseController& controller, const SceneSetti
 }
 
 void EndSceneServices(Scene& scene, GameObject& services) {
-    services.AddComponent<framework::DialogController>().baseDialogs = dialogs::BaseDialogs();
+    auto templates = dialogs::BaseDialogs();
+    templates[size_t(framework::DialogType::Win)] = dialogs::BuildWinDialog;
+    services.AddComponent<framework::DialogController>().baseDialogs = std::move(templates);
 
     // Same layer as the dialogs and earlier in the tree: above the scene, beneath them.
     Ui overlay = Ui::CanvasRoot(scene, "DialogOverlay").Layer(DIALOG_LAYER);

@@ -13,8 +13,10 @@
 #include "game/board/FixIssues.h"
 #include "scenes/Builder.h"
 #include "scenes/GameplayScene.h"
+#include "scenes/LevelScene.h"
 #include "scenes/PersistentServices.h"
 #include "scenes/SceneFramework.h"
+#include "scenes/WorldScene.h"
 #include "scenes/gameplay/WheelTemplates.h"
 #include "scenes/theme/Theme.h"
 
@@ -114,12 +116,10 @@ void RegisterScenes(Engine& engine, const SceneSettings& settings) {
         s.CreateObject("FixIssues").AddComponent<game::FixIssues>();
         BuildPlaceholder(s, settings, {"Home", Music::Type::Menu}, "wordwheel", WORLD_SCENE);
     });
-    engine.RegisterScene(WORLD_SCENE, "World", [settings](Scene& s) {
-        BuildPlaceholder(s, settings, {"World", Music::Type::Menu}, "Worlds", LEVEL_SCENE);
-    });
-    engine.RegisterScene(LEVEL_SCENE, "Level", [settings](Scene& s) {
-        BuildPlaceholder(s, settings, {"Level", Music::Type::Menu}, "Levels", GAMEPLAY_SCENE);
-    });
+    engine.RegisterScene(WORLD_SCENE, "World",
+                         [settings](Scene& s) { BuildWorldScene(s, settings); });
+    engine.RegisterScene(LEVEL_SCENE, "Level",
+                         [settings](Scene& s) { BuildLevelScene(s, settings); });
     engine.RegisterScene(GAMEPLAY_SCENE, "Main",
                          [settings](Scene& s) { BuildGameplayScene(s, settings); });
 }

@@ -30,7 +30,10 @@ TEST(FrameworkAutomation, SceneChangesGoBehindTheFader) {
         frame = r["frame"];
         json state = game.Send(R"({"cmd":"state"})");
         EXPECT_EQ(ComponentOf(state, "ScreenFader")["isBusy"], false);
-        EXPECT_EQ(ComponentOf(state, "BaseController")["sceneName"], index == 1 ? "World" : "Home");
+        // The world selection's controller is a BaseController of its own type.
+        json controller =
+            ComponentOf(state, index == 1 ? "WorldControllerScript" : "BaseController");
+        EXPECT_EQ(controller["sceneName"], index == 1 ? "World" : "Home");
         EXPECT_EQ(game.Send(R"({"cmd":"find","name":"PersistentServices"})")["objects"].size(), 1u);
     }
     EXPECT_EQ(ComponentOf(game.Send(R"({"cmd":"state"})"), "BaseController")["numofEnterScene"], 2);

@@ -20,6 +20,7 @@
 #include "framework/Sound.h"
 #include "framework/Toast.h"
 #include "game/board/ConstScript.h"
+#include "game/board/GameStateScript.h"
 #include "game/board/UtilsScript.h"
 #include "game/rewards/CurrencyController.h"
 #include "scenes/GameConfigDefaults.h"
@@ -112,7 +113,17 @@ TEST_F(SceneFrameworkTest, DialogsAreNamedAfterTheirTypeAndHaveNamedButtons) {
         if (type == DialogType::YesNo) {
             EXPECT_NE(engine().Find(name + "/Panel/ButtonNo"), nullptr);
         }
-        if (auto it = closingButton.find(type); it != closingButton.end()) {
+        if (type == DialogType::Win) {
+            // Its buttons lead to other scenes (tested with the win dialog itself).
+            EXPECT_EQ(engine().Find(name + "/Panel/Title")->GetComponent<Text>()->text,
+                      "Level complete!");
+            for (const char* button : {"ButtonNext", "ButtonMenu", "ButtonLeaderboard"})
+                EXPECT_NE(engine().Find(name + "/Panel/" + button), nullptr) << button;
+            Tap(name + "/Panel/ButtonLeaderboard");
+            EXPECT_TRUE(dialogs().IsDialogShowing());
+            dialogs().CloseCurrentDialog();
+            game::GameStateScript::currentLevel = 0;
+        } else if (auto it = closingButton.find(type); it != closingButton.end()) {
             Tap(name + "/Panel/" + it->second);
         } else {
             EXPECT_EQ(engine().Find(name + "/Panel/Title")->GetComponent<Text>()->text, name);

@@ -1,0 +1,149 @@
+#include "scenes/LevelScene.h"
+
+#include <string>
+
+#include "engine/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "framework/CUtils.h"
+#include "framework/MonoUtilsScript.h"
+#include "framework/MyButton.h"
+#include "game/navigation/LevelButtonScript.h"
+#include "game/navigation/SelectLevelControllerScript.h"
+#include "scenes/Builder.h"
+#include "scenes/SceneFramework.h"
+#include "scenes/Scenes.h"
+#include "scenes/theme/Theme.h"
+
+namespace ww::scenes {
+
+namespace {
+
+using namespace ww::engine;
+namespace color = theme::color;
+namespace size = theme::size;
+
+constexpr Vec2 TILE{size::LEVEL_TILE, size::LEVEL_TILE + 32};
+constexpr int COLUMNS = 5;
+constexpr Vec2 TILE_SPACING{36, 40};
+constexpr float GRID_TOP = CANVAS_HEIGHT / 2 - 230;
+constexpr float GRID_HEIGHT = CANVAS_HEIGHT - 230 - 40;
+// The disk's 40 local units of radius, drawn at this scale on the tile.
+constexpr float DISK_SCALE = 0.72f;
+constexpr float DISK_Y = -42;
+constexpr float DISK_SIDE = 2 * (game::LevelButtonScript::RADIUS + 26) * DISK_SCALE;
+constexpr float TILE_LINE = 8;  // the current level's outline
+
+class ButtonLoadScene : public framework::MyButton {
+  public:
+    explicit ButtonLoadScene(int scene) : scene_(scene) {}
+    void OnButtonClick() override {
+        MyButton::OnButtonClick();
+        framework::CUtils::LoadScene(scene_, true);
+    }
+
+  private:
+    int scene_;
+};
+
+game::Picture TilePicture(Color fill, Color outline = {0, 0, 0, 0}, float outlineWidth = 0) {
+    game::Picture picture;
+    picture.shape.kind = ShapeKind::RoundedRect;
+    picture.shape.cornerRadius = 36;
+    picture.shape.borderColor = outline;
+    picture.shape.borderWidth = outlineWidth;
+    picture.color = fill;
+    return picture;
+}
+
+}  // namespace
+
+void BuildDiskLetter(GameObject& object) {
+    object.size = {60, 60};
+    auto& label = object.AddComponent<Text>();
+    label.color = color::TILE_TEXT;
+    label.fontSize = 44;
+}
+
+void BuildLevelButton(GameObject& object) {
+    Ui tile(object);
+    tile.Size(TILE);
+    auto& background = tile.Fill(color::TILE_LOCKED, ShapeKind::RoundedRect, 36);
+    tile.Button();
+    auto& button = tile.Add<game::LevelButtonScript>();
+    button.background = background;
+    button.solvedSprite = TilePicture(color::TILE_SOLVED);
+    button.currentSprite = TilePicture(color::ICON_BUTTON, color::TILE_CURRENT, TILE_LINE);
+    button.lockedSprite = TilePicture(color::TILE_LOCKED.WithAlpha(0.7f));
+
+    Ui number = tile.Child("Number").At(0, TILE.y / 2 - 40).Size(TILE.x - 40, 64);
+    button.levelText = number.Label("", size::BODY_FONT + 4, color::TILE_TEXT);
+
+    Ui star = tile.Child("Star").At(TILE.x / 2 - 24, TILE.y / 2 - 24).Size(40, 40);
+    button.star = star.Icon(Icon::Star, color::COMPLIMENT);
+
+    Ui disk = tile.Child("Disk").At(0, DISK_Y).Size(DISK_SIDE, DISK_SIDE);
+    disk.Fill(Color{1, 1, 1, 0.12f}, ShapeKind::Circle).raycastTarget = false;
+    Ui centre = disk.Child("CenterPoint");
+    centre.object().localScale = {DISK_SCALE, DISK_SCALE, 1};
+    button.centerPoint = centre.object();
+}
+
+void BuildLevelScene(Scene& scene, const SceneSettings& settings) {
+    auto& controller = AddSceneFramework<game::SelectLevelControllerScript>(
+        scene, settings, {"Level", framework::Music::Type::Menu});
+    Ui canvas = Ui::CanvasRoot(scene, "Canvas");
+    Ui background = canvas.Child("Background").FullScreen();
+    auto& gradient = background.Fill(color::BACKGROUND_TOP, ShapeKind::Gradient);
+    gradient.shape.colorBottom = color::BACKGROUND_BOTTOM;
+    gradient.raycastTarget = false;
+
+    const float barY = CANVAS_HEIGHT / 2 - size::TOP_BAR_Y;
+    Ui back = canvas.Child("ButtonBack")
+                  .At(-CANVAS_WIDTH / 2 + size::TOP_BAR_Y, barY)
+                  .Size(size::ICON_BUTTON, size::ICON_BUTTON);
+    back.Fill(color::ICON_BUTTON, ShapeKind::Circle);
+    back.Button();
+    back.Add<ButtonLoadScene>(WORLD_SCENE);
+    float icon = size::ICON_BUTTON * size::ICON_RATIO;
+    back.Child("Icon").Size(icon, icon).Icon(Icon::ArrowLeft, color::ICON);
+
+    Ui title = canvas.Child("LevelName").At(0, barY).Size(760, 110);
+    controller.levelNameText = title.Label("", size::TITLE_FONT, color::TEXT);
+
+    // The view's top edge and the grid's top edge meet at rest, so scrolling down the grid
+    // is a positive height.
+    Ui view = canvas.Child("ScrollView");
+    view.object().pivot = {0.5f, 1};
+    view.At(0, GRID_TOP).Size(CANVAS_WIDTH, GRID_HEIGHT);
+    view.Add<RectMask>();
+    auto& scroll = view.Add<ScrollRect>();
+    scroll.vertical = true;
+    scroll.horizontal = false;
+
+    Ui grid = view.Child("Grid");
+    grid.object().pivot = {0.5f, 1};
+    grid.Size(CANVAS_WIDTH, 0);
+    auto& layout = grid.Add<GridLayout>();
+    layout.cellSize = TILE;
+    layout.spacing = TILE_SPACING;
+    layout.columns = COLUMNS;
+    layout.paddingTop = 20;
+    layout.paddingBottom = 60;
+    layout.fitHeight = true;
+    scroll.content = grid.object();
+
+    auto& templates = canvas.Add<framework::MonoUtilsScript>();
+    templates.levelButton = BuildLevelButton;
+    templates.letter = BuildDiskLetter;
+
+    controller.mainUI = canvas.object();
+    controller.scrollContent = grid.object();
+    controller.scrollRect = scroll;
+}
+
+}  // namespace ww::scenes

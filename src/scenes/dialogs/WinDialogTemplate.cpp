@@ -1,0 +1,66 @@
+#include "scenes/dialogs/WinDialogTemplate.h"
+
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "game/board/MainControllerScript.h"
+#include "game/navigation/WinDialogScript.h"
+#include "scenes/dialogs/DialogLayout.h"
+#include "scenes/theme/Theme.h"
+
+namespace ww::scenes::dialogs {
+
+using namespace ww::engine;
+namespace color = theme::color;
+namespace size = theme::size;
+
+namespace {
+
+constexpr float STARS_Y = 110;
+constexpr float STAR = 120;
+constexpr float REWARD_Y = -50;
+constexpr float LEADERBOARD_INSET = 70;  // from the panel's top left corner
+
+}  // namespace
+
+void BuildWinDialog(GameObject& root) {
+    DialogFrame frame = BuildDialogFrame(root, "Level complete!");
+    Ui panel = frame.panel;
+
+    Ui stars = panel.Child("Stars").At(0, STARS_Y);
+    for (int i = -1; i <= 1; ++i)
+        stars.Child("Star")
+            .At(float(i) * (STAR + 20), i == 0 ? 24 : 0)
+            .Size(STAR, STAR)
+            .Icon(Icon::Star, color::BUTTON);
+
+    Ui reward = panel.Child("Reward").At(0, REWARD_Y).Size(260, 96);
+    reward.Fill(color::BALANCE_PILL, ShapeKind::RoundedRect, 48).raycastTarget = false;
+    reward.Child("Ruby").At(-70, 0).Size(60, 60).Icon(Icon::Ruby, color::RUBY);
+    reward.Child("Amount").At(30, 0).Size(140, 90).Label(
+        "+" + std::to_string(game::MainControllerScript::COMPLETION_REWARD), size::BALANCE_FONT,
+        color::BALANCE_TEXT);
+
+    Ui menu = AddButton(panel, "ButtonMenu", "Menu", -BUTTON_PAIR_X, BUTTON_Y, false);
+    Ui next = AddButton(panel, "ButtonNext", "Next", BUTTON_PAIR_X, BUTTON_Y, true);
+
+    Ui leaderboard =
+        panel.Child("ButtonLeaderboard")
+            .At(-PANEL_SIZE.x / 2 + LEADERBOARD_INSET, PANEL_SIZE.y / 2 - LEADERBOARD_INSET)
+            .Size(size::CLOSE_BUTTON, size::CLOSE_BUTTON);
+    leaderboard.Fill(color::ICON_BUTTON, ShapeKind::Circle);
+    leaderboard.Button();
+    float icon = size::CLOSE_BUTTON * size::ICON_RATIO;
+    leaderboard.Child("Icon").Size(icon, icon).Icon(Icon::Trophy, color::ICON);
+
+    auto& dialog = root.AddComponent<game::WinDialogScript>();
+    BindDialog(dialog, frame);
+    next.object().GetComponent<Button>()->AddListener([&dialog] { dialog.NextClick(); }, &dialog);
+    menu.object().GetComponent<Button>()->AddListener([&dialog] { dialog.MenuClick(); }, &dialog);
+    leaderboard.object().GetComponent<Button>()->AddListener(
+        [&dialog] { dialog.LeaderboardClick(); }, &dialog);
+}
+
+}  // namespace ww::scenes::dialogs
