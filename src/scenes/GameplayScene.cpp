@@ -14,6 +14,7 @@
 #include "game/board/MainControllerScript.h"
 #include "game/board/WordRegionScript.h"
 #include "game/rewards/CurrencyBallance.h"
+#include "game/rewards/ExtraWordScript.h"
 #include "game/wheel/KeyboardWordInput.h"
 #include "game/wheel/LineDrawerScript.h"
 #include "game/wheel/PanScript.h"
@@ -21,6 +22,7 @@
 #include "scenes/Builder.h"
 #include "scenes/SceneFramework.h"
 #include "scenes/gameplay/BoardTemplates.h"
+#include "scenes/gameplay/RewardTemplates.h"
 #include "scenes/gameplay/WheelTemplates.h"
 #include "scenes/theme/Theme.h"
 
@@ -136,6 +138,14 @@ void BuildGameplayScene(Scene& scene, const SceneSettings& settings) {
 
     Wheel(canvas, preview, board);
 
+    // Extra words fly from the preview to the bonus button at the wheel's upper left.
+    auto& extraWords = BuildExtraWords(
+        canvas,
+        {WHEEL_CENTRE_POSITION.x - size::WHEEL_RADIUS - 100,
+         WHEEL_CENTRE_POSITION.y + size::WHEEL_RADIUS - 40},
+        {PREVIEW_POSITION.x, PREVIEW_POSITION.y + size::PREVIEW_HEIGHT}, previewObject.object());
+    board.onExtraWord = [&extraWords](const std::string& word) { extraWords.ProcessWorld(word); };
+
     // Letters fly above the board and the wheel.
     Ui fly = canvas.Child("TextFly");
     Ui banner = canvas.Child("Compliment");
@@ -149,6 +159,7 @@ void BuildGameplayScene(Scene& scene, const SceneSettings& settings) {
     templates.cell = BuildCell;
     templates.lineWord = BuildLineWord;
     templates.textFlyTransform = fly.object();
+    templates.rubyFly = BuildRubyFly;
 }
 
 }  // namespace ww::scenes

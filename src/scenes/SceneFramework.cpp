@@ -9,6 +9,7 @@
 #include "scenes/PersistentServices.h"
 #include "scenes/dialogs/DialogTemplates.h"
 #include "scenes/dialogs/WinDialogTemplate.h"
+#include "scenes/gameplay/RewardTemplates.h"
 #include "scenes/theme/Theme.h"
 
 namespace ww::scenes {
@@ -32,6 +33,7 @@ void ConfigureController(framework::BaseController& controller, const SceneSetti
 void EndSceneServices(Scene& scene, GameObject& services) {
     auto templates = dialogs::BaseDialogs();
     templates[size_t(framework::DialogType::Win)] = dialogs::BuildWinDialog;
+    templates[size_t(framework::DialogType::ExtraWord)] = dialogs::BuildExtraWordDialog;
     services.AddComponent<framework::DialogController>().baseDialogs = std::move(templates);
 
     // Same layer as the dialogs and earlier in the tree: above the scene, beneath them.

@@ -109,7 +109,8 @@ TEST_F(SceneFrameworkTest, DialogsAreNamedAfterTheirTypeAndHaveNamedButtons) {
             {DialogType::YesNo, "ButtonYes"},
             {DialogType::Ok, "ButtonOk"},
             {DialogType::HowtoPlay, "ButtonOk"},
-            {DialogType::Pause, "ButtonContinue"}};
+            {DialogType::Pause, "ButtonContinue"},
+            {DialogType::ExtraWord, "ButtonClose"}};
         if (type == DialogType::YesNo) {
             EXPECT_NE(engine().Find(name + "/Panel/ButtonNo"), nullptr);
         }
