@@ -43,10 +43,10 @@ namespace size = theme::size;
 
 // Below the top bar and above the page dots.
 constexpr float PAGES_TOP = CANVAS_HEIGHT / 2 - 240;
-constexpr float PAGES_HEIGHT = 1500;
+constexpr float PAGES_HEIGHT = 1460;
 constexpr float ENTRY_STEP = 200;    // centre to centre
 constexpr float ENTRIES_TOP = -330;  // first entry's centre, from the page's top
-constexpr float DOTS_Y = -CANVAS_HEIGHT / 2 + 120;
+constexpr float DOTS_Y = -CANVAS_HEIGHT / 2 + 110;
 constexpr float COUNTER_WIDTH = 112;  // room for "21/21"
 constexpr float DOT = 22;
 constexpr float DOT_GAP = 44;
@@ -215,10 +215,10 @@ void BuildWorldScene(Scene& scene, const SceneSettings& settings) {
         Page(content, w);
     scroll.content = content.object();
 
-    const float arrowY = PAGES_TOP - 140;
-    RoundIconButton(canvas, "ButtonPrevious", -CANVAS_WIDTH / 2 + 90, arrowY, Icon::ArrowLeft)
+    // Below the pages: a release inside the scroll view snaps it back to its page.
+    RoundIconButton(canvas, "ButtonPrevious", -CANVAS_WIDTH / 2 + 120, DOTS_Y, Icon::ArrowLeft)
         .Add<ButtonTurnPage>(scroll, -1);
-    RoundIconButton(canvas, "ButtonNextWorld", CANVAS_WIDTH / 2 - 90, arrowY, Icon::ArrowRight)
+    RoundIconButton(canvas, "ButtonNextWorld", CANVAS_WIDTH / 2 - 120, DOTS_Y, Icon::ArrowRight)
         .Add<ButtonTurnPage>(scroll, 1);
     PageDots(canvas, scroll);
 

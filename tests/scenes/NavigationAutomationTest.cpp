@@ -47,6 +47,25 @@ TEST(NavigationAutomation, ASubWorldAndALevelLeadIntoGameplay) {
     EXPECT_EQ(game.Finish(), 0);
 }
 
+TEST(NavigationAutomation, TheArrowsTurnTheWorldPages) {
+    GameProcess game;
+    game.Send(R"({"cmd":"scene","index":1})");
+    auto page = [&] { return ComponentOf(game.Send(R"({"cmd":"state"})"), "ScrollRect")["page"]; };
+    EXPECT_EQ(page(), 0);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(game.Send(R"({"cmd":"click","name":"ButtonNextWorld"})")["ok"], true);
+        game.Send(R"({"cmd":"step","frames":30})");
+    }
+    EXPECT_EQ(page(), 2);
+    // The third world's first entry is now the one on screen (and locked).
+    EXPECT_EQ(game.Send(R"({"cmd":"click","name":"WorldItem","index":10})")["ok"], true);
+    EXPECT_EQ(game.Send(R"({"cmd":"step","frames":30})")["scene"], 1);
+    game.Send(R"({"cmd":"click","name":"ButtonPrevious"})");
+    game.Send(R"({"cmd":"step","frames":30})");
+    EXPECT_EQ(page(), 1);
+    EXPECT_EQ(game.Finish(), 0);
+}
+
 TEST(NavigationAutomation, TheBackButtonReturnsToTheWorlds) {
     GameProcess game;
     game.Send(R"({"cmd":"scene","index":2})");
