@@ -121,7 +121,7 @@ void BuildGameplayScene(Scene& scene, const SceneSettings& settings) {
     // The one-off repair of saved progress must start before the board reads it.
     scene.CreateObject("FixIssues").AddComponent<game::FixIssues>();
     auto& controller = AddSceneFramework<game::MainControllerScript>(
-        scene, settings, {"Main", framework::Music::Type::Main_0});
+        scene, settings, {"Main", framework::Music::Type::None});
     Ui canvas = Ui::CanvasRoot(scene, "Canvas");
     Ui background = canvas.Child("Background").FullScreen();
     auto& gradient = background.Fill(color::BACKGROUND_TOP, ShapeKind::Gradient);

@@ -68,7 +68,9 @@ TEST_F(SceneFrameworkTest, EverySceneBringsTheFrameworkAndItsMusic) {
          std::vector<Case>{{HOME_SCENE, "Home", framework::Music::Type::Menu},
                            {WORLD_SCENE, "World", framework::Music::Type::Menu},
                            {LEVEL_SCENE, "Level", framework::Music::Type::Menu},
-                           {GAMEPLAY_SCENE, "Main", framework::Music::Type::Main_0}}) {
+                           // Gameplay plays the track its level button chose, else one
+                           // of the three gameplay tracks at random.
+                           {GAMEPLAY_SCENE, "Main", framework::Music::Type::None}}) {
         SCOPED_TRACE(c.name);
         engine().LoadScene(c.scene);
         Frames(1);
@@ -77,6 +79,13 @@ TEST_F(SceneFrameworkTest, EverySceneBringsTheFrameworkAndItsMusic) {
         ASSERT_NE(controller, nullptr);
         EXPECT_EQ(controller->sceneName, c.name);
         EXPECT_EQ(controller->music, c.music);
+        Step(1.0f);  // the track change fades out first
+        using framework::Music;
+        if (c.scene == GAMEPLAY_SCENE) {
+            EXPECT_GE(int(Music::instance->currentType), int(Music::Type::Main_0));
+        } else {
+            EXPECT_EQ(Music::instance->currentType, Music::Type::Menu);
+        }
         EXPECT_EQ(framework::ConfigController::Config(), DefaultGameConfig());
         EXPECT_NE(DialogController::instance, nullptr);
         EXPECT_NE(engine().Find("DialogOverlay"), nullptr);

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "framework/CUtils.h"
 #include "framework/DialogController.h"
+#include "framework/Music.h"
 #include "framework/Sound.h"
 #include "framework/Timer.h"
 #include "framework/Toast.h"
@@ -39,6 +40,16 @@ void MainControllerScript::OnDestroy() {
 
 void MainControllerScript::Start() {
     BaseController::Start();
+    // The level button chose one of the gameplay tracks; a level reached another way (a
+    // new player's Play, automation) picks one itself.
+    if (auto* music = framework::Music::instance) {
+        using Type = framework::Music::Type;
+        if (music->currentType != Type::Main_0 && music->currentType != Type::Main_1 &&
+            music->currentType != Type::Main_2) {
+            static constexpr Type TRACKS[] = {Type::Main_0, Type::Main_1, Type::Main_2};
+            music->Play(framework::CUtils::GetRandom(TRACKS));
+        }
+    }
     world = GameStateScript::currentWorld;
     subWorld = GameStateScript::currentSubWorld;
     level = GameStateScript::currentLevel;
