@@ -1,4 +1,5 @@
 #include "scenes/LevelScene.h"
+#include "scenes/ButtonLoadScene.h"
 
 #include <string>
 
@@ -37,18 +38,6 @@ constexpr float DISK_SCALE = 0.72f;
 constexpr float DISK_Y = -42;
 constexpr float DISK_SIDE = 2 * (game::LevelButtonScript::RADIUS + 26) * DISK_SCALE;
 constexpr float TILE_LINE = 8;  // the current level's outline
-
-class ButtonLoadScene : public framework::MyButton {
-  public:
-    explicit ButtonLoadScene(int scene) : scene_(scene) {}
-    void OnButtonClick() override {
-        MyButton::OnButtonClick();
-        framework::CUtils::LoadScene(scene_, true);
-    }
-
-  private:
-    int scene_;
-};
 
 game::Picture TilePicture(Color fill, Color outline = {0, 0, 0, 0}, float outlineWidth = 0) {
     game::Picture picture;

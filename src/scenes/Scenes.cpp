@@ -12,6 +12,7 @@
 #include "framework/MyButton.h"
 #include "game/board/FixIssues.h"
 #include "scenes/Builder.h"
+#include "scenes/ButtonLoadScene.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/LevelScene.h"
 #include "scenes/PersistentServices.h"
@@ -26,19 +27,6 @@ namespace {
 
 using namespace ww::engine;
 using framework::Music;
-
-// A placeholder's way on: the click sound, then the faded scene change.
-class ButtonLoadScene : public framework::MyButton {
-  public:
-    explicit ButtonLoadScene(int scene) : scene_(scene) {}
-    void OnButtonClick() override {
-        MyButton::OnButtonClick();
-        framework::CUtils::LoadScene(scene_, true);
-    }
-
-  private:
-    int scene_;
-};
 
 GameObject& MakeCanvas(Scene& scene) {
     auto& canvas = scene.CreateObject("Canvas");

@@ -1,4 +1,5 @@
 #include "scenes/WorldScene.h"
+#include "scenes/ButtonLoadScene.h"
 
 #include <memory>
 #include <string>
@@ -50,18 +51,6 @@ constexpr float DOTS_Y = -CANVAS_HEIGHT / 2 + 110;
 constexpr float COUNTER_WIDTH = 112;  // room for "21/21"
 constexpr float DOT = 22;
 constexpr float DOT_GAP = 44;
-
-class ButtonLoadScene : public framework::MyButton {
-  public:
-    explicit ButtonLoadScene(int scene) : scene_(scene) {}
-    void OnButtonClick() override {
-        MyButton::OnButtonClick();
-        framework::CUtils::LoadScene(scene_, true);
-    }
-
-  private:
-    int scene_;
-};
 
 // A page turn by one, for the arrows beside the title.
 class ButtonTurnPage : public framework::MyButton {
