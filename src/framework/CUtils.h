@@ -74,6 +74,15 @@ class CUtils {
     // seconds (a negative period counts as 0) have passed since it.
     static void ShowBannerAd();
     static bool ShowInterstitialAd();
+
+    // The store page a player rates the game on: this address followed by the
+    // configuration's androidPackageID (a placeholder until the game is published).
+    static constexpr const char* STORE_PAGE = "https://wordwheel.example.org/store/";
+    // Tells JobWorker's listeners, opens the store page and remembers it ("rate_game").
+    static void RateGame();
+    // Opens the social page `faceID` (a link from the configuration) and remembers it
+    // ("like_page_" + faceID).
+    static void LikeFacebookPage(const std::string& faceID);
 };
 
 }  // namespace ww::framework

@@ -32,11 +32,12 @@ TEST(FrameworkAutomation, SceneChangesGoBehindTheFader) {
         EXPECT_EQ(ComponentOf(state, "ScreenFader")["isBusy"], false);
         // The world selection's controller is a BaseController of its own type.
         json controller =
-            ComponentOf(state, index == 1 ? "WorldControllerScript" : "BaseController");
+            ComponentOf(state, index == 1 ? "WorldControllerScript" : "HomeControllerScript");
         EXPECT_EQ(controller["sceneName"], index == 1 ? "World" : "Home");
         EXPECT_EQ(game.Send(R"({"cmd":"find","name":"PersistentServices"})")["objects"].size(), 1u);
     }
-    EXPECT_EQ(ComponentOf(game.Send(R"({"cmd":"state"})"), "BaseController")["numofEnterScene"], 2);
+    EXPECT_EQ(
+        ComponentOf(game.Send(R"({"cmd":"state"})"), "HomeControllerScript")["numofEnterScene"], 2);
     EXPECT_EQ(game.Finish(), 0);
 }
 

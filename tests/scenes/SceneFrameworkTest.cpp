@@ -160,13 +160,18 @@ TEST_F(SceneFrameworkTest, TheOverlaySitsBetweenTheSceneAndTheDialogs) {
 }
 
 TEST_F(SceneFrameworkTest, PlayGoesOnBehindTheFade) {
-    Start();
-    Tap("ButtonPlay");
-    EXPECT_TRUE(framework::ScreenFader::instance->IsBusy());
-    Step(0.25f);
-    EXPECT_EQ(engine().activeSceneIndex(), WORLD_SCENE);
-    Step(0.25f);
-    EXPECT_FALSE(framework::ScreenFader::instance->IsBusy());
+    // A new player goes straight into the first level; anyone with progress picks a world.
+    for (int unlockedLevel : {0, 1}) {
+        SCOPED_TRACE(unlockedLevel);
+        storage::Prefs::unlockedLevel(unlockedLevel);
+        Start();
+        Tap("ButtonPlay");
+        EXPECT_TRUE(framework::ScreenFader::instance->IsBusy());
+        Step(0.25f);
+        EXPECT_EQ(engine().activeSceneIndex(), unlockedLevel == 0 ? GAMEPLAY_SCENE : WORLD_SCENE);
+        Step(0.25f);
+        EXPECT_FALSE(framework::ScreenFader::instance->IsBusy());
+    }
 }
 
 TEST_F(SceneFrameworkTest, TheToastBubbleFitsItsMessage) {

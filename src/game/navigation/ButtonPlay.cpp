@@ -1,0 +1,39 @@
+#include "game/navigation/ButtonPlay.h"
+
+#include <nlohmann/json.hpp>
+
+#include "framework/CUtils.h"
+#include "storage/Prefs.h"
+
+namespace ww::game {
+
+namespace {
+constexpr int GAMEPLAY_SCENE = 3;
+}
+
+void ButtonPlay::Start() {
+    MyButton::Start();
+    world = storage::Prefs::unlockedWorld();
+    subWorld = storage::Prefs::unlockedSubWorld();
+    level = storage::Prefs::unlockedLevel();
+}
+
+void ButtonPlay::OnButtonClick() {
+    MyButton::OnButtonClick();
+    bool newPlayer = world == 0 && subWorld == 0 && level == 0;
+    framework::CUtils::LoadScene(newPlayer ? GAMEPLAY_SCENE : gotoIndex, useScreenFader);
+}
+
+void ButtonPlay::DescribeFields(nlohmann::json& out) const {
+    out["gotoIndex"] = gotoIndex;
+    out["world"] = world;
+    out["subWorld"] = subWorld;
+    out["level"] = level;
+}
+
+void ButtonRate::OnButtonClick() {
+    MyButton::OnButtonClick();
+    framework::CUtils::RateGame();
+}
+
+}  // namespace ww::game

@@ -1,0 +1,17 @@
+// The home scene's controller: the play button goes to the world selection, the social
+// button opens the game's social page; every home button clicks.
+#pragma once
+
+#include "framework/BaseController.h"
+
+namespace ww::game {
+
+class HomeControllerScript : public framework::BaseController {
+  public:
+    static constexpr int PLAY = 0;
+    static constexpr int FACEBOOK = 1;
+
+    void OnClick(int index);
+};
+
+}  // namespace ww::game

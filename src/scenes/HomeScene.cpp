@@ -1,0 +1,110 @@
+#include "scenes/HomeScene.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "game/board/FixIssues.h"
+#include "game/navigation/ButtonPlay.h"
+#include "game/navigation/HomeControllerScript.h"
+#include "game/rewards/CurrencyBallance.h"
+#include "scenes/Builder.h"
+#include "scenes/SceneFramework.h"
+#include "scenes/theme/Theme.h"
+
+namespace ww::scenes {
+
+namespace {
+
+using namespace ww::engine;
+namespace color = theme::color;
+namespace size = theme::size;
+
+constexpr float LOGO_Y = 400;
+constexpr float LOGO_RADIUS = 230;
+constexpr float TITLE_Y = 40;
+constexpr float PLAY_Y = -290;
+constexpr float ROUND_ROW_Y = -540;
+constexpr const char* LOGO_LETTERS = "WORD";
+
+// The game's emblem: a small wheel with its letters, the way a level shows them.
+void Logo(Ui canvas) {
+    Ui logo = canvas.Child("Logo");
+    logo.At(0, LOGO_Y).Size(2 * LOGO_RADIUS, 2 * LOGO_RADIUS);
+    Ui shadow = logo.Child("Shadow");
+    shadow.At(0, -14).Size(2 * LOGO_RADIUS + 40, 2 * LOGO_RADIUS + 40);
+    auto& soft = shadow.Fill(color::SHADOW, ShapeKind::Shadow, LOGO_RADIUS + 20);
+    soft.shape.blur = size::SHADOW_BLUR;
+    soft.raycastTarget = false;
+    auto& disc = logo.Fill(color::WHEEL_DISC, ShapeKind::Circle);
+    disc.shape.borderWidth = 10;
+    disc.shape.borderColor = color::WHEEL_DISC_EDGE;
+    disc.raycastTarget = false;
+    const int n = int(std::char_traits<char>::length(LOGO_LETTERS));
+    for (int i = 0; i < n; ++i) {
+        float angle = (90.f + float(i) * 360.f / float(n)) * DEG2RAD;
+        Ui letter = logo.Child(std::string("Letter") + LOGO_LETTERS[i]);
+        letter.At(140 * std::cos(angle), 140 * std::sin(angle)).Size(150, 150);
+        letter.object().localRotation = float((i * 7) % 13 - 6);
+        letter.Label(std::string(1, LOGO_LETTERS[i]), 120, color::WHEEL_LETTER);
+    }
+}
+
+Ui RoundButton(Ui parent, const std::string& name, float x, Icon icon) {
+    Ui button = parent.Child(name);
+    button.At(x, ROUND_ROW_Y).Size(size::ICON_BUTTON, size::ICON_BUTTON);
+    button.Fill(color::ICON_BUTTON, ShapeKind::Circle);
+    button.Button();
+    float side = size::ICON_BUTTON * size::ICON_RATIO;
+    button.Child("Icon").Size(side, side).Icon(icon, color::ICON);
+    return button;
+}
+
+}  // namespace
+
+void BuildHomeScene(Scene& scene, const SceneSettings& settings) {
+    // The one-off repair of saved progress runs where the game starts.
+    scene.CreateObject("FixIssues").AddComponent<game::FixIssues>();
+    auto& controller = AddSceneFramework<game::HomeControllerScript>(
+        scene, settings, {"Home", framework::Music::Type::Menu});
+
+    Ui canvas = Ui::CanvasRoot(scene, "Canvas");
+    auto& gradient =
+        canvas.Child("Background").FullScreen().Fill(color::BACKGROUND_TOP, ShapeKind::Gradient);
+    gradient.shape.colorBottom = color::BACKGROUND_BOTTOM;
+    gradient.raycastTarget = false;
+
+    Ui balance = canvas.Child("RubyBalance");
+    balance.At(CANVAS_WIDTH / 2 - 170, CANVAS_HEIGHT / 2 - size::TOP_BAR_Y).Size(260, 100);
+    balance.Fill(color::BALANCE_PILL, ShapeKind::RoundedRect, 50).raycastTarget = false;
+    balance.Child("Ruby").At(-80, 0).Size(64, 64).Icon(Icon::Ruby, color::RUBY);
+    Ui amount = balance.Child("Amount");
+    amount.At(30, 0).Size(150, 90);
+    amount.Label("10", size::BALANCE_FONT, color::BALANCE_TEXT);
+    amount.Add<game::CurrencyBallance>();
+
+    Logo(canvas);
+    canvas.Child("Title").At(0, TITLE_Y).Size(900, 150).Label("wordwheel", 120, color::TEXT);
+    Ui tagline = canvas.Child("Tagline");
+    tagline.At(0, TITLE_Y - 100).Size(900, 70);
+    tagline.Label("Spell the words hidden in the wheel", size::BODY_FONT, color::TEXT_MUTED)
+        .weight = FontWeight::Regular;
+
+    Ui play = canvas.Child("ButtonPlay");
+    play.At(0, PLAY_Y).Size(size::PRIMARY_BUTTON);
+    play.Fill(color::BUTTON, ShapeKind::RoundedRect, size::BUTTON_RADIUS);
+    play.Button();
+    play.Add<game::ButtonPlay>();
+    play.Child("Label")
+        .Size(size::PRIMARY_BUTTON)
+        .Label("PLAY", size::BUTTON_FONT, color::BUTTON_TEXT);
+
+    RoundButton(canvas, "ButtonRate", -110, Icon::Star).Add<game::ButtonRate>();
+    Ui social = RoundButton(canvas, "ButtonSocial", 110, Icon::Heart);
+    social.object().GetComponent<Button>()->AddListener(
+        [&controller] { controller.OnClick(game::HomeControllerScript::FACEBOOK); }, &controller);
+}
+
+}  // namespace ww::scenes
