@@ -21,6 +21,7 @@
 #include "game/wheel/TextPreviewScript.h"
 #include "scenes/Builder.h"
 #include "scenes/SceneFramework.h"
+#include "scenes/SceneParts.h"
 #include "scenes/gameplay/BoardTemplates.h"
 #include "scenes/gameplay/RewardTemplates.h"
 #include "scenes/gameplay/WheelTemplates.h"
@@ -34,20 +35,10 @@ using namespace ww::engine;
 namespace color = theme::color;
 namespace size = theme::size;
 
-Ui RoundIconButton(Ui parent, const std::string& name, Vec2 at, Icon icon) {
-    Ui button = parent.Child(name);
-    button.At(at.x, at.y).Size(size::ICON_BUTTON, size::ICON_BUTTON);
-    button.Fill(color::ICON_BUTTON, ShapeKind::Circle);
-    button.Button();
-    float side = size::ICON_BUTTON * size::ICON_RATIO;
-    button.Child("Icon").Size(side, side).Icon(icon, color::ICON);
-    return button;
-}
-
 void TopBar(Ui canvas, game::MainControllerScript& controller) {
     float y = CANVAS_HEIGHT / 2 - size::TOP_BAR_Y;
-    Ui pause = RoundIconButton(canvas, "ButtonPause", {-CANVAS_WIDTH / 2 + size::TOP_BAR_Y, y},
-                               Icon::Pause);
+    Ui pause =
+        RoundIconButton(canvas, "ButtonPause", -CANVAS_WIDTH / 2 + size::TOP_BAR_Y, y, Icon::Pause);
     auto& open = pause.Add<framework::ButtonOpenDialog>();
     open.dialogType = framework::DialogType::Pause;
     open.dialogShow = framework::DialogShow::REPLACE_CURRENT;
@@ -97,16 +88,12 @@ void Wheel(Ui canvas, game::TextPreviewScript& preview, game::WordRegionScript& 
     AddWheelFeedback(centre.object());
 
     float side = size::WHEEL_RADIUS + 100;
-    Ui shuffle = RoundIconButton(
-        canvas, "ButtonShuffle",
-        {WHEEL_CENTRE_POSITION.x - side, WHEEL_CENTRE_POSITION.y - size::WHEEL_RADIUS + 40},
-        Icon::Shuffle);
+    Ui shuffle = RoundIconButton(canvas, "ButtonShuffle", WHEEL_CENTRE_POSITION.x - side,
+                                 WHEEL_CENTRE_POSITION.y - size::WHEEL_RADIUS + 40, Icon::Shuffle);
     shuffle.object().GetComponent<Button>()->AddListener([&pan] { pan.Shuffle(); }, &pan);
 
-    Ui hint = RoundIconButton(
-        canvas, "ButtonHint",
-        {WHEEL_CENTRE_POSITION.x + side, WHEEL_CENTRE_POSITION.y - size::WHEEL_RADIUS + 40},
-        Icon::Bulb);
+    Ui hint = RoundIconButton(canvas, "ButtonHint", WHEEL_CENTRE_POSITION.x + side,
+                              WHEEL_CENTRE_POSITION.y - size::WHEEL_RADIUS + 40, Icon::Bulb);
     hint.object().GetComponent<Button>()->AddListener([&board] { board.HintClick(); }, &board);
     Ui cost = hint.Child("Cost");
     cost.At(0, -size::ICON_BUTTON * 0.5f - 10).Size(120, 54);
@@ -123,10 +110,7 @@ void BuildGameplayScene(Scene& scene, const SceneSettings& settings) {
     auto& controller = AddSceneFramework<game::MainControllerScript>(
         scene, settings, {"Main", framework::Music::Type::None});
     Ui canvas = Ui::CanvasRoot(scene, "Canvas");
-    Ui background = canvas.Child("Background").FullScreen();
-    auto& gradient = background.Fill(color::BACKGROUND_TOP, ShapeKind::Gradient);
-    gradient.shape.colorBottom = color::BACKGROUND_BOTTOM;
-    gradient.raycastTarget = false;
+    AddBackground(canvas);
 
     TopBar(canvas, controller);
     auto& board = Board(canvas);

@@ -12,6 +12,7 @@
 #include "game/rewards/CurrencyBallance.h"
 #include "scenes/Builder.h"
 #include "scenes/SceneFramework.h"
+#include "scenes/SceneParts.h"
 #include "scenes/theme/Theme.h"
 
 namespace ww::scenes {
@@ -52,16 +53,6 @@ void Logo(Ui canvas) {
     }
 }
 
-Ui RoundButton(Ui parent, const std::string& name, float x, Icon icon) {
-    Ui button = parent.Child(name);
-    button.At(x, ROUND_ROW_Y).Size(size::ICON_BUTTON, size::ICON_BUTTON);
-    button.Fill(color::ICON_BUTTON, ShapeKind::Circle);
-    button.Button();
-    float side = size::ICON_BUTTON * size::ICON_RATIO;
-    button.Child("Icon").Size(side, side).Icon(icon, color::ICON);
-    return button;
-}
-
 }  // namespace
 
 void BuildHomeScene(Scene& scene, const SceneSettings& settings) {
@@ -71,10 +62,7 @@ void BuildHomeScene(Scene& scene, const SceneSettings& settings) {
         scene, settings, {"Home", framework::Music::Type::Menu});
 
     Ui canvas = Ui::CanvasRoot(scene, "Canvas");
-    auto& gradient =
-        canvas.Child("Background").FullScreen().Fill(color::BACKGROUND_TOP, ShapeKind::Gradient);
-    gradient.shape.colorBottom = color::BACKGROUND_BOTTOM;
-    gradient.raycastTarget = false;
+    AddBackground(canvas);
 
     Ui balance = canvas.Child("RubyBalance");
     balance.At(CANVAS_WIDTH / 2 - 170, CANVAS_HEIGHT / 2 - size::TOP_BAR_Y).Size(260, 100);
@@ -101,8 +89,8 @@ void BuildHomeScene(Scene& scene, const SceneSettings& settings) {
         .Size(size::PRIMARY_BUTTON)
         .Label("PLAY", size::BUTTON_FONT, color::BUTTON_TEXT);
 
-    RoundButton(canvas, "ButtonRate", -110, Icon::Star).Add<game::ButtonRate>();
-    Ui social = RoundButton(canvas, "ButtonSocial", 110, Icon::Heart);
+    RoundIconButton(canvas, "ButtonRate", -110, ROUND_ROW_Y, Icon::Star).Add<game::ButtonRate>();
+    Ui social = RoundIconButton(canvas, "ButtonSocial", 110, ROUND_ROW_Y, Icon::Heart);
     social.object().GetComponent<Button>()->AddListener(
         [&controller] { controller.OnClick(game::HomeControllerScript::FACEBOOK); }, &controller);
 }

@@ -17,6 +17,7 @@
 #include "game/navigation/SelectLevelControllerScript.h"
 #include "scenes/Builder.h"
 #include "scenes/SceneFramework.h"
+#include "scenes/SceneParts.h"
 #include "scenes/Scenes.h"
 #include "scenes/theme/Theme.h"
 
@@ -86,20 +87,12 @@ void BuildLevelScene(Scene& scene, const SceneSettings& settings) {
     auto& controller = AddSceneFramework<game::SelectLevelControllerScript>(
         scene, settings, {"Level", framework::Music::Type::Menu});
     Ui canvas = Ui::CanvasRoot(scene, "Canvas");
-    Ui background = canvas.Child("Background").FullScreen();
-    auto& gradient = background.Fill(color::BACKGROUND_TOP, ShapeKind::Gradient);
-    gradient.shape.colorBottom = color::BACKGROUND_BOTTOM;
-    gradient.raycastTarget = false;
+    AddBackground(canvas);
 
     const float barY = CANVAS_HEIGHT / 2 - size::TOP_BAR_Y;
-    Ui back = canvas.Child("ButtonBack")
-                  .At(-CANVAS_WIDTH / 2 + size::TOP_BAR_Y, barY)
-                  .Size(size::ICON_BUTTON, size::ICON_BUTTON);
-    back.Fill(color::ICON_BUTTON, ShapeKind::Circle);
-    back.Button();
-    back.Add<ButtonLoadScene>(WORLD_SCENE);
-    float icon = size::ICON_BUTTON * size::ICON_RATIO;
-    back.Child("Icon").Size(icon, icon).Icon(Icon::ArrowLeft, color::ICON);
+    RoundIconButton(canvas, "ButtonBack", -CANVAS_WIDTH / 2 + size::TOP_BAR_Y, barY,
+                    Icon::ArrowLeft)
+        .Add<ButtonLoadScene>(WORLD_SCENE);
 
     Ui title = canvas.Child("LevelName").At(0, barY).Size(760, 110);
     controller.levelNameText = title.Label("", size::TITLE_FONT, color::TEXT);

@@ -18,6 +18,7 @@
 #include "game/navigation/WorldItemScript.h"
 #include "scenes/Builder.h"
 #include "scenes/SceneFramework.h"
+#include "scenes/SceneParts.h"
 #include "scenes/Scenes.h"
 #include "scenes/theme/Theme.h"
 
@@ -65,15 +66,6 @@ class ButtonTurnPage : public framework::MyButton {
     Ref<ScrollRect> scroll_;
     int step_;
 };
-
-Ui RoundIconButton(Ui parent, const std::string& name, float x, float y, Icon icon) {
-    Ui button = parent.Child(name).At(x, y).Size(size::ICON_BUTTON, size::ICON_BUTTON);
-    button.Fill(color::ICON_BUTTON, ShapeKind::Circle);
-    button.Button();
-    float side = size::ICON_BUTTON * size::ICON_RATIO;
-    button.Child("Icon").Size(side, side).Icon(icon, color::ICON);
-    return button;
-}
 
 Text& LeftLabel(Ui parent, const std::string& name, float x, float y, float width,
                 const std::string& text, float font, Color colour) {
@@ -173,10 +165,7 @@ void BuildWorldScene(Scene& scene, const SceneSettings& settings) {
     auto& controller = AddSceneFramework<game::WorldControllerScript>(
         scene, settings, {"World", framework::Music::Type::Menu});
     Ui canvas = Ui::CanvasRoot(scene, "Canvas");
-    Ui background = canvas.Child("Background").FullScreen();
-    auto& gradient = background.Fill(color::BACKGROUND_TOP, ShapeKind::Gradient);
-    gradient.shape.colorBottom = color::BACKGROUND_BOTTOM;
-    gradient.raycastTarget = false;
+    AddBackground(canvas);
 
     const float barY = CANVAS_HEIGHT / 2 - size::TOP_BAR_Y;
     RoundIconButton(canvas, "ButtonBack", -CANVAS_WIDTH / 2 + size::TOP_BAR_Y, barY,

@@ -9,12 +9,6 @@ namespace {
 using nlohmann::json;
 
 // The fields of the first object in the state tree that carries `component`.
-json ComponentOf(const json& state, const std::string& component) {
-    for (auto& o : state["tree"])
-        if (o["components"].contains(component)) return o["components"][component];
-    return nullptr;
-}
-
 TEST(FrameworkAutomation, SceneChangesGoBehindTheFader) {
     GameProcess game;
     json start = game.Send(R"({"cmd":"step","frames":2})");

@@ -11,12 +11,6 @@ namespace {
 
 using nlohmann::json;
 
-json ComponentOf(const json& state, const std::string& component) {
-    for (auto& o : state["tree"])
-        if (o["components"].contains(component)) return o["components"][component];
-    return nullptr;
-}
-
 TEST(NavigationAutomation, ASubWorldAndALevelLeadIntoGameplay) {
     GameProcess game;
     ASSERT_EQ(game.Send(R"({"cmd":"scene","index":1})")["scene"], 1);

@@ -34,12 +34,6 @@ json Drag(GameProcess& game, const std::map<char, std::vector<double>>& letters,
     return game.SendJson({{"cmd", "drag"}, {"points", points}, {"frames_per_point", 4}});
 }
 
-json Component(const json& state, const std::string& type) {
-    for (auto& o : state["tree"])
-        if (o["components"].contains(type)) return o["components"][type];
-    return nullptr;
-}
-
 TEST(PlayLevel, SolvingTheFirstLevelWinsItAndPaysTheReward) {
     GameProcess game;
     ASSERT_EQ(game.Send(R"({"cmd":"scene","index":3})")["scene"], 3);
@@ -50,7 +44,7 @@ TEST(PlayLevel, SolvingTheFirstLevelWinsItAndPaysTheReward) {
     auto letters = WheelLetters(game);
     ASSERT_EQ(letters.size(), 3u) << "the first level has a three-letter wheel";
     json state = game.Send(R"({"cmd":"state"})");
-    EXPECT_EQ(Component(state, "MainControllerScript")["hasLevel"], true);
+    EXPECT_EQ(ComponentOf(state, "MainControllerScript")["hasLevel"], true);
 
     // A word that is not in the level changes nothing.
     std::string wheel;
@@ -73,8 +67,8 @@ TEST(PlayLevel, SolvingTheFirstLevelWinsItAndPaysTheReward) {
     Drag(game, letters, "ACT");
     game.Send(R"({"cmd":"step","frames":90})");  // the win dialog opens a second later
     state = game.Send(R"({"cmd":"state"})");
-    EXPECT_EQ(Component(state, "MainControllerScript")["isGameComplete"], true);
-    EXPECT_EQ(Component(state, "DialogController")["current"], "Win");
+    EXPECT_EQ(ComponentOf(state, "MainControllerScript")["isGameComplete"], true);
+    EXPECT_EQ(ComponentOf(state, "DialogController")["current"], "Win");
     json balance = game.Send(R"({"cmd":"find","name":"RubyBalance/Amount"})");
     ASSERT_EQ(balance["objects"].size(), 1u);
     EXPECT_EQ(balance["objects"][0]["text"], "12");

@@ -13,6 +13,12 @@ namespace ww::test {
 
 namespace fs = std::filesystem;
 
+nlohmann::json ComponentOf(const nlohmann::json& state, const std::string& type) {
+    for (auto& o : state["tree"])
+        if (o["components"].contains(type)) return o["components"][type];
+    return nullptr;
+}
+
 GameProcess::GameProcess(std::vector<std::string> extraArgs, fs::path dataDir) {
     if (dataDir.empty()) {
         std::random_device rd;

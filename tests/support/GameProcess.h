@@ -11,6 +11,9 @@
 
 namespace ww::test {
 
+// The fields of the first object in a "state" answer that has a component of `type`, or null.
+nlohmann::json ComponentOf(const nlohmann::json& state, const std::string& type);
+
 class GameProcess {
   public:
     // Extra command-line arguments come after --headless --automation --data-dir.
