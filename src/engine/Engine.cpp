@@ -221,6 +221,7 @@ void Engine::RunFrame(float deltaTime) {
     if (services_.clock.IsManual()) services_.clock.Advance(deltaTime);
     camera_.SetWindowSize(backend_->windowSize());
 
+    services_.prefs().HoldSaves();
     input_.BeginFrame();                                        // 1
     if (pendingScene_) ApplySceneChange();                      // 2
     StartComponents();                                          // 3
@@ -232,7 +233,20 @@ void Engine::RunFrame(float deltaTime) {
     AdvanceAnimators();                                         // 9
     ResumeRoutines(true);
     DestroyMarked();                // 10
-    if (backend_->draws()) Draw();  // 11
+    CommitSavedState();             // 11
+    if (backend_->draws()) Draw();  // 12
+}
+
+void Engine::CommitSavedState() {
+    auto& prefs = services_.prefs();
+    if (commitRetryIn_ > 0) {
+        // A failing store (full disk, a lock held elsewhere) is not hammered every frame;
+        // its changes stay pending and go with the next try.
+        --commitRetryIn_;
+        prefs.ReleaseHeldSaves();
+        return;
+    }
+    if (!prefs.CommitHeldSaves()) commitRetryIn_ = COMMIT_RETRY_FRAMES;
 }
 
 void Engine::RunFrames(int frames) {
@@ -283,17 +297,23 @@ void Engine::UpdateComponents() {
 }
 
 void Engine::SendApplicationPause(bool paused) {
+    services_.prefs().HoldSaves();
     ForEachComponent([&](Component& c) {
         if (!c.awoken_ || !c.enabled || c.IsDestroying()) return;
         Guard(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); });
     });
+    commitRetryIn_ = 0;  // leaving is the last chance: always try
+    CommitSavedState();
 }
 
 void Engine::SendApplicationQuit() {
+    services_.prefs().HoldSaves();
     ForEachComponent([&](Component& c) {
         if (!c.awoken_ || !c.enabled || c.IsDestroying()) return;
         Guard(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); });
     });
+    commitRetryIn_ = 0;
+    CommitSavedState();
 }
 
 // --- routines and delayed calls -------------------------------------------------------

@@ -18,8 +18,13 @@
 //   9. animators advance; then routines waiting for the end of the frame resume;
 //  10. objects marked for destruction (and delayed destructions that are due) are
 //      destroyed: OnDestroy, then they leave the tree;
-//  11. the frame is drawn (when the backend draws).
-// Pause, resume and quit are delivered between frames (SendApplicationPause/Quit).
+//  11. every change of saved state made during the frame is committed to the preference
+//      store in one transaction (saves asked for during the frame are folded into it; a
+//      frame without changes writes nothing; after a failed commit the next try waits
+//      COMMIT_RETRY_FRAMES frames, nothing is dropped);
+//  12. the frame is drawn (when the backend draws).
+// Pause, resume and quit are delivered between frames (SendApplicationPause/Quit), each
+// followed by its own commit.
 // "Next frame", "a later frame" and "before the first frame" mean these steps.
 #pragma once
 
@@ -82,6 +87,7 @@ class Engine {
     GameObject* FindWithTag(std::string_view tag) const;
 
     // The frame loop.
+    static constexpr int COMMIT_RETRY_FRAMES = 30;
     void RunFrame(float deltaTime = FIXED_STEP);
     void RunFrames(int frames);
     // Fixed 1/60 s frames until `seconds` have passed.
@@ -155,6 +161,7 @@ class Engine {
     void RunDelayedCalls();
     void AdvanceAnimators();
     void DestroyMarked();
+    void CommitSavedState();
     void DestroyNow(GameObject& object);
     void CallOnDestroy(GameObject& object);
     void Draw();
@@ -183,6 +190,7 @@ class Engine {
     Ref<Button> pressedButton_;
     nlohmann::json soundEvents_ = nlohmann::json::array();
     int nextAudioChannel_ = 0;
+    int commitRetryIn_ = 0;
     friend class ConstructionScope;
 };
 

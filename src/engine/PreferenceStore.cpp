@@ -1,6 +1,24 @@
 #include "engine/PreferenceStore.h"
 
+#include <utility>
+
 namespace ww::engine {
+
+bool PreferenceStore::Save() {
+    if (holdDepth_ > 0) {
+        saveRequested_ = true;
+        return true;
+    }
+    return WritePending();
+}
+
+bool PreferenceStore::CommitHeldSaves() {
+    if (holdDepth_ > 0) --holdDepth_;
+    if (holdDepth_ > 0) return true;
+    bool requested = std::exchange(saveRequested_, false);
+    if (!requested && !HasPendingChanges()) return true;
+    return WritePending();
+}
 
 std::int32_t PreferenceStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
     auto v = Get(key);

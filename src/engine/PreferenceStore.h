@@ -1,6 +1,12 @@
 // The platform's key-value preference store: per key one integer, float or string.
 // Writes are visible to reads at once; Save() makes them durable (the in-memory store used
 // by unit tests has nothing to make durable). Keys are data: any text is a valid key.
+//
+// While the engine runs a frame it holds saves: a Save() called then only asks for the
+// commit the engine makes at the end of the frame, which writes every change of that frame
+// in one transaction. So the changes of one player action (a debit and the letter it pays
+// for, a reward and the unlock) land together or not at all, and a kill never loses more
+// than the frame in progress.
 #pragma once
 
 #include <cstdint>
@@ -36,8 +42,18 @@ class PreferenceStore {
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
     // Writes every change since the last save; false when that failed (the changes stay
-    // pending and go with the next save).
-    virtual bool Save() = 0;
+    // pending and go with the next save). While saves are held it only marks the commit as
+    // asked for and answers true: the end-of-frame commit reports its own failure.
+    bool Save();
+    // The engine's frame commit: HoldSaves at the start of a frame, CommitHeldSaves at its
+    // end (writes whatever changed, asked for or not; a frame without changes writes nothing).
+    void HoldSaves() { ++holdDepth_; }
+    bool CommitHeldSaves();
+    // Ends the hold without writing; what was asked for goes with the next commit.
+    void ReleaseHeldSaves() {
+        if (holdDepth_ > 0) --holdDepth_;
+    }
+    bool savesHeld() const { return holdDepth_ > 0; }
     // Every entry, ordered by key (automation's "prefs" command).
     virtual std::vector<std::pair<std::string, PrefValue>> Entries() const = 0;
 
@@ -51,6 +67,17 @@ class PreferenceStore {
     void SetString(std::string_view key, std::string value) {
         Set(key, PrefValue::String(std::move(value)));
     }
+
+  protected:
+    // Writes every pending change now.
+    virtual bool WritePending() = 0;
+    // Whether anything changed since the last write; a store that cannot tell answers
+    // false and is written only when a save was asked for.
+    virtual bool HasPendingChanges() const { return false; }
+
+  private:
+    int holdDepth_ = 0;
+    bool saveRequested_ = false;
 };
 
 class MemoryPreferenceStore : public PreferenceStore {
@@ -59,7 +86,11 @@ class MemoryPreferenceStore : public PreferenceStore {
     void Set(std::string_view key, PrefValue value) override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
-    bool Save() override { return true; }
+
+  protected:
+    bool WritePending() override { return true; }
+
+  public:
     std::vector<std::pair<std::string, PrefValue>> Entries() const override;
 
   protected:

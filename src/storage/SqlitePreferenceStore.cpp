@@ -397,14 +397,19 @@ void SqlitePreferenceStore::DeleteAll() {
     clearAll_ = true;
 }
 
-bool SqlitePreferenceStore::Save() {
+bool SqlitePreferenceStore::WritePending() {
     if (PendingCount() == 0) return true;
     if (!connection_) return false;  // logged once when the store opened in memory
     if (auto error = connection_->Save(entries_, dirty_, clearAll_)) {
-        Log::Error("Preferences: saving " + std::to_string(PendingCount()) + " changes to " +
-                   file_.string() + " failed: " + *error + "; they stay pending");
+        if (failedSaves_++ == 0)
+            Log::Error("Preferences: saving " + std::to_string(PendingCount()) + " changes to " +
+                       file_.string() + " failed: " + *error + "; they stay pending");
         return false;
     }
+    if (failedSaves_ > 0)
+        Log::Info("Preferences: saved again after " + std::to_string(failedSaves_) +
+                  " failed attempts");
+    failedSaves_ = 0;
     dirty_.clear();
     clearAll_ = false;
     return true;

@@ -53,7 +53,6 @@ class SqlitePreferenceStore final : public engine::PreferenceStore {
     void Set(std::string_view key, engine::PrefValue value) override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
-    bool Save() override;
     std::vector<std::pair<std::string, engine::PrefValue>> Entries() const override;
 
     // False when the store runs in memory only (see Open).
@@ -61,6 +60,10 @@ class SqlitePreferenceStore final : public engine::PreferenceStore {
     const std::filesystem::path& file() const { return file_; }
     // Keys changed since the last successful save (a DeleteAll counts once).
     std::size_t PendingCount() const { return dirty_.size() + (clearAll_ ? 1 : 0); }
+
+  protected:
+    bool WritePending() override;
+    bool HasPendingChanges() const override { return PendingCount() > 0; }
 
   private:
     class Connection;
@@ -70,6 +73,8 @@ class SqlitePreferenceStore final : public engine::PreferenceStore {
     std::map<std::string, engine::PrefValue, std::less<>> entries_;
     std::set<std::string, std::less<>> dirty_;
     bool clearAll_ = false;
+    // Failures in a row: only the first is logged (the engine retries every few frames).
+    int failedSaves_ = 0;
 };
 
 }  // namespace ww::storage

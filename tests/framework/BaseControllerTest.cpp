@@ -16,7 +16,9 @@ using namespace testkit;
 class CountingStore : public MemoryPreferenceStore {
   public:
     explicit CountingStore(int& saves) : saves_(saves) {}
-    bool Save() override {
+
+  protected:
+    bool WritePending() override {
         ++saves_;
         return true;
     }

@@ -19,12 +19,14 @@ using storage::CSecurePrefs;
 
 // Remembers the balance that the last Save made durable.
 class RecordingStore : public engine::MemoryPreferenceStore {
-  public:
-    bool Save() override {
+  protected:
+    bool WritePending() override {
         ++saves;
         savedBalance = CSecurePrefs::GetInt("coins", -1);
         return true;
     }
+
+  public:
     int saves = 0;
     int savedBalance = -1;
 };
