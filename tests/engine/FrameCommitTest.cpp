@@ -98,8 +98,8 @@ TEST_F(FrameCommitTest, PauseCommitsWhatItsHooksChangedEvenWhileRetrying) {
     store->failing = false;
     engine().SendApplicationPause(true);
     ASSERT_EQ(store->writes.size(), 1u);
-    EXPECT_EQ(store->writes[0], (std::map<std::string, int>{
-                                    {"coins", 10}, {"left", 1}, {"revealed", 1}}));
+    EXPECT_EQ(store->writes[0],
+              (std::map<std::string, int>{{"coins", 10}, {"left", 1}, {"revealed", 1}}));
     // Outside a frame a save is written at once, as before.
     Services::Get().prefs().SetInt("late", 1);
     EXPECT_TRUE(Services::Get().prefs().Save());

@@ -21,7 +21,7 @@ void CurrencyBallance::OnDestroy() {
 
 void CurrencyBallance::ShowBalance() {
     if (auto* label = gameObject().GetComponent<engine::Text>())
-        label->text = std::to_string(CurrencyController::GetBalance());
+        label->text = std::to_string(CurrencyController::GetShownBalance());
 }
 
 }  // namespace ww::game

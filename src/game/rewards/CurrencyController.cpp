@@ -1,5 +1,6 @@
 #include "game/rewards/CurrencyController.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -46,6 +47,30 @@ void CurrencyController::CreditBalance(int value) {
     SetBalance(Wrapping(std::int64_t(balance.value()) + value));
     onBalanceChanged.Invoke();
     onBallanceIncreased.Invoke(value);
+}
+
+int CurrencyController::GetShownBalance() {
+    return Wrapping(std::int64_t(GetBalance()) - heldBack_);
+}
+
+bool CurrencyController::CreditBalanceShownLater(int value) {
+    auto balance = TryGetBalance();
+    if (!balance) {
+        LogRefused("credit", value, balance.error());
+        return false;
+    }
+    if (value > 0) heldBack_ += value;
+    SetBalance(Wrapping(std::int64_t(balance.value()) + value));
+    onBalanceChanged.Invoke();
+    onBallanceIncreased.Invoke(value);
+    return true;
+}
+
+void CurrencyController::ShowHeld(int value) {
+    int released = std::min(std::max(value, 0), heldBack_);
+    if (released == 0) return;
+    heldBack_ -= released;
+    onBalanceChanged.Invoke();
 }
 
 bool CurrencyController::DebitBalance(int value) {

@@ -5,6 +5,10 @@
 //
 // A damaged balance entry is never reset: reads give the default (logged with the key),
 // and credits and debits are refused (logged, no event) so the entry stays as it was.
+// Rubies that fly to the balance (a claim) are credited and saved in the claim's frame, so
+// nothing interrupts their payment; labels show them only as each lands: the shown balance
+// trails the stored one by the rubies still held back, and every hold is released when its
+// ruby lands or its holder goes, so the two always meet again.
 // Static; main thread only.
 #pragma once
 
@@ -32,6 +36,18 @@ class CurrencyController {
     static void CreditBalance(int value);
     // Refused as a whole (false, nothing changes, no event) when the balance is short.
     static bool DebitBalance(int value);
+
+    // What balance labels show: the balance less the rubies held back.
+    static int GetShownBalance();
+    static int HeldBack() { return heldBack_; }
+    // Credits and saves `value` now (false when refused: nothing is held) but holds it back
+    // from the labels until ShowHeld releases it.
+    static bool CreditBalanceShownLater(int value);
+    // Releases up to `value` held rubies to the labels (onBalanceChanged when any).
+    static void ShowHeld(int value);
+
+  private:
+    static inline int heldBack_ = 0;
 };
 
 }  // namespace ww::game

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -50,17 +51,27 @@ void ExtraWordDialogScript::Claim() {
         return;
     }
     claimQuantity = (t / TARGET_STEP) * RUBIES_PER_STEP;
+    // A damaged balance refuses the credit (logged); the progress is then left unspent.
+    if (!CurrencyController::CreditBalanceShownLater(claimQuantity)) {
+        claimQuantity = 0;
+        return;
+    }
+    unlaunched_ += claimQuantity;
     extraProgress->current(extraProgress->current() - float(t));
     Prefs::extraProgress(int(extraProgress->current()));
-    UpdateUI();
-    StartCoroutine(ClaimEffect());
-    if (ExtraWordScript::instance) ExtraWordScript::instance->OnClaimed();
-
     if (Prefs::extraTarget() == FIRST_TARGET && Prefs::totalExtraAdded() > RAISE_AFTER_TOTAL) {
         Prefs::extraTarget(RAISED_TARGET);
         extraProgress->target = float(RAISED_TARGET);
-        UpdateUI();
     }
+    UpdateUI();
+    StartCoroutine(ClaimEffect());
+    // After the raise, so the bonus button's light follows the target in force.
+    if (ExtraWordScript::instance) ExtraWordScript::instance->OnClaimed();
+}
+
+void ExtraWordDialogScript::OnDestroy() {
+    Dialog::OnDestroy();
+    CurrencyController::ShowHeld(std::exchange(unlaunched_, 0));
 }
 
 engine::Routine ExtraWordDialogScript::ClaimEffect() {
@@ -68,12 +79,12 @@ engine::Routine ExtraWordDialogScript::ClaimEffect() {
     GameObject* balance = engine().FindWithTag("RubyBalance");
     auto* utils = framework::MonoUtilsScript::instance;
     if (!balance || !claimTr || !utils || !utils->rubyFly) {
-        // The progress is already spent: pay at once rather than lose the rubies.
         engine::Log::Error(
             "ExtraWordDialogScript: no \"RubyBalance\", claim point or ruby template; "
-            "crediting " +
+            "showing " +
             std::to_string(quantity) + " rubies without their flight");
-        CurrencyController::CreditBalance(quantity);
+        unlaunched_ -= quantity;
+        CurrencyController::ShowHeld(quantity);
         co_return;
     }
     Vec3 begin = claimTr->position();
@@ -83,6 +94,10 @@ engine::Routine ExtraWordDialogScript::ClaimEffect() {
     auto& tweens = engine().tweens();
     for (int i = 0; i < quantity; ++i) {
         GameObject& ruby = engine().Instantiate(utils->rubyFly, "RubyFly");
+        if (auto* script = ruby.GetComponent<RubyFlyScript>()) {
+            script->holdsRuby = true;
+            --unlaunched_;
+        }
         ruby.SetPosition(begin);
         ruby.localScale = {RUBY_START_SCALE, RUBY_START_SCALE, RUBY_START_SCALE};
         engine::Ref<GameObject> flying(ruby);

@@ -1,9 +1,10 @@
 // The extra-word reward dialog: the bonus bar with its progress as "current/target" and, while
 // the progress reaches the target, a claim button. A claim takes one target's worth of
-// progress (saved at once), pays (target / 5) x 2 rubies that fly one by one from the claim
-// point to the ruby balance (each credits itself on landing), and, once more than 10 extra
-// words were ever found, raises the target from 5 to 10 for good. Rubies not yet launched
-// when the dialog goes are never launched; rubies in the air land and pay on their own.
+// progress, credits (target / 5) x 2 rubies and, once more than 10 extra words were ever
+// found, raises the target from 5 to 10 for good: all of it in the claim's frame, so it is
+// saved together by that frame's commit. The rubies then fly one by one from the claim point
+// to the ruby balance, whose label rises as each lands. Rubies not yet launched when the
+// dialog goes are shown at once; nothing interrupts their payment.
 #pragma once
 
 #include <cstdint>
@@ -43,12 +44,14 @@ class ExtraWordDialogScript : public framework::Dialog {
     std::int32_t claimQuantity = 0;
 
     void Start() override;
+    void OnDestroy() override;
     void Claim();
     void DescribeFields(nlohmann::json& out) const override;
 
   private:
     void UpdateUI();
     engine::Routine ClaimEffect();
+    int unlaunched_ = 0;  // credited rubies of this dialog's claims still to fly
 };
 
 }  // namespace ww::game

@@ -9,8 +9,18 @@ void RubyFlyScript::OnMoveComplete() {
     auto& self = gameObject();
     engine().tweens().ScaleTo(self, {0, 0, 0}, SHRINK_TIME);
     engine().Destroy(self, REMOVE_DELAY);
-    CurrencyController::CreditBalance(1);
+    ShowRuby();
     if (onLanded) onLanded();
+}
+
+void RubyFlyScript::OnDestroy() {
+    ShowRuby();
+}
+
+void RubyFlyScript::ShowRuby() {
+    if (!holdsRuby) return;
+    holdsRuby = false;
+    CurrencyController::ShowHeld(1);
 }
 
 }  // namespace ww::game

@@ -1,7 +1,8 @@
-// A ruby flying from the extra-word dialog to the ruby balance. When its flight ends it
-// shrinks away, removes itself and credits one ruby, so the balance rises as each ruby
-// arrives. It lives on its own, not in the dialog: a ruby in the air still lands and pays
-// after the dialog has gone.
+// A ruby flying from the extra-word dialog to the ruby balance. The claim has already
+// credited and saved it; the ruby holds one of the rubies held back from the labels and
+// shows it when its flight ends (then it shrinks away and removes itself), so the balance
+// label rises as each ruby arrives. Destroyed before it lands (a scene change), it shows
+// its ruby at once. It lives on its own, not in the dialog.
 #pragma once
 
 #include <functional>
@@ -18,7 +19,14 @@ class RubyFlyScript : public engine::Component {
     // Scene feedback (a sound) when the ruby lands, after the credit; unset does nothing.
     std::function<void()> onLanded;
 
+    // Set by whoever launches it: it carries one held-back ruby.
+    bool holdsRuby = false;
+
     void OnMoveComplete();
+    void OnDestroy() override;
+
+  private:
+    void ShowRuby();
 };
 
 }  // namespace ww::game

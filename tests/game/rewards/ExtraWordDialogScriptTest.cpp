@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,7 @@ class ExtraWordDialogScriptTest : public ExtraWordFixture {
   protected:
     ExtraWordDialogScriptTest() {
         balanceListener = CurrencyController::onBalanceChanged.AddListener([this] {
-            balances.push_back(CurrencyController::GetBalance());
+            balances.push_back(CurrencyController::GetShownBalance());
             frames.push_back(engine().time().frameCount);
         });
     }
@@ -87,8 +88,12 @@ TEST_F(ExtraWordDialogScriptTest, AClaimSpendsOneTargetAndPaysTwoRubiesPerFive) 
         EXPECT_EQ(Prefs::totalExtraAdded(), c.total);
         EXPECT_EQ(Text(dialog), c.text);
         EXPECT_EQ(ClaimShown(dialog), c.claimAgain);
-        EXPECT_EQ(OpenLight().activeSelf(), c.progressAfter >= c.target);
-        EXPECT_EQ(CurrencyController::GetBalance(), 10);
+        // The light follows the target in force after the claim.
+        EXPECT_EQ(OpenLight().activeSelf(), c.progressAfter >= c.targetAfter);
+        // Stored in the claim's frame; the label rises as the rubies land.
+        EXPECT_EQ(CurrencyController::GetBalance(), 10 + c.rubies);
+        EXPECT_EQ(CurrencyController::GetShownBalance(), 10);
+        EXPECT_EQ(BalanceLabel(), "10");
 
         Step(2);
         EXPECT_EQ(CurrencyController::GetBalance(), 10 + c.rubies);
@@ -107,6 +112,8 @@ TEST_F(ExtraWordDialogScriptTest, RubiesFlyToTheBalanceAndArriveOneByOne) {
     Vec3 claim = dialog.claimTr->position();
 
     dialog.Claim();
+    balances.clear();
+    frames.clear();
     auto rubies = Rubies();
     ASSERT_EQ(rubies.size(), 1u);  // one now, the next 0.1 s later
     EXPECT_NEAR(rubies[0]->position().x, claim.x, 1e-3f);
@@ -124,20 +131,32 @@ TEST_F(ExtraWordDialogScriptTest, RubiesFlyToTheBalanceAndArriveOneByOne) {
     EXPECT_TRUE(Rubies().empty());
 }
 
-TEST_F(ExtraWordDialogScriptTest, ClosingTheDialogDropsTheRubiesNotYetLaunched) {
-    SetCounters(20, 10, 20);
-    CurrencyController::SetBalance(10);
-    BuildScene();
-    auto& dialog = OpenDialog();
-    dialog.Claim();
-    Frames(7);  // a second ruby is launched after 0.1 s
-    ASSERT_EQ(Rubies().size(), 2u);
-    dialog.Close();
-    Step(3);
-    // The two in the air still land and pay; the progress was spent with the claim.
-    EXPECT_EQ(CurrencyController::GetBalance(), 12);
-    EXPECT_EQ(Prefs::extraProgress(), 10);
-    EXPECT_EQ(framework::DialogController::instance->current(), nullptr);
+TEST_F(ExtraWordDialogScriptTest, WhateverInterruptsTheFlightEveryRubyIsPaidAndShown) {
+    struct Case {
+        const char* name;
+        std::function<void(ExtraWordDialogScript&)> interrupt;
+    };
+    for (const auto& c : std::vector<Case>{
+             {"dialog closed", [](ExtraWordDialogScript& d) { d.Close(); }},
+             {"scene left", [this](ExtraWordDialogScript&) { BuildScene(); }},
+         }) {
+        SCOPED_TRACE(c.name);
+        SetCounters(20, 10, 20);
+        CurrencyController::SetBalance(10);
+        BuildScene();
+        auto& dialog = OpenDialog();
+        dialog.Claim();
+        Frames(7);  // a second ruby is launched after 0.1 s
+        ASSERT_EQ(Rubies().size(), 2u);
+        c.interrupt(dialog);
+        EXPECT_EQ(CurrencyController::GetBalance(), 14);
+        Step(3);
+        EXPECT_EQ(CurrencyController::GetShownBalance(), 14);
+        EXPECT_EQ(CurrencyController::HeldBack(), 0);
+        EXPECT_EQ(BalanceLabel(), "14");
+        EXPECT_EQ(Prefs::extraProgress(), 10);
+        EXPECT_EQ(framework::DialogController::instance->current(), nullptr);
+    }
 }
 
 TEST_F(ExtraWordDialogScriptTest, TheTargetRisesOnceAndNeverGoesBack) {
