@@ -30,7 +30,7 @@ void Dialog::Update() {
     if (DialogController* manager = DialogController::instance) {
         if (manager->current() != this || !manager->ConsumeBackKey()) return;
     }
-    Close();
+    OnBackKey();
 }
 
 void Dialog::Show() {

@@ -48,6 +48,8 @@ class Dialog : public engine::Component {
     void Update() override;
     virtual void Show();
     virtual void Close();
+    // The back key pressed while this dialog is in front (and `enableEscape`): closes it.
+    virtual void OnBackKey() { Close(); }
     // Runs once the dialog is gone (its object destroyed). Subclasses act here after it.
     virtual void OnDialogCompleteClosed();
 

@@ -2,8 +2,8 @@
 // the extra-word counters, the answer-line progress of the level in play, and per level the
 // wheel's letter order, the hints used and the extra words found; the reminder flags and
 // gifts. Each accessor fixes its key, its store (plain, encrypted, or an encrypted string
-// array) and the value an absent key reads as. Nothing here saves: values reach the disk at
-// the next Save of the preference store.
+// array) and the value an absent key reads as. Nothing here saves: the engine commits every
+// change at the end of the frame it was made in (between frames: the next Save).
 //
 // The unlocked position is read from the store once per process and then served from a
 // copy that every write through Prefs updates. The copy lives here rather than in the game

@@ -72,21 +72,28 @@ TEST_F(GameplaySceneTest, StartsTheSelectedLevelAndTitlesIt) {
     }
 }
 
-TEST_F(GameplaySceneTest, CompletesOnceAfterASecond) {
+TEST_F(GameplaySceneTest, CompletesOnceAndShowsTheWinDialogASecondLater) {
+    storage::Prefs::unlockedWorld(0);
+    storage::Prefs::unlockedSubWorld(1);
+    storage::Prefs::unlockedLevel(3);
     auto& controller = Play(0, 1, 3);
     int before = game::CurrencyController::GetBalance();
     controller.OnComplete();
+    // The reward and the unlock belong to the frame of the last answer.
+    EXPECT_EQ(game::CurrencyController::GetBalance(), before + 2);
+    EXPECT_EQ(storage::Prefs::unlockedLevel(), 4);
     Step(0.5f);
     controller.OnComplete();
     Step(0.45f);
-    EXPECT_EQ(game::CurrencyController::GetBalance(), before);
     EXPECT_EQ(Current(), "");
     Step(0.1f);
-    EXPECT_EQ(game::CurrencyController::GetBalance(), before + 2);
     EXPECT_EQ(Current(), "Win");
     controller.OnComplete();
     Step(1.5f);
+    // The dialog shows the outcome; it neither pays nor unlocks again.
     EXPECT_EQ(game::CurrencyController::GetBalance(), before + 2);
+    EXPECT_EQ(storage::Prefs::unlockedLevel(), 4);
+    EXPECT_EQ(game::GameStateScript::currentLevel, 4);
 }
 
 TEST_F(GameplaySceneTest, TheBackKeyOpensThePauseMenuOnlyWhenNoDialogShows) {

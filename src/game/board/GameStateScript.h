@@ -1,9 +1,12 @@
 // Which level is selected, for the whole run of the process (never saved). World and level
-// selection write it, the win dialog advances it, the gameplay scene reads it. Plain static
-// fields with no operations; main thread only.
+// selection write it, the win dialog advances it, the gameplay scene reads it and records
+// the outcome of a completed level. Plain static fields with no operations; main thread only.
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "game/navigation/LevelCompletion.h"
 
 namespace ww::game {
 
@@ -13,6 +16,8 @@ struct GameStateScript {
     static inline int currentLevel = 0;
     // The label of the world-selection entry the player touched.
     static inline std::string currentSubWorldName;
+    // The outcome of the level completed last in this run, for its win dialog to show.
+    static inline std::optional<LevelCompletion> lastCompletion;
 
     // In-memory copies of the stored unlocked position, -1 until read. The copy the game
     // actually serves lives in storage::Prefs, which sits below the game layer and so cannot

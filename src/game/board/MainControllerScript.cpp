@@ -14,6 +14,7 @@
 #include "game/board/GameStateScript.h"
 #include "game/board/UtilsScript.h"
 #include "game/board/WordRegionScript.h"
+#include "game/navigation/LevelCompletion.h"
 #include "game/rewards/CurrencyController.h"
 #include "game/wheel/PanScript.h"
 
@@ -88,8 +89,11 @@ void MainControllerScript::Update() {
 void MainControllerScript::OnComplete() {
     if (isGameComplete) return;
     isGameComplete = true;
+    // Decided and stored in this frame, with the board's cleared progress: leaving or being
+    // killed during the pause before the win dialog loses nothing, and nothing pays twice.
+    GameStateScript::lastCompletion = LevelCompletion::Complete(world, subWorld, level);
+    CurrencyController::CreditBalance(COMPLETION_REWARD);
     framework::Timer::Schedule(*this, WIN_DELAY, [] {
-        CurrencyController::CreditBalance(COMPLETION_REWARD);
         if (DialogController::instance)
             DialogController::instance->ShowDialog(DialogType::Win, DialogShow::REPLACE_CURRENT);
         if (framework::Sound::instance)

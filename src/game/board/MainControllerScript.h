@@ -1,8 +1,10 @@
 // The gameplay scene's controller. Before the first frame it takes the selected level from
 // the game state, loads its record and hands it to the letter wheel and then to the word
 // board, and titles the scene "Level N". The back key opens the pause menu unless a dialog
-// shows. When the board reports the last line solved it ends the level once: a second
-// later it credits the completion reward, opens the win dialog and plays the win sound.
+// shows. When the board reports the last line solved it ends the level once: in that frame
+// it credits the completion reward and records the level's completion (the unlock), so both
+// are saved with the board's cleared progress; a second later it opens the win dialog and
+// plays the win sound.
 // A level whose record is missing or damaged is not played: the player sees a short
 // message and goes back to level selection. One per gameplay scene, through `instance`.
 #pragma once

@@ -9,6 +9,7 @@
 #include "game/board/ConstScript.h"
 #include "game/board/GameStateScript.h"
 #include "game/board/UtilsScript.h"
+#include "game/navigation/LevelCompletion.h"
 #include "storage/Prefs.h"
 
 namespace ww::game {
@@ -36,37 +37,22 @@ void WinDialogScript::CheckUnlock() {
     if (checked_) return;
     checked_ = true;
 
-    const int world = State::currentWorld;
-    if (world < 0 || world >= UtilsScript::NUM_WORLD || State::currentSubWorld < 0 ||
-        State::currentSubWorld >= ConstScript::NUM_SUBWORLD) {
-        // Only a selection past the last world gets here; there is nothing to move on to.
-        engine::Log::Error("WinDialogScript: the completed level " + std::to_string(world) + "/" +
-                           std::to_string(State::currentSubWorld) + "/" +
-                           std::to_string(State::currentLevel) +
-                           " is outside the level table; the selection and the unlocked "
-                           "position stay");
-        numLevels = 0;
-        subWorld = State::currentSubWorld;
-        level = State::currentLevel;
-        return;
-    }
+    auto& last = State::lastCompletion;
+    LevelCompletion c =
+        last && last->Completes(State::currentWorld, State::currentSubWorld, State::currentLevel)
+            ? *last
+            : LevelCompletion::Complete(State::currentWorld, State::currentSubWorld,
+                                        State::currentLevel);
+    last.reset();
 
-    numLevels = UtilsScript::GetNumLevels(world, State::currentSubWorld);
-    subWorld = State::currentSubWorld;
-    level = State::currentLevel;
-    isLastLevel = storage::Prefs::IsLastLevel(world, subWorld, level);
-
-    State::currentLevel = (level + 1) % numLevels;
-    if (FinishedSubWorld()) {
-        State::currentSubWorld = (subWorld + 1) % ConstScript::NUM_SUBWORLD;
-        if (subWorld == ConstScript::NUM_SUBWORLD - 1) State::currentWorld = world + 1;
-    }
-
-    if (isLastLevel) {
-        storage::Prefs::unlockedWorld(State::currentWorld);
-        storage::Prefs::unlockedSubWorld(State::currentSubWorld);
-        storage::Prefs::unlockedLevel(State::currentLevel);
-    }
+    numLevels = c.numLevels;
+    subWorld = c.subWorld;
+    level = c.level;
+    isLastLevel = c.wasFurthest;
+    if (!c.InTable()) return;
+    State::currentWorld = c.nextWorld;
+    State::currentSubWorld = c.nextSubWorld;
+    State::currentLevel = c.nextLevel;
 }
 
 void WinDialogScript::NextClick() {

@@ -1,10 +1,11 @@
-// The dialog that ends a level, and where progression happens. As it starts (after the
-// dialog base's start) it moves the selection on to the level after the completed one,
-// across sub-worlds and worlds, and when the completed level was the furthest unlocked it
-// unlocks that next level. The selection moves on also when a solved level was replayed;
-// the unlocked position then stays. Next plays the next level, Menu returns to the level
-// grid; both go to the world selection instead when a sub-world has just been finished.
-// Nothing here saves: the unlock reaches the disk with the next scene's save.
+// The dialog that ends a level. As it starts (after the dialog base's start) it moves the
+// selection on to the level after the completed one, across sub-worlds and worlds. The
+// unlock itself was decided and stored when the last answer was found (LevelCompletion);
+// the dialog takes that outcome and never unlocks a second time. Shown without a recorded
+// completion (a test, a dialog opened by hand) it decides the outcome itself, once. The
+// selection moves on also when a solved level was replayed; the unlocked position then
+// stays. Next plays the next level, Menu (and the back key) returns to the level grid; both
+// go to the world selection instead when a sub-world has just been finished.
 #pragma once
 
 #include "engine/Animator.h"
@@ -27,6 +28,7 @@ class WinDialogScript : public framework::Dialog {
     void NextClick();
     void MenuClick();
     void LeaderboardClick();
+    void OnBackKey() override { MenuClick(); }
     void DescribeFields(nlohmann::json& out) const override;
 
   private:

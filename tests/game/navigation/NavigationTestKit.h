@@ -160,6 +160,7 @@ class NavigationTest : public test::EngineFixture {
         GameStateScript::currentSubWorld = 0;
         GameStateScript::currentLevel = 0;
         GameStateScript::currentSubWorldName.clear();
+        GameStateScript::lastCompletion.reset();
         storage::Prefs::ForgetUnlockedPosition();
     }
     static void Unlock(int world, int subWorld, int level) {

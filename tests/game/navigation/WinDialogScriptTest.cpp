@@ -91,6 +91,34 @@ TEST_F(WinDialogScriptTest, ReplayingASolvedLevelMovesTheSelectionButNotTheUnloc
     }
 }
 
+TEST_F(WinDialogScriptTest, ShowsTheRecordedCompletionWithoutUnlockingAgain) {
+    Reset();
+    Unlock(0, 0, 5);
+    GameStateScript::lastCompletion = LevelCompletion::Complete(0, 0, 5);
+    ASSERT_EQ(Unlocked(), (Address{0, 0, 6}));
+    GameStateScript::currentWorld = 0;
+    GameStateScript::currentSubWorld = 0;
+    GameStateScript::currentLevel = 5;
+    LoadScene([](Scene& s) { s.CreateObject("Win").AddComponent<WinDialogScript>(); }, DIALOG_SCENE,
+              "Main");
+    auto& win = *engine().Find("Win")->GetComponent<WinDialogScript>();
+    EXPECT_TRUE(win.isLastLevel) << "it was the furthest when it was completed";
+    EXPECT_EQ(Unlocked(), (Address{0, 0, 6}));
+    EXPECT_EQ(Selection(), (Address{0, 0, 6}));
+    EXPECT_FALSE(GameStateScript::lastCompletion) << "an outcome is shown once";
+}
+
+TEST_F(WinDialogScriptTest, TheBackKeyGoesWhereMenuGoes) {
+    for (Address completed : {Address{0, 0, 5}, Address{0, 0, 13}}) {
+        SCOPED_TRACE(completed[2]);
+        int menuScene = SceneAfter(&WinDialogScript::MenuClick, completed, completed);
+        Win(completed, completed);
+        engine().input().QueueKey({engine::KeyCode::Back, 0});
+        Frames(3);
+        EXPECT_EQ(engine().activeSceneIndex(), menuScene);
+    }
+}
+
 TEST_F(WinDialogScriptTest, TheLeaderboardButtonChangesNothing) {
     Win({0, 0, 5}, {0, 0, 5}).LeaderboardClick();
     Frames(2);
