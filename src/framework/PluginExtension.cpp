@@ -1,7 +1,8 @@
 #include "framework/PluginExtension.h"
 
-#include <random>
 #include <stdexcept>
+
+#include "engine/Services.h"
 
 namespace ww::framework {
 
@@ -38,9 +39,9 @@ SubtractiveRandom::SubtractiveRandom(std::int32_t seed) {
     inextp = 21;
 }
 
-SubtractiveRandom SubtractiveRandom::FromEntropy() {
-    std::random_device device;
-    return SubtractiveRandom(static_cast<std::int32_t>(device()));
+SubtractiveRandom SubtractiveRandom::FromEngineRandom() {
+    // Negative seeds repeat the positive ones, so the non-negative range is all there is.
+    return SubtractiveRandom(engine::Services::Get().random.Range(0, MBIG));
 }
 
 std::int32_t SubtractiveRandom::Sample() {

@@ -1,6 +1,8 @@
 // Extension operations on lists and scene objects: the seeded in-place shuffle whose orders
 // must be reproducible from the seed on every platform and in every version (saved wheel
 // orders and the levels' first wheels depend on it), and setting an object's local depth.
+// A shuffle without a seed draws its seed from the engine's random source, so --seed repeats
+// it too; a current Services object is needed then.
 #pragma once
 
 #include <array>
@@ -23,8 +25,8 @@ class SubtractiveRandom {
 
     // A negative seed acts as its absolute value; the most negative one as MBIG.
     explicit SubtractiveRandom(std::int32_t seed);
-    // Seeded from the platform's entropy source.
-    static SubtractiveRandom FromEntropy();
+    // Seeded by one draw from the engine's random source.
+    static SubtractiveRandom FromEngineRandom();
 
     // The next raw sample, 0 <= r < MBIG.
     std::int32_t Sample();
@@ -47,7 +49,7 @@ class PluginExtension {
     template <class List>
     static void Shuffle(List& list, std::optional<std::int32_t> seed = std::nullopt) {
         SubtractiveRandom random =
-            seed ? SubtractiveRandom(*seed) : SubtractiveRandom::FromEntropy();
+            seed ? SubtractiveRandom(*seed) : SubtractiveRandom::FromEngineRandom();
         auto n = static_cast<std::int32_t>(list.size());
         while (n >= 2) {
             std::int32_t k = random.Next(n);

@@ -63,5 +63,27 @@ TEST(Automation, EndOfInputQuitsCleanly) {
     EXPECT_EQ(game.Finish(), 0);
 }
 
+// The wheel orders a run of shuffles gives on the first level, through the real game.
+json ShuffledOrders(const std::string& seed) {
+    GameProcess game({"--seed", seed});
+    game.Send(R"({"cmd":"scene","index":3})");
+    game.Send(R"({"cmd":"step","frames":40})");
+    game.Send(R"({"cmd":"key","key":"back"})");  // close how-to-play
+    json orders = json::array();
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(game.Send(R"({"cmd":"click","name":"ButtonShuffle"})")["ok"], true);
+        orders.push_back(ComponentOf(game.Send(R"({"cmd":"state"})"), "PanScript")["indexes"]);
+    }
+    EXPECT_EQ(game.Finish(), 0);
+    return orders;
+}
+
+TEST(Automation, TheSameSeedRepeatsTheShuffles) {
+    json first = ShuffledOrders("7");
+    ASSERT_EQ(first.size(), 8u);
+    EXPECT_EQ(ShuffledOrders("7"), first);
+    EXPECT_NE(ShuffledOrders("8"), first);
+}
+
 }  // namespace
 }  // namespace ww::test

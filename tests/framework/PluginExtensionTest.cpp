@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Scene.h"
+#include "engine/Services.h"
 #include "support/EngineFixture.h"
 
 namespace ww::framework {
@@ -69,6 +70,7 @@ TEST(PluginExtension, SeededShufflesGiveTheKnownOrders) {
 }
 
 TEST(PluginExtension, ShuffleKeepsTheElementsAndLeavesShortListsAlone) {
+    engine::Services services;  // the unseeded shuffle draws its seed from here
     for (std::optional<std::int32_t> seed :
          {std::optional<std::int32_t>(12345), std::optional<std::int32_t>()}) {
         Ints order = Shuffled(7, seed);
@@ -80,6 +82,19 @@ TEST(PluginExtension, ShuffleKeepsTheElementsAndLeavesShortListsAlone) {
     std::vector<std::string> words{"b", "a"};
     PluginExtension::Shuffle(words, 9);
     EXPECT_EQ(words.size(), 2u);
+}
+
+TEST(PluginExtension, UnseededShufflesRepeatWithTheEngineSeed) {
+    auto run = [](std::uint64_t engineSeed) {
+        engine::Services services;
+        services.random.Seed(engineSeed);
+        std::vector<Ints> orders;
+        for (int i = 0; i < 8; ++i)
+            orders.push_back(Shuffled(6, std::nullopt));
+        return orders;
+    };
+    EXPECT_EQ(run(7), run(7));
+    EXPECT_NE(run(7), run(8));
 }
 
 class PluginExtensionSceneTest : public test::EngineFixture {};
