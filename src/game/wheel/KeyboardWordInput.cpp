@@ -41,8 +41,9 @@ void KeyboardWordInput::Update() {
     if (framework::DialogController::instance &&
         framework::DialogController::instance->IsDialogShowing())
         return;
-    // A finger on the wheel owns the word until it lifts.
-    if (engine().input().pointer().held || drawer->isDragging) return;
+    // A finger that started a drag owns the word until it lifts; one held on a button or
+    // left over from a dialog does not.
+    if (drawer->isDragging) return;
     for (const engine::KeyEvent& key : engine().input().keys()) {
         switch (key.code) {
             case engine::KeyCode::Letter:

@@ -1,7 +1,8 @@
 // Typing on a physical keyboard as a second way to spell: a typed letter picks the first
 // free slot showing it, Backspace takes the last letter back, Enter hands the word to the
 // answer check as a release would. It goes through the drag input, so the preview, the line
-// and the feedback behave as for a drag. Ignored while a dialog shows or a finger is down.
+// and the feedback behave as for a drag. Ignored while a dialog shows or a drag is under way;
+// a press starts a fresh chain, so typed and dragged letters never mix.
 // Needs the wheel and the drag input of its scene (the instances unless set).
 #pragma once
 

@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Spline.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/LineRenderer.h"
 #include "engine/ui/Text.h"
 #include "framework/DialogController.h"
@@ -37,20 +38,19 @@ void LineDrawerScript::OnDestroy() {
 }
 
 void LineDrawerScript::Update() {
-    if (framework::DialogController::instance &&
-        framework::DialogController::instance->IsDialogShowing())
-        return;
-
-    TextPreviewScript* preview = textPreview.get();
+    const bool dialogShows = framework::DialogController::instance &&
+                             framework::DialogController::instance->IsDialogShowing();
     const engine::PointerState& pointer = engine().input().pointer();
-    if (pointer.pressedThisFrame && preview) {
-        preview->SetText("");
-        preview->FadeIn();
+    if (pointer.pressedThisFrame) BeginPress(dialogShows);
+    if (dialogShows) {
+        DropWord();
+        return;
     }
+    if (!ownsPress_) return;
 
     if (pointer.held) {
         isDragging = true;
-        if (preview) preview->SetActive(true);
+        if (TextPreviewScript* preview = textPreview.get()) preview->SetActive(true);
         mousePoint =
             engine().camera().ScreenToWorldPoint({pointer.position.x, pointer.position.y, 0});
         mousePoint.z = CANVAS_Z;
@@ -73,6 +73,38 @@ void LineDrawerScript::Update() {
     }
 
     if (points.size() >= 2 && isDragging) DrawLine();
+}
+
+void LineDrawerScript::BeginPress(bool dialogShows) {
+    DropWord();
+    // Touch handling ran before this Update: a press on a button is the button's, and a
+    // press on a dialog is the dialog's, even when its release closes the dialog.
+    ownsPress_ = !dialogShows && !IsOnButton(engine().input().pointer().position);
+    if (!ownsPress_) return;
+    if (TextPreviewScript* preview = textPreview.get()) {
+        preview->SetText("");
+        preview->FadeIn();
+    }
+}
+
+bool LineDrawerScript::IsOnButton(engine::Vec2 screen) const {
+    // The same rule as the engine's touch handling: the nearest button above the topmost
+    // touch target.
+    for (engine::GameObject* o = engine().RaycastTopmost(screen); o; o = o->parent())
+        if (const auto* button = o->GetComponent<engine::Button>()) return button->enabled;
+    return false;
+}
+
+void LineDrawerScript::DropWord() {
+    const bool hadWord = !currentIndexes.empty();
+    if (!hadWord && !ownsPress_ && !isDragging) return;
+    isDragging = false;
+    ownsPress_ = false;
+    if (lineRenderer) lineRenderer->SetPositionCount(0);
+    if (!hadWord) return;
+    currentIndexes.clear();
+    ChainChanged();
+    if (TextPreviewScript* preview = textPreview.get()) preview->SetActive(false);
 }
 
 int LineDrawerScript::FindNearest(Vec3 point) const {
@@ -149,6 +181,7 @@ void LineDrawerScript::DrawTypedLine() {
 
 void LineDrawerScript::FinishWord() {
     isDragging = false;
+    ownsPress_ = false;
     currentIndexes.clear();
     if (lineRenderer) lineRenderer->SetPositionCount(0);
     onChainChanged.Invoke(currentIndexes);

@@ -2,8 +2,12 @@
 // finger passes within RADIUS of (moving back onto the letter before the last takes the last
 // one back), keeps the word preview spelling the chain, and draws a smoothed line through the
 // chosen letters to the finger. On release it hands the preview's text to the word board.
-// It does nothing while a dialog shows. The slots are the wheel's own list, handed over by
-// PanScript::Load. One per gameplay scene, reached through `instance`.
+// Every press starts a new chain (typed letters included). The drag input takes a press only
+// when no dialog shows and no button lies under it; the release of a press it did not take
+// sends nothing. A dialog that shows while a word is being spelled ends that word unsent:
+// chain, line and bubble go, so nothing of it is left when the dialog closes. The slots are
+// the wheel's own list, handed over by PanScript::Load. One per gameplay scene, reached
+// through `instance`.
 #pragma once
 
 #include <functional>
@@ -38,7 +42,7 @@ class LineDrawerScript : public engine::Component {
     engine::Ref<TextPreviewScript> textPreview;  // set in the scene
     engine::Ref<engine::LineRenderer> lineRenderer;
     engine::Vec3 mousePoint;
-    bool isDragging = false;
+    bool isDragging = false;  // a press this input took is held
 
     // Receives the finished word at each release instead of the word board's CheckAnswer
     // (tests, tools).
@@ -62,6 +66,9 @@ class LineDrawerScript : public engine::Component {
     void DescribeFields(nlohmann::json& out) const override;
 
   private:
+    void BeginPress(bool dialogShows);
+    bool IsOnButton(engine::Vec2 screen) const;
+    void DropWord();
     void BuildPoints();
     void ChainChanged();
     void DrawLine();
@@ -70,6 +77,7 @@ class LineDrawerScript : public engine::Component {
     engine::Vec3 SlotPosition(int slot) const;
     int SlotCount() const;
 
+    bool ownsPress_ = false;  // from a press this input took until its release or a drop
     bool reportedNoCheck_ = false;
 };
 

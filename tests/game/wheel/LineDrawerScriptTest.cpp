@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/Engine.h"
 #include "engine/Spline.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LineRenderer.h"
 #include "framework/Dialog.h"
 #include "framework/DialogController.h"
 #include "game/board/WordRegionScript.h"
+#include "game/wheel/KeyboardWordInput.h"
 #include "game/wheel/WheelTestScene.h"
 
 namespace ww::game {
@@ -160,36 +163,238 @@ TEST_F(LineDrawerScriptTest, ATapAwayFromTheLettersSendsTheEmptyWord) {
     EXPECT_FALSE(content().activeSelf());
 }
 
-TEST_F(LineDrawerScriptTest, NothingHappensWhileADialogShows) {
+TEST_F(LineDrawerScriptTest, ADialogEndsTheWordInProgressAndTouchesUnderItChooseNothing) {
     framework::DialogController* dialogs = nullptr;
     GameStateScript::currentLevel = 0;
     Build([&](engine::GameObject& root) { dialogs = &AddDialogs(root); });
     pan().Load(testing::Level("abcd"));
     preview().word = "ABCD";
+    Chain announced{-1};
+    drawer().onChainChanged.AddListener([&](const Chain& chain) { announced = chain; });
 
-    // A drag that started before the dialog keeps its chain until a release is seen.
     DragSlots({0, 1}, false);
     ASSERT_EQ(drawer().currentIndexes, (Chain{0, 1}));
+    ASSERT_GT(line->positionCount(), 0);
     ASSERT_NE(
         dialogs->ShowDialog(framework::DialogType::Pause, framework::DialogShow::REPLACE_CURRENT),
         nullptr);
+    Frames(1);
+    // Nothing of the word is left behind the dialog, and it is not sent.
+    EXPECT_TRUE(drawer().currentIndexes.empty());
+    EXPECT_EQ(announced, Chain{});
+    EXPECT_EQ(preview().GetText(), "");
+    EXPECT_FALSE(content().activeSelf());
+    EXPECT_EQ(line->positionCount(), 0);
+    EXPECT_FALSE(drawer().isDragging);
+
     Move(SlotScreen(2));
     Up(SlotScreen(2));
     Down(SlotScreen(3));
     Move(SlotScreen(2));
-    EXPECT_EQ(drawer().currentIndexes, (Chain{0, 1}));
-    EXPECT_EQ(preview().GetText(), "AB");
-    EXPECT_TRUE(words.empty());
-    Up(SlotScreen(2));
-    EXPECT_TRUE(words.empty());
-
+    EXPECT_TRUE(drawer().currentIndexes.empty());
+    EXPECT_EQ(line->positionCount(), 0);
     dialogs->CloseCurrentDialog();
     Frames(1);
     ASSERT_FALSE(dialogs->IsDialogShowing());
-    // The chain the dialog interrupted is still there: the next word continues it.
+    // The finger pressed under the dialog: moving on over the letters spells nothing.
+    Move(SlotScreen(1));
+    Up(SlotScreen(1));
+    EXPECT_TRUE(drawer().currentIndexes.empty());
+    EXPECT_TRUE(words.empty());
+
     Down(SlotScreen(3));
     Up(SlotScreen(3));
-    EXPECT_EQ(words, std::vector<std::string>{"ABD"});
+    EXPECT_EQ(words, std::vector<std::string>{"D"});
+}
+
+// The wheel "abcd" (top, left, bottom, right) with typing, a pause button in the top-left
+// corner and a pause dialog whose full-screen overlay holds a Continue button: each case
+// is a player's sequence and the words it must send.
+class InputAfterDialogsTest : public LineDrawerScriptTest {
+  protected:
+    void OpenGame() {
+        Build([this](engine::GameObject& root) {
+            auto& dialogs = root.CreateChild("Dialogs").AddComponent<framework::DialogController>();
+            dialogs.baseDialogs[size_t(framework::DialogType::Pause)] = [](engine::GameObject& o) {
+                auto& dialog = o.AddComponent<framework::Dialog>();
+                dialog.enableAd = false;
+                // The dialog is a root in world units: the overlay covers the screen.
+                o.size = {20, 20};
+                o.AddComponent<engine::Image>();
+                auto& button = o.CreateChild("Continue");
+                button.localPosition = CONTINUE;
+                button.size = {2, 1};
+                button.AddComponent<engine::Image>();
+                button.AddComponent<engine::Button>().AddListener([&dialog] { dialog.Close(); },
+                                                                  &dialog);
+            };
+            auto& pause = root.CreateChild("ButtonPause");
+            pause.localPosition = {-400, 800, 0};
+            pause.size = {120, 120};
+            pause.AddComponent<engine::Image>();
+            pause.AddComponent<engine::Button>().AddListener(
+                [] {
+                    framework::DialogController::instance->ShowDialog(
+                        framework::DialogType::Pause, framework::DialogShow::REPLACE_CURRENT);
+                },
+                &pause);
+            pauseButton = &pause;
+            drawerScript->gameObject().AddComponent<KeyboardWordInput>();
+        });
+        pan().Load(testing::Level("abcd"));
+        pan().indexes = {0, 1, 2, 3};
+        pan().panWord = "abcd";
+        preview().word = "ABCD";
+        Frames(1);
+    }
+    bool DialogShows() { return framework::DialogController::instance->IsDialogShowing(); }
+    void OpenPause() {
+        ASSERT_NE(framework::DialogController::instance->ShowDialog(
+                      framework::DialogType::Pause, framework::DialogShow::REPLACE_CURRENT),
+                  nullptr);
+        Frames(1);
+    }
+    void TapPause() {
+        Tap(Screen(pauseButton->position()));
+        ASSERT_TRUE(DialogShows());
+    }
+    void TapContinue() {
+        ASSERT_TRUE(DialogShows());
+        Tap(Screen(CONTINUE + Vec3{0, 0, 90}));
+        ASSERT_FALSE(DialogShows());
+    }
+    void BackKey() {
+        ASSERT_TRUE(DialogShows());
+        Key(engine::KeyCode::Back);
+        ASSERT_FALSE(DialogShows());
+    }
+    void Key(engine::KeyCode code, char letter = 0) {
+        engine().input().QueueKey({code, letter});
+        Frames(1);
+    }
+    void Type(const std::string& letters) {
+        for (char c : letters)
+            Key(engine::KeyCode::Letter, c);
+    }
+    // What the preview must read for the chain in progress.
+    std::string Spelled() const {
+        std::string out;
+        for (int k : drawerScript->currentIndexes)
+            out += "ABCD"[k];
+        return out;
+    }
+
+    static constexpr Vec3 CONTINUE{0, 2, 0};
+    engine::GameObject* pauseButton = nullptr;
+};
+
+TEST_F(InputAfterDialogsTest, EveryPressStartsAFreshWordAndOnlyWordEntrySends) {
+    struct Case {
+        const char* name;
+        std::function<void()> play;
+        std::vector<std::string> words;
+    };
+    const std::vector<Case> cases{
+        {"a drag released under a dialog is not continued by the next tap",
+         [&] {
+             DragSlots({0, 1}, false);
+             OpenPause();
+             Up(SlotScreen(1));
+             BackKey();
+             Tap(SlotScreen(2));
+         },
+         {"C"}},
+        {"the dialog closes while the finger is still down",
+         [&] {
+             DragSlots({0, 1}, false);
+             OpenPause();
+             BackKey();
+             Move(SlotScreen(2));
+             Up(SlotScreen(2));
+         },
+         {}},
+        {"closing a dialog with a tap sends nothing again",
+         [&] {
+             DragSlots({0, 1});
+             OpenPause();
+             TapContinue();
+             Type("C");
+             Key(engine::KeyCode::Enter);
+         },
+         {"AB", "C"}},
+        {"a tap on a button sends nothing, nor does the tap that closes its dialog",
+         [&] {
+             TapPause();
+             TapContinue();
+         },
+         {}},
+        {"typing works once a dialog opened by a tap is closed with the back key",
+         [&] {
+             TapPause();
+             BackKey();
+             Type("DA");
+             Key(engine::KeyCode::Enter);
+         },
+         {"DA"}},
+        {"typing works once a dialog that interrupted a drag is closed, finger still down",
+         [&] {
+             DragSlots({0, 1}, false);
+             OpenPause();
+             BackKey();
+             Type("B");
+             Key(engine::KeyCode::Enter);
+             Up(SlotScreen(1));
+         },
+         {"B"}},
+        {"typed letters under a dialog are ignored",
+         [&] {
+             OpenPause();
+             Type("AB");
+             BackKey();
+             Key(engine::KeyCode::Enter);
+         },
+         {}},
+        {"a press after typed letters starts a fresh word",
+         [&] {
+             Type("D");
+             Down(SlotScreen(2));
+             EXPECT_EQ(drawer().currentIndexes, Chain{2});
+             EXPECT_EQ(preview().GetText(), "C");
+             Move(SlotScreen(1));
+             Up(SlotScreen(1));
+         },
+         {"CB"}},
+        {"a typed word ends unsent when a button is pressed or a dialog opens",
+         [&] {
+             Type("AB");
+             TapPause();
+             EXPECT_TRUE(drawer().currentIndexes.empty());
+             TapContinue();
+             Type("CD");
+             OpenPause();
+             BackKey();
+             Key(engine::KeyCode::Enter);
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        words.clear();
+        OpenGame();
+        c.play();
+        EXPECT_EQ(words, c.words);
+        // Nothing is left half-entered, and the preview agrees with the chain.
+        Frames(1);
+        EXPECT_FALSE(drawer().isDragging);
+        EXPECT_FALSE(DialogShows());
+        if (!drawer().currentIndexes.empty()) {
+            EXPECT_EQ(preview().GetText(), Spelled());
+        }
+        Type("AD");
+        EXPECT_EQ(preview().GetText(), "AD");
+        Key(engine::KeyCode::Enter);
+        EXPECT_EQ(words.back(), "AD");
+    }
 }
 
 TEST_F(LineDrawerScriptTest, WithoutAHookTheWordGoesToTheBoard) {
