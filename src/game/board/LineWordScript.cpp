@@ -1,5 +1,7 @@
 #include "game/board/LineWordScript.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
@@ -76,15 +78,19 @@ engine::Routine LineWordScript::IEShowAnswer() {
     }
 }
 
-void LineWordScript::ShowHint() {
+bool LineWordScript::ShowHint() {
     const size_t n = cells.size();
-    for (size_t k = 0; k < n; ++k) {
+    bool revealed = false;
+    for (size_t k = 0; k < n && !revealed; ++k) {
         size_t i = RTL ? n - 1 - k : k;
         if (cells[i]->isShown) continue;
         cells[i]->ShowHint();
-        if (k == n - 1) isShown = true;
-        return;
+        revealed = true;
     }
+    // Letters revealed by gifts or saved progress need not come in reading order.
+    isShown =
+        std::all_of(cells.begin(), cells.end(), [](const CellScript* c) { return c->isShown; });
+    return revealed;
 }
 
 std::string LineWordScript::GetProgress() const {

@@ -40,9 +40,9 @@ class LineWordScript : public engine::Component {
     void SetProgress(const std::string& progress);
     // The line and all its cells count as revealed at once; the letters fly in afterwards.
     void ShowAnswer();
-    // Reveals the first hidden letter in reading order; solves the line only when that letter
-    // is the last one in that order.
-    void ShowHint();
+    // Reveals the first hidden letter in reading order (false when none is left) and solves
+    // the line when no hidden letter remains, whatever order the others were revealed in.
+    bool ShowHint();
     std::string GetProgress() const;
 
     void DescribeFields(nlohmann::json& out) const override;

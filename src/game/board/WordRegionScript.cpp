@@ -150,6 +150,8 @@ void WordRegionScript::Load(std::shared_ptr<const GameLevelScript> level) {
         lines.push_back(line);
     }
     SetLinesPosition();
+    // Gifts may have revealed the last hidden letters while the player was away.
+    if (!progress.empty()) CheckGameComplete();
 }
 
 void WordRegionScript::SetLinesPosition() {
@@ -192,8 +194,11 @@ void WordRegionScript::SetLinesPosition() {
 }
 
 void WordRegionScript::CheckAnswer(const std::string& checkWord) {
+    // A record may repeat an answer: each find fills the first of its lines still unsolved.
+    auto matches = [&](const LineWordScript* l) { return l->answer == checkWord; };
     auto found = std::find_if(lines.begin(), lines.end(),
-                              [&](const LineWordScript* l) { return l->answer == checkWord; });
+                              [&](const LineWordScript* l) { return matches(l) && !l->isShown; });
+    if (found == lines.end()) found = std::find_if(lines.begin(), lines.end(), matches);
     if (found == lines.end()) {
         if (std::find(validWords.begin(), validWords.end(), ToLower(checkWord)) !=
             validWords.end()) {
@@ -228,15 +233,20 @@ void WordRegionScript::CheckGameComplete() {
 
 void WordRegionScript::HintClick() {
     if (CurrencyController::GetBalance() >= ConstScript::HINT_COST) {
-        auto unsolved = std::find_if(lines.begin(), lines.end(),
-                                     [](const LineWordScript* l) { return !l->isShown; });
-        if (unsolved != lines.end()) {
-            (*unsolved)->ShowHint();
+        // A line whose letters were all revealed another way is solved on the way: the hint
+        // goes on to the next one, and only a revealed letter is paid for.
+        bool revealed = false, solvedOnTheWay = false;
+        for (auto* line : lines) {
+            if (line->isShown) continue;
+            if ((revealed = line->ShowHint())) break;
+            solvedOnTheWay = true;
+        }
+        if (revealed) {
             CurrencyController::DebitBalance(ConstScript::HINT_COST);
-            CheckGameComplete();
             Prefs::AddToNumHint(GameStateScript::currentWorld, GameStateScript::currentSubWorld,
                                 GameStateScript::currentLevel);
         }
+        if (revealed || solvedOnTheWay) CheckGameComplete();
     } else if (auto* dialogs = framework::DialogController::instance) {
         dialogs->ShowDialog(framework::DialogType::Shop, framework::DialogShow::REPLACE_CURRENT);
     } else {
@@ -286,6 +296,7 @@ void WordRegionScript::UpdateBoard() {
     }
     for (size_t i = 0; i < lines.size(); ++i)
         lines[i]->SetProgress(progress[i]);
+    CheckGameComplete();
 }
 
 void WordRegionScript::OnApplicationPause(bool paused) {

@@ -101,9 +101,10 @@ TEST_F(LineWordScriptTest, AHintRevealsTheNextLetterInReadingOrder) {
     for (const auto& c : std::vector<Case>{
              {"ltr first", false, "WORD", "0000", {true, false, false, false}, false},
              {"ltr last", false, "WORD", "1110", {true, true, true, true}, true},
-             {"ltr last revealed first", false, "WORD", "0111", {true, true, true, true}, false},
+             // Revealed out of reading order (gifts, saved progress): still solved once full.
+             {"ltr last revealed first", false, "WORD", "0111", {true, true, true, true}, true},
              {"rtl first", true, "WORD", "0000", {false, false, false, true}, false},
-             {"rtl gap", true, "WORD", "1101", {true, true, true, true}, false},
+             {"rtl gap", true, "WORD", "1101", {true, true, true, true}, true},
              {"rtl last", true, "WORD", "0111", {true, true, true, true}, true},
              {"one letter", false, "A", "0", {true}, true},
              {"one letter rtl", true, "A", "0", {true}, true},
@@ -111,18 +112,18 @@ TEST_F(LineWordScriptTest, AHintRevealsTheNextLetterInReadingOrder) {
         SCOPED_TRACE(c.name);
         auto& line = MakeLine(c.answer, 80, c.rtl);
         line.SetProgress(c.before);
-        line.ShowHint();
+        EXPECT_TRUE(line.ShowHint());
         EXPECT_EQ(Shown(line), c.after);
         EXPECT_EQ(line.isShown, c.solved);
         EXPECT_EQ(fly->childCount(), 0u);  // shown in place
     }
 
-    // Nothing left to reveal: nothing happens.
+    // Nothing left to reveal: the hint says so and the line counts as solved.
     auto& line = MakeLine("WORD", 80, true);
     line.SetProgress("1101");
-    line.ShowHint();
-    line.ShowHint();
-    EXPECT_FALSE(line.isShown);
+    EXPECT_TRUE(line.ShowHint());
+    EXPECT_FALSE(line.ShowHint());
+    EXPECT_TRUE(line.isShown);
     EXPECT_EQ(line.GetProgress(), "1111");
 }
 

@@ -243,13 +243,64 @@ TEST_F(WordRegionScriptTest, ValidWordsGoToTheExtraWordsEveryTime) {
     EXPECT_EQ(PreviewColor(), DEFAULT_COLOR);
 }
 
-TEST_F(WordRegionScriptTest, ARepeatedAnswerOnlyEverFillsItsFirstLine) {
+TEST_F(WordRegionScriptTest, ARepeatedAnswerFillsEachOfItsLinesInTurn) {
     LoadLevel("ab|ab|cd");
     board->CheckAnswer("AB");
+    EXPECT_EQ(PreviewColor(), ANSWER_COLOR);
     board->CheckAnswer("AB");
+    EXPECT_EQ(PreviewColor(), ANSWER_COLOR);
     EXPECT_TRUE(Line(0).isShown);
-    EXPECT_FALSE(Line(1).isShown);
-    EXPECT_EQ(PreviewColor(), EXIST_COLOR);
+    EXPECT_TRUE(Line(1).isShown);
+    board->CheckAnswer("AB");
+    EXPECT_EQ(PreviewColor(), EXIST_COLOR) << "already found once every line of it is solved";
+    board->CheckAnswer("CD");
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(WordRegionScriptTest, EveryBoardCanBeFinished) {
+    struct Case {
+        const char* name;
+        bool rightToLeft;
+        std::vector<std::string> saved;  // as the gifts of an absence leave it
+        int hints;                       // bought after the restore
+        int completions;
+        int balance;  // of 1000
+        std::vector<std::string> progress;
+    };
+    for (const auto& c : std::vector<Case>{
+             // Every letter revealed while away: the restore completes the level.
+             {"restored complete", false, {"111", "111"}, 0, 1, 1000, {"111", "111"}},
+             // A hint that reveals the last hidden letter, out of reading order, solves the
+             // line, so the next hint goes to the next line instead of charging for nothing.
+             {"hidden letter in the middle", false, {"101", "000"}, 2, 0, 700, {"111", "100"}},
+             {"right to left, last letter hidden", true, {"110", "000"}, 2, 0, 700, {"111", "001"}},
+             {"last hints finish the level", false, {"101", "110"}, 2, 1, 700, {"111", "111"}},
+         }) {
+        SCOPED_TRACE(c.name);
+        ForgetProgress();
+        BuildScene({.rightToLeft = c.rightToLeft});
+        completions = 0;
+        CurrencyController::SetBalance(1000);
+        ASSERT_TRUE(Prefs::levelProgress(c.saved));
+        LoadLevel("abc|def");
+        for (int i = 0; i < c.hints; ++i)
+            board->HintClick();
+        EXPECT_EQ(completions, c.completions);
+        EXPECT_EQ(CurrencyController::GetBalance(), c.balance);
+        EXPECT_EQ(Progress(), c.progress);
+        EXPECT_EQ(HasProgress(), c.completions == 0);
+    }
+}
+
+TEST_F(WordRegionScriptTest, AResumeThatRevealsTheLastLettersCompletesTheLevel) {
+    LoadLevel("abc|def");
+    board->CheckAnswer("ABC");
+    engine().SendApplicationPause(true);
+    ASSERT_TRUE(Prefs::levelProgress(std::vector<std::string>{"111", "111"}));
+    engine().SendApplicationPause(false);
+    Step(0.6f);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(HasProgress());
 }
 
 TEST_F(WordRegionScriptTest, TheLastLineEarnsAComplimentWhileOthersAreUnsolved) {
