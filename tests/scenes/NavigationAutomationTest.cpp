@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "SavedFile.h"
 #include "support/GameProcess.h"
 
 namespace ww::test {
@@ -30,7 +31,7 @@ TEST(NavigationAutomation, ASubWorldAndALevelLeadIntoGameplay) {
     json buttons = game.Send(R"({"cmd":"find","name":"LevelButton"})")["objects"];
     EXPECT_EQ(buttons.size(), 14u);
     // The disk's order is saved before gameplay ever shows the level.
-    EXPECT_TRUE(game.Send(R"({"cmd":"prefs"})")["prefs"].contains("pan_word_indexes_v2_0_0_0"));
+    EXPECT_FALSE(ReadSaved(game.dataDir()).wheel.empty());
 
     EXPECT_EQ(game.Send(R"({"cmd":"click","name":"LevelButton","index":0})")["ok"], true);
     EXPECT_EQ(game.Send(R"({"cmd":"step","frames":40})")["scene"], 3);

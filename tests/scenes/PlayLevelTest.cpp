@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "SavedFile.h"
 #include "support/GameProcess.h"
 
 namespace ww::test {
@@ -61,8 +62,8 @@ TEST(PlayLevel, SolvingTheFirstLevelWinsItAndPaysTheReward) {
     for (auto& s : sounds)
         matched = matched || s["clip"] == "answer";
     EXPECT_TRUE(matched) << sounds.dump();
-    json prefs = game.Send(R"({"cmd":"prefs"})")["prefs"];
-    EXPECT_TRUE(prefs.contains("level_progress")) << "progress is saved after a found answer";
+    Saved saved = ReadSaved(game.dataDir());
+    EXPECT_TRUE(saved.hasProgress) << "progress reaches the file after a found answer";
 
     Drag(game, letters, "ACT");
     game.Send(R"({"cmd":"step","frames":90})");  // the win dialog opens a second later
@@ -72,8 +73,10 @@ TEST(PlayLevel, SolvingTheFirstLevelWinsItAndPaysTheReward) {
     json balance = game.Send(R"({"cmd":"find","name":"RubyBalance/Amount"})");
     ASSERT_EQ(balance["objects"].size(), 1u);
     EXPECT_EQ(balance["objects"][0]["text"], "12");
-    prefs = game.Send(R"({"cmd":"prefs"})")["prefs"];
-    EXPECT_FALSE(prefs.contains("level_progress")) << "a completed level keeps no progress";
+    saved = ReadSaved(game.dataDir());
+    EXPECT_FALSE(saved.hasProgress) << "a completed level keeps no progress";
+    EXPECT_EQ(saved.coins, 12);
+    EXPECT_EQ(saved.unlocked, (Address{0, 0, 1}));
     EXPECT_EQ(game.Finish(), 0);
 }
 

@@ -84,6 +84,11 @@ nlohmann::json GameProcess::Send(const std::string& line) {
     }
 }
 
+void GameProcess::Kill() {
+    if (pid_ > 0) kill(pid_, SIGKILL);
+    Finish();
+}
+
 int GameProcess::Finish() {
     if (toChild_ >= 0) close(toChild_);
     toChild_ = -1;

@@ -29,6 +29,8 @@ class GameProcess {
     nlohmann::json SendJson(const nlohmann::json& command) { return Send(command.dump()); }
     // Closes stdin and waits; returns the exit status (-1 if it did not exit normally).
     int Finish();
+    // SIGKILL, as a crash or a power cut would end it, and waits for it.
+    void Kill();
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
   private:
