@@ -73,8 +73,9 @@ class DurabilityTest : public ::testing::Test {
     void OpenLevel(const Address& level) {
         game = std::make_unique<GameProcess>(std::vector<std::string>{}, dir);
         ASSERT_EQ(game->Send(R"({"cmd":"scene","index":1})")["scene"], 1);
-        ASSERT_EQ(game->SendJson({{"cmd", "click"}, {"name", "WorldItem"}, {"index", level[1]}})["ok"],
-                  true);
+        ASSERT_EQ(
+            game->SendJson({{"cmd", "click"}, {"name", "WorldItem"}, {"index", level[1]}})["ok"],
+            true);
         ASSERT_EQ(game->Send(R"({"cmd":"step","frames":40})")["scene"], 2);
         ASSERT_EQ(
             game->SendJson({{"cmd", "click"}, {"name", "LevelButton"}, {"index", level[2]}})["ok"],
@@ -117,8 +118,9 @@ class DurabilityTest : public ::testing::Test {
             used.insert(i);
             points.push_back({letters[i].second[0], letters[i].second[1]});
         }
-        ASSERT_EQ(game->SendJson({{"cmd", "drag"}, {"points", points}, {"frames_per_point", 3}})["ok"],
-                  true);
+        ASSERT_EQ(
+            game->SendJson({{"cmd", "drag"}, {"points", points}, {"frames_per_point", 3}})["ok"],
+            true);
     }
     void Click(const std::string& name) {
         ASSERT_EQ(game->SendJson({{"cmd", "click"}, {"name", name}})["ok"], true) << name;

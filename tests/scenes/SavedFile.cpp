@@ -30,7 +30,8 @@ Saved ReadSaved(const fs::path& dataDir, const Address& level) {
         services.SetPrefs(storage::SqlitePreferenceStore::Open(copy));
         Prefs::ForgetUnlockedPosition();
         saved.coins = game::CurrencyController::GetBalance();
-        saved.unlocked = {Prefs::unlockedWorld(), Prefs::unlockedSubWorld(), Prefs::unlockedLevel()};
+        saved.unlocked = {Prefs::unlockedWorld(), Prefs::unlockedSubWorld(),
+                          Prefs::unlockedLevel()};
         saved.hasProgress = services.prefs().HasKey(Prefs::LEVEL_PROGRESS);
         saved.progress = Prefs::levelProgress();
         saved.extraProgress = Prefs::extraProgress();
