@@ -22,6 +22,8 @@ using namespace ww::engine;
 
 App::App(Options options) : options_(std::move(options)) {
     Log::SetLevel(options_.logLevel);
+    // A write past a file-size limit must fail like any other failed save, not end the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     services_ = std::make_unique<Services>();
     if (options_.assetsDir) services_->resources.SetRoot(*options_.assetsDir);
     services_->SetPrefs(storage::SqlitePreferenceStore::Open(options_.dataDir));
@@ -38,7 +40,14 @@ App::App(Options options) : options_(std::move(options)) {
     else if (reproducible)
         services_->clock.Set(WallClock::SystemLocalSeconds());
 
-    engine_ = std::make_unique<Engine>(CreateBackend(options_));
+    auto backend = CreateBackend(options_);
+    if (!backend) {
+        // The one line a player sees when the game cannot show itself.
+        std::cerr << "wordwheel: no display found: set DISPLAY or run with --headless\n";
+        noDisplay_ = true;
+        return;
+    }
+    engine_ = std::make_unique<Engine>(std::move(backend));
     // Every sound the scenes name, synthesised in memory when first played.
     scenes::theme::LoadSounds(engine_->backend().audio());
     services_->links.SetOpener(
@@ -57,13 +66,14 @@ App::~App() {
 }
 
 void App::Quit() {
-    if (quitDone_) return;
+    if (quitDone_ || !engine_) return;
     quitDone_ = true;
     engine_->SendApplicationQuit();
     if (!services_->prefs().Save()) Log::Error("Saving progress failed at quit");
 }
 
 int App::Run() {
+    if (noDisplay_) return 1;
     return options_.automation ? RunAutomation() : RunInteractive();
 }
 

@@ -16,7 +16,7 @@ class Services;
 namespace ww::app {
 
 // The backend for these options: the SDL window, SDL offscreen when headless, or the null
-// backend when no video can start.
+// backend when headless and no video can start; null when a window cannot be shown.
 std::unique_ptr<engine::Backend> CreateBackend(const Options& options);
 
 class App {
@@ -35,6 +35,7 @@ class App {
     std::unique_ptr<engine::Services> services_;
     std::unique_ptr<engine::Engine> engine_;
     bool quitDone_ = false;
+    bool noDisplay_ = false;
 };
 
 }  // namespace ww::app

@@ -207,6 +207,13 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options)
     }
     impl->video.ready = true;
     impl->driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    // Without a display SDL settles for a driver that shows nothing; a window was asked for,
+    // so that is a failure, not a silent invisible game.
+    if (!options.headless && options.videoDriver != impl->driver &&
+        (impl->driver == "offscreen" || impl->driver == "dummy")) {
+        Log::Error("Video: no display (SDL chose the \"" + impl->driver + "\" driver)");
+        return nullptr;
+    }
 
     int w = std::max(1, int(options.windowSize.x)), h = std::max(1, int(options.windowSize.y));
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -382,12 +389,7 @@ bool SdlBackend::OpenUrl(const std::string& url) {
 
 std::unique_ptr<Backend> CreateBackend(const SdlBackendOptions& options) {
     if (auto backend = SdlBackend::Create(options)) return backend;
-    if (!options.headless) {
-        Log::Error("Video: no window could be opened; rendering offscreen instead");
-        SdlBackendOptions offscreen = options;
-        offscreen.headless = true;
-        if (auto backend = SdlBackend::Create(offscreen)) return backend;
-    }
+    if (!options.headless) return nullptr;  // the caller tells the player: no window, no game
     Log::Error("Video: SDL cannot render at all; running without drawing");
     return std::make_unique<NullBackend>(options.windowSize);
 }

@@ -3,9 +3,10 @@
 // canvas letter-boxed and drawn at the renderer's output pixels (crisp on high-DPI screens);
 // text through the shared font library; SDL_mixer sound; mouse, touch and keyboard input; PNG
 // screenshots. Nothing in this header needs SDL, so the app can include it.
-// Missing pieces never crash the game: no audio device means a silent run, no display means
-// the offscreen driver, and when SDL cannot make a window at all CreateBackend falls back to
-// the null backend. Each failure is logged once.
+// Missing pieces never crash the game: no audio device means a silent run; headless, when SDL
+// cannot render at all, CreateBackend falls back to the null backend. A window that cannot
+// be opened (no display, or only a driver that shows nothing) is not replaced by an
+// invisible game: CreateBackend returns null and the app says so. Each failure is logged once.
 #pragma once
 
 #include <cstddef>

@@ -356,18 +356,22 @@ TEST(SdlBackendHeadless, DrawsTheLastFrameWhenAScreenshotAsks) {
     std::filesystem::remove_all(TempDir());
 }
 
-TEST(SdlBackendFallback, NoUsableVideoDriverFallsBackToOffscreenRendering) {
-    LogCapture log;
+TEST(SdlBackendFallback, AWindowWithoutADisplayIsRefusedNotMadeInvisible) {
+    LogCapture log(false);
     SdlBackendOptions options;
-    options.videoDriver = "no-such-driver";
     options.audio = false;
+    for (const char* driver : {"no-such-driver", ""}) {
+        SCOPED_TRACE(driver);
+        // The tests run with SDL_VIDEODRIVER=offscreen: a window asked for without --headless
+        // must not settle for it.
+        options.videoDriver = driver;
+        EXPECT_EQ(CreateBackend(options), nullptr);
+    }
+    options.videoDriver.clear();
+    options.headless = true;
     auto backend = CreateBackend(options);
     ASSERT_NE(backend, nullptr);
-    EXPECT_TRUE(backend->draws()) << "screenshots still work";
-    EXPECT_TRUE(log.Contains("no window could be opened"));
-    auto* sdl = dynamic_cast<SdlBackend*>(backend.get());
-    ASSERT_NE(sdl, nullptr);
-    EXPECT_EQ(sdl->videoDriver(), "offscreen");
+    EXPECT_TRUE(backend->draws()) << "headless still renders for screenshots";
 }
 
 }  // namespace

@@ -1,0 +1,69 @@
+// How the real binary starts when the machine is hostile: no display, a tiny file-size limit.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "support/RunGame.h"
+
+namespace ww::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class StartupFaultsTest : public ::testing::Test {
+  protected:
+    StartupFaultsTest() {
+        std::random_device rd;
+        dir = fs::temp_directory_path() / ("wordwheel-startup-" + std::to_string(rd()));
+        fs::create_directories(dir);
+    }
+    ~StartupFaultsTest() override { fs::remove_all(dir); }
+    fs::path dir;
+};
+
+TEST_F(StartupFaultsTest, WithoutADisplayItSaysSoAndEndsInsteadOfRunningInvisibly) {
+    for (std::optional<std::string> driver : {std::optional<std::string>{}, {"offscreen"}}) {
+        SCOPED_TRACE(driver.value_or("no SDL_VIDEODRIVER"));
+        RunOptions run;
+        run.args = {"--data-dir", dir.string()};
+        run.env = {{"DISPLAY", std::nullopt},
+                   {"WAYLAND_DISPLAY", std::nullopt},
+                   {"SDL_VIDEODRIVER", driver},
+                   {"SDL_AUDIODRIVER", "dummy"}};
+        run.timeoutSeconds = 20;
+        RunResult r = RunGame(run);
+        EXPECT_EQ(r.signal, 0);
+        EXPECT_EQ(r.exitStatus, 1);
+        EXPECT_NE(r.err.find("no display found: set DISPLAY or run with --headless"),
+                  std::string::npos)
+            << r.err;
+    }
+}
+
+TEST_F(StartupFaultsTest, AFileSizeLimitFailsSavesButNeverKillsTheGame) {
+    for (long limit : {0L, 4096L, 16 * 1024L}) {
+        SCOPED_TRACE(limit);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        RunOptions run;
+        run.args = {"--headless", "--automation", "--data-dir", dir.string(), "--log-level",
+                    "error"};
+        run.input = R"({"cmd":"scene","index":3})"
+                    "\n"
+                    R"({"cmd":"step","frames":120})"
+                    "\n"
+                    R"({"cmd":"quit"})"
+                    "\n";
+        run.env = {{"SDL_AUDIODRIVER", "dummy"}};
+        run.fileSizeLimit = limit;
+        RunResult r = RunGame(run);
+        EXPECT_EQ(r.signal, 0) << r.err;
+        EXPECT_EQ(r.exitStatus, 0) << r.err;
+        EXPECT_NE(r.out.find(R"("scene":3)"), std::string::npos) << r.out;
+    }
+}
+
+}  // namespace
+}  // namespace ww::test
