@@ -3,6 +3,7 @@
 #include <chrono>
 #include <csignal>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 
@@ -131,7 +132,12 @@ int App::RunAutomation() {
     while (std::getline(std::cin, line)) {
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
         bool quit = false;
-        std::cout << driver.Execute(line, quit).dump() << '\n' << std::flush;
+        // Texts from the game (a label, a record) may hold bytes that are not UTF-8; they
+        // are replaced rather than allowed to end the process.
+        std::cout << driver.Execute(line, quit)
+                         .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+                  << '\n'
+                  << std::flush;
         if (quit || services_->quitRequested()) break;
     }
     Quit();  // end of input acts like quit

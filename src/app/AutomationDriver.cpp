@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/Engine.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/ui/Text.h"
 
@@ -35,6 +36,8 @@ T Field(const json& cmd, const char* name, std::optional<T> fallback = std::null
     } else if constexpr (std::is_integral_v<T>) {
         if (!it->is_number_integer())
             throw FieldError{std::string("field \"") + name + "\" must be a whole number"};
+        if (!IntegerFits<T>(*it))
+            throw FieldError{std::string("field \"") + name + "\" is out of range"};
         return it->get<T>();
     } else {
         if (!it->is_number())

@@ -3,6 +3,7 @@
 // leaves it too and is reported, so a damaged text never half-fills a record silently.
 #pragma once
 
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -13,6 +14,20 @@ namespace ww::engine {
 
 // The parsed value, or nothing with the reason in `error`.
 std::optional<nlohmann::json> ParseJson(std::string_view text, std::string* error = nullptr);
+
+// Whether `v` is a whole number that T holds exactly. Checked on the number's own sign:
+// an unsigned 2^64 - 1 must not pass as -1 once narrowed.
+template <class T>
+bool IntegerFits(const nlohmann::json& v) {
+    if (!v.is_number_integer()) return false;
+    if (v.is_number_unsigned())
+        return v.template get<unsigned long long>() <=
+               static_cast<unsigned long long>(std::numeric_limits<T>::max());
+    long long n = v.template get<long long>();
+    return n >= static_cast<long long>(std::numeric_limits<T>::min()) &&
+           (n < 0 || static_cast<unsigned long long>(n) <=
+                         static_cast<unsigned long long>(std::numeric_limits<T>::max()));
+}
 
 class JsonFields {
   public:
@@ -55,9 +70,7 @@ class JsonFields {
         if constexpr (std::is_same_v<T, bool>)
             return v.is_boolean();
         else if constexpr (std::is_integral_v<T>)
-            return v.is_number_integer() &&
-                   v.template get<long long>() >= (long long)std::numeric_limits<T>::min() &&
-                   v.template get<long long>() <= (long long)std::numeric_limits<T>::max();
+            return IntegerFits<T>(v);
         else if constexpr (std::is_floating_point_v<T>)
             return v.is_number();
         else if constexpr (std::is_same_v<T, std::string>)

@@ -19,7 +19,11 @@ TEST(Automation, AnswersEveryLineAndSurvivesBadOnes) {
          {"not json", "[1,2]", R"({"cmd":"nope"})", R"({"cmd":"click","name":"Missing"})",
           R"({"cmd":"step","frames":"many"})", R"({"cmd":"step","frames":-3})",
           R"({"cmd":"pointer","action":"down","x":1})", R"({"cmd":"key","key":"F1"})",
-          R"({"cmd":"drag","points":[[1]]})", R"({"cmd":"scene","index":99})", R"({"nocmd":1})"}) {
+          R"({"cmd":"drag","points":[[1]]})", R"({"cmd":"scene","index":99})", R"({"nocmd":1})",
+          // Numbers past 32 bits are refused, never narrowed into a valid value.
+          R"({"cmd":"step","frames":4294967297})", R"({"cmd":"scene","index":4294967299})",
+          R"({"cmd":"click","name":"ButtonPlay","index":18446744073709551615})",
+          R"({"cmd":"step","frames":-4294967295})"}) {
         SCOPED_TRACE(bad);
         json r = game.Send(bad);
         ASSERT_TRUE(r.is_object());

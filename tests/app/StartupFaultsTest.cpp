@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <random>
+#include <sstream>
 #include <string>
 
 #include "support/RunGame.h"
@@ -48,8 +51,8 @@ TEST_F(StartupFaultsTest, AFileSizeLimitFailsSavesButNeverKillsTheGame) {
         fs::remove_all(dir);
         fs::create_directories(dir);
         RunOptions run;
-        run.args = {"--headless", "--automation", "--data-dir", dir.string(), "--log-level",
-                    "error"};
+        run.args = {"--headless", "--automation", "--data-dir",
+                    dir.string(), "--log-level",  "error"};
         run.input = R"({"cmd":"scene","index":3})"
                     "\n"
                     R"({"cmd":"step","frames":120})"
@@ -63,6 +66,36 @@ TEST_F(StartupFaultsTest, AFileSizeLimitFailsSavesButNeverKillsTheGame) {
         EXPECT_EQ(r.exitStatus, 0) << r.err;
         EXPECT_NE(r.out.find(R"("scene":3)"), std::string::npos) << r.out;
     }
+}
+
+TEST_F(StartupFaultsTest, ARecordWithLettersOutsideAToZIsRefusedAndAutomationGoesOn) {
+    fs::path assets = dir / "assets";
+    fs::copy(WW_TEST_ASSETS_DIR, assets, fs::copy_options::recursive);
+    std::ifstream in(assets / "levels.json");
+    nlohmann::json levels = nlohmann::json::parse(in);
+    in.close();
+    levels["World_0/SubWorld_0/Level_0"]["word"] = "t\u00fcc";
+    std::ofstream(assets / "levels.json") << levels.dump();
+
+    RunOptions run;
+    run.args = {"--headless", "--automation", "--data-dir", (dir / "data").string(),
+                "--assets",   assets.string()};
+    run.input = R"({"cmd":"scene","index":3})"
+                "\n"
+                R"({"cmd":"step","frames":30})"
+                "\n"
+                R"({"cmd":"state"})"
+                "\n";
+    run.env = {{"SDL_AUDIODRIVER", "dummy"}};
+    RunResult r = RunGame(run);
+    EXPECT_EQ(r.exitStatus, 0) << r.err;
+    EXPECT_NE(r.err.find("outside a-z"), std::string::npos) << r.err;
+    std::istringstream answers(r.out);
+    std::string line;
+    int ok = 0;
+    while (std::getline(answers, line))
+        ok += nlohmann::json::parse(line, nullptr, false).value("ok", false);
+    EXPECT_EQ(ok, 3) << r.out;
 }
 
 }  // namespace

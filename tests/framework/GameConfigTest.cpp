@@ -50,16 +50,17 @@ TEST(GameConfig, DamagedTextsAreLoggedAtErrorLevel) {
     auto c = GameConfig::FromJson(
         R"({"adPeriod": "soon", "fontSizeInDiskMainScene": 3.5, "isWordRightToLeft": 1,
             "admob": {"iosBanner": 7, "androidBanner": "b"}, "facebookPageID": "https://x.org",
-            "fontSizeInCellMainScene": 99999999999})");
+            "fontSizeInCellMainScene": 99999999999, "fontSizeInDiskSelectLevel": 18446744073709551615})");
     ASSERT_TRUE(c);
     EXPECT_EQ(c->adPeriod, 0);
     EXPECT_EQ(c->fontSizeInDiskMainScene, 0);
     EXPECT_EQ(c->fontSizeInCellMainScene, 0);
+    EXPECT_EQ(c->fontSizeInDiskSelectLevel, 0) << "2^64 - 1 is not -1";
     EXPECT_FALSE(c->isWordRightToLeft);
     EXPECT_EQ(c->admob.iosBanner, "");
     EXPECT_EQ(c->admob.androidBanner, "b");
     EXPECT_EQ(c->facebookPageID, "https://x.org");
-    EXPECT_EQ(log.Count(LogLevel::Error), 5);
+    EXPECT_EQ(log.Count(LogLevel::Error), 6);
     EXPECT_TRUE(log.Contains("\"adPeriod\" has the wrong type"));
     EXPECT_TRUE(log.Contains("admob.member \"iosBanner\""));
 }

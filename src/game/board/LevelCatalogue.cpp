@@ -15,10 +15,23 @@ namespace {
 
 constexpr std::array<const char*, 3> FIELDS = {"word", "answers", "validWords"};
 
+// Wheels and words are plain a-z in either case: anything else (accents, other scripts,
+// stray bytes) could neither be drawn on the wheel nor typed.
+bool PlainLetters(std::string_view text, bool allowSeparators) {
+    for (char c : text) {
+        bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (!letter && !(allowSeparators && c == '|')) return false;
+    }
+    return true;
+}
+
 // Why the record cannot be played, or nothing when it can.
 std::optional<std::string> Problem(const GameLevelScript& record) {
     std::string_view letters = record.Letters();
     if (letters.empty()) return "the wheel has no letters";
+    if (!PlainLetters(letters, false)) return "the wheel has letters outside a-z";
+    if (!PlainLetters(record.answers, true) || !PlainLetters(record.validWords, true))
+        return "a word has letters outside a-z";
     std::array<int, 256> stock{};
     for (char c : letters)
         ++stock[static_cast<unsigned char>(std::toupper(c))];

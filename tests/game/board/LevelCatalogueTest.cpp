@@ -30,6 +30,9 @@ TEST(LevelCatalogue, ServesGoodRecordsAndKeepsDamagedOnesOutWithTheReason) {
         {R"({"word": "tac", "answers": "", "validWords": ""})", "no answers"},
         {R"({"word": "tac", "answers": "||", "validWords": ""})", "no answers"},
         {R"({"word": "   ", "answers": "act", "validWords": ""})", "no letters"},
+        {R"({"word": "t\u00e0c", "answers": "act", "validWords": ""})", "outside a-z"},
+        {R"({"word": "tac", "answers": "act|c4t", "validWords": ""})", "outside a-z"},
+        {R"({"word": "tac", "answers": "act", "validWords": "\u0442\u0430\u043a"})", "outside a-z"},
         {R"({"word": "tac", "answers": "act|dog", "validWords": ""})",
          "\"dog\" cannot be formed from the wheel \"tac\""},
         // Each wheel letter serves once: "tatt" needs three t's.
