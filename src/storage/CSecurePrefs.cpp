@@ -113,6 +113,26 @@ std::int32_t CSecurePrefs::GetInt(std::string_view key, std::int32_t defaultValu
     return OrDefault(key, TryGetInt(key, defaultValue), defaultValue, FormatInt(defaultValue));
 }
 
+std::int32_t CSecurePrefs::GetIntRepairing(std::string_view key, std::int32_t defaultValue) {
+    auto read = TryGetInt(key, defaultValue);
+    if (read) return read.value();
+    SetAsideDamaged(key, read.error());
+    return defaultValue;
+}
+
+void CSecurePrefs::SetAsideDamaged(std::string_view key, const std::string& reason) {
+    auto entry = Store().Get(key);
+    if (!entry) return;
+    auto now = static_cast<long long>(engine::Services::Get().clock.Now());
+    std::string aside = std::string(key) + ".damaged-" + std::to_string(now);
+    for (int n = 2; Store().HasKey(aside); ++n)
+        aside = std::string(key) + ".damaged-" + std::to_string(now) + "." + std::to_string(n);
+    Store().Set(aside, *entry);
+    Store().DeleteKey(key);
+    engine::Log::Error("Saved state: \"" + std::string(key) + "\" cannot be read (" + reason +
+                       "); kept as \"" + aside + "\", the default applies from now on");
+}
+
 void CSecurePrefs::SetString(std::string_view key, std::string_view value) {
     // With encryption off the text goes in as it is; scrambling it would leave UTF-16 units
     // that have no UTF-8 form.

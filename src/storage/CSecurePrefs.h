@@ -53,6 +53,13 @@ class CSecurePrefs {
     static double GetDouble(std::string_view key, double defaultValue = 0);
     static ReadResult<double> TryGetDouble(std::string_view key, double defaultValue = 0);
 
+    // For entries the game must write again (the ruby balance, the unlocked position, the
+    // bonus counters): a damaged entry is copied aside as it is stored, under
+    // "<key>.damaged-<unix time>", logged, and removed, so the default applies and the game
+    // goes on without overwriting the only copy. An entry that reads fine is returned.
+    static std::int32_t GetIntRepairing(std::string_view key, std::int32_t defaultValue);
+    static void SetAsideDamaged(std::string_view key, const std::string& reason);
+
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();

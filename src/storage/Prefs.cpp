@@ -1,5 +1,7 @@
 #include "storage/Prefs.h"
 
+#include <algorithm>
+
 #include "engine/Log.h"
 #include "engine/Services.h"
 #include "storage/CSecurePrefs.h"
@@ -29,8 +31,15 @@ engine::PreferenceStore& Plain() {
 }
 
 int ReadCached(int& cached, const char* key) {
-    if (cached == NOT_READ) cached = CSecurePrefs::GetInt(key, 0);
+    if (cached == NOT_READ) cached = CSecurePrefs::GetIntRepairing(key, 0);
     return cached;
+}
+
+// A counter far outside anything play can reach (a damaged or edited save) would let float
+// arithmetic lose the claim's step, or pay forever.
+int ReadCounter(const char* key, int defaultValue) {
+    return std::clamp(CSecurePrefs::GetIntRepairing(key, defaultValue), 0,
+                      Prefs::MAX_BONUS_COUNTER);
 }
 
 void WriteCached(int& cached, const char* key, int value) {
@@ -75,19 +84,19 @@ void Prefs::ForgetUnlockedPosition() {
 }
 
 int Prefs::extraProgress() {
-    return CSecurePrefs::GetInt(EXTRA_PROGRESS, 0);
+    return ReadCounter(EXTRA_PROGRESS, 0);
 }
 void Prefs::extraProgress(int v) {
     CSecurePrefs::SetInt(EXTRA_PROGRESS, v);
 }
 int Prefs::extraTarget() {
-    return CSecurePrefs::GetInt(EXTRA_TARGET, DEFAULT_EXTRA_TARGET);
+    return ReadCounter(EXTRA_TARGET, DEFAULT_EXTRA_TARGET);
 }
 void Prefs::extraTarget(int v) {
     CSecurePrefs::SetInt(EXTRA_TARGET, v);
 }
 int Prefs::totalExtraAdded() {
-    return CSecurePrefs::GetInt(TOTAL_EXTRA_ADDED, 0);
+    return std::max(CSecurePrefs::GetIntRepairing(TOTAL_EXTRA_ADDED, 0), 0);
 }
 void Prefs::totalExtraAdded(int v) {
     CSecurePrefs::SetInt(TOTAL_EXTRA_ADDED, v);

@@ -36,8 +36,11 @@ class Prefs {
     static constexpr const char* TOTAL_EXTRA_ADDED = "total_extra_added";
     static constexpr const char* LEVEL_PROGRESS = "level_progress";
     static constexpr int DEFAULT_EXTRA_TARGET = 5;
+    // Bonus progress and target read as clamped to 0..MAX_BONUS_COUNTER.
+    static constexpr int MAX_BONUS_COUNTER = 1000;
 
-    // Encrypted ints, absent 0, cached after the first read.
+    // Encrypted ints, absent 0, cached after the first read. A damaged entry is set aside
+    // (CSecurePrefs::GetIntRepairing) and reads as 0.
     static int unlockedWorld();
     static void unlockedWorld(int value);
     static int unlockedSubWorld();
@@ -46,7 +49,7 @@ class Prefs {
     static void unlockedLevel(int value);
     static void ForgetUnlockedPosition();
 
-    // Encrypted ints, absent 0, 5 and 0.
+    // Encrypted ints, absent 0, 5 and 0; damaged ones are set aside and read as absent.
     static int extraProgress();
     static void extraProgress(int value);
     static int extraTarget();

@@ -134,7 +134,7 @@ TEST_F(PrefsTest, IsLastLevelOnlyForTheFurthestUnlockedLevel) {
     }
 }
 
-TEST_F(PrefsTest, DamagedEntriesReadAsAbsentAndStayStored) {
+TEST_F(PrefsTest, DamagedEntriesReadAsAbsentAndAreNeverLost) {
     store().SetString("pan_word_indexes_v2_0_0_1", "4|x|3");
     store().SetString("extra_target", "garbage");
     store().SetString("level_progress", "garbage");
@@ -150,9 +150,33 @@ TEST_F(PrefsTest, DamagedEntriesReadAsAbsentAndStayStored) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 4);
 
     EXPECT_EQ(store().GetString("pan_word_indexes_v2_0_0_1"), "4|x|3");
-    EXPECT_EQ(store().GetString("extra_target"), "garbage");
     EXPECT_EQ(store().GetString("level_progress"), "garbage");
-    EXPECT_EQ(store().GetString("unlocked_level"), "AAAA");
+    // Entries the game writes again are set aside as stored, so the next write (a claim's
+    // raise, a win) cannot overwrite the only copy of what was there.
+    for (const char* key : {"extra_target", "unlocked_level"}) {
+        SCOPED_TRACE(key);
+        EXPECT_FALSE(store().HasKey(key));
+        std::string aside;
+        for (auto& [k, v] : store().Entries())
+            if (k.rfind(std::string(key) + ".damaged-", 0) == 0) aside = v.stringValue;
+        EXPECT_EQ(aside, std::string(key) == "extra_target" ? "garbage" : "AAAA");
+    }
+    Prefs::unlockedLevel(7);
+    Prefs::ForgetUnlockedPosition();
+    EXPECT_EQ(Prefs::unlockedLevel(), 7);
+}
+
+TEST_F(PrefsTest, BonusCountersReadWithinTheirRange) {
+    struct Case {
+        int stored, progress, target;
+    };
+    for (const auto& c : std::vector<Case>{{7, 7, 7}, {-3, 0, 0}, {2000000000, 1000, 1000}}) {
+        SCOPED_TRACE(c.stored);
+        Prefs::extraProgress(c.stored);
+        Prefs::extraTarget(c.stored);
+        EXPECT_EQ(Prefs::extraProgress(), c.progress);
+        EXPECT_EQ(Prefs::extraTarget(), c.target);
+    }
 }
 
 TEST_F(PrefsTest, EmptyArraysAreRefusedAndKeepTheSavedOnes) {

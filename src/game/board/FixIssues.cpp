@@ -1,15 +1,37 @@
 #include "game/board/FixIssues.h"
 
 #include <array>
+#include <string>
 
 #include "engine/Log.h"
 #include "engine/Services.h"
+#include "game/board/ConstScript.h"
+#include "game/board/UtilsScript.h"
 #include "storage/Prefs.h"
 
 namespace ww::game {
 
 void FixIssues::Start() {
+    ClampUnlockedPosition();
     FixIssue011();
+}
+
+void FixIssues::ClampUnlockedPosition() {
+    using storage::Prefs;
+    const int w = Prefs::unlockedWorld(), s = Prefs::unlockedSubWorld(), l = Prefs::unlockedLevel();
+    const bool atEnd = w == UtilsScript::NUM_WORLD && s == 0 && l == 0;
+    const bool inTable = w >= 0 && w < UtilsScript::NUM_WORLD && s >= 0 &&
+                         s < ConstScript::NUM_SUBWORLD && l >= 0 &&
+                         l < UtilsScript::GetNumLevels(w, s);
+    if (atEnd || inTable) return;
+    const bool negative = w < 0 || s < 0 || l < 0;
+    const int world = negative ? 0 : UtilsScript::NUM_WORLD;
+    engine::Log::Error("FixIssues: the unlocked position " + std::to_string(w) + "/" +
+                       std::to_string(s) + "/" + std::to_string(l) +
+                       " is outside the level table; it becomes " + std::to_string(world) + "/0/0");
+    Prefs::unlockedWorld(world);
+    Prefs::unlockedSubWorld(0);
+    Prefs::unlockedLevel(0);
 }
 
 void FixIssues::FixIssue011() {

@@ -3,6 +3,9 @@
 // answer-line progress of a player whose furthest level is level 9 or 15 (zero based) of
 // world 0, sub-world 2, and nobody else's. It only helps if it runs before the gameplay
 // scene reads that progress, so it belongs to the home scene.
+// ClampUnlockedPosition runs at every start: an unlocked position outside the level table (a
+// damaged or edited save) would lock every level or point at no record; a negative one
+// becomes (0, 0, 0), one beyond the table the end position (10, 0, 0).
 #pragma once
 
 #include "engine/Component.h"
@@ -15,6 +18,7 @@ class FixIssues : public engine::Component {
     static constexpr const char* ISSUE_011_FIXED = "issue_011_fixed";
 
     static void FixIssue011();
+    static void ClampUnlockedPosition();
 
     void Start() override;
 };

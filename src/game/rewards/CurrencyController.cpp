@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "engine/Log.h"
@@ -14,14 +15,16 @@ using storage::CSecurePrefs;
 using storage::PrefKeys;
 
 namespace {
-std::int32_t Wrapping(std::int64_t sum) {
-    return std::int32_t(std::uint32_t(sum));
+// The balance stops at the ends of its range rather than wrapping round to a debt.
+std::int32_t Saturating(std::int64_t sum) {
+    return std::int32_t(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
+                                                 std::numeric_limits<std::int32_t>::max()));
 }
 
-void LogRefused(const char* what, int value, const std::string& reason) {
-    engine::Log::Error(std::string("Ruby balance: the saved \"") + PrefKeys::CURRENCY +
-                       "\" cannot be read (" + reason + "); the " + what + " of " +
-                       std::to_string(value) + " is not applied and the entry is kept");
+// The balance a change starts from: a damaged entry is set aside (kept, logged) and the
+// change applies to the default, so the player goes on earning.
+int BalanceToChange() {
+    return CSecurePrefs::GetIntRepairing(PrefKeys::CURRENCY, CurrencyController::DEFAULT_CURRENCY);
 }
 }  // namespace
 
@@ -39,28 +42,21 @@ void CurrencyController::SetBalance(int value) {
 }
 
 void CurrencyController::CreditBalance(int value) {
-    auto balance = TryGetBalance();
-    if (!balance) {
-        LogRefused("credit", value, balance.error());
-        return;
-    }
-    SetBalance(Wrapping(std::int64_t(balance.value()) + value));
+    SetBalance(Saturating(std::int64_t(BalanceToChange()) + value));
     onBalanceChanged.Invoke();
     onBallanceIncreased.Invoke(value);
 }
 
 int CurrencyController::GetShownBalance() {
-    return Wrapping(std::int64_t(GetBalance()) - heldBack_);
+    return Saturating(std::int64_t(GetBalance()) - heldBack_);
 }
 
 bool CurrencyController::CreditBalanceShownLater(int value) {
-    auto balance = TryGetBalance();
-    if (!balance) {
-        LogRefused("credit", value, balance.error());
-        return false;
-    }
-    if (value > 0) heldBack_ += value;
-    SetBalance(Wrapping(std::int64_t(balance.value()) + value));
+    int before = BalanceToChange();
+    int after = Saturating(std::int64_t(before) + value);
+    // Only what the balance really grew by is held back, so the two always meet again.
+    if (after > before) heldBack_ += after - before;
+    SetBalance(after);
     onBalanceChanged.Invoke();
     onBallanceIncreased.Invoke(value);
     return true;
@@ -74,13 +70,9 @@ void CurrencyController::ShowHeld(int value) {
 }
 
 bool CurrencyController::DebitBalance(int value) {
-    auto balance = TryGetBalance();
-    if (!balance) {
-        LogRefused("debit", value, balance.error());
-        return false;
-    }
-    if (balance.value() < value) return false;
-    SetBalance(Wrapping(std::int64_t(balance.value()) - value));
+    int balance = BalanceToChange();
+    if (balance < value) return false;
+    SetBalance(Saturating(std::int64_t(balance) - value));
     onBalanceChanged.Invoke();
     return true;
 }

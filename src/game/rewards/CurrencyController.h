@@ -3,8 +3,10 @@
 // change is written and saved at once, so a credit survives the game being killed right
 // after it. Balance labels redraw on onBalanceChanged.
 //
-// A damaged balance entry is never reset: reads give the default (logged with the key),
-// and credits and debits are refused (logged, no event) so the entry stays as it was.
+// A damaged balance entry reads as the default (logged with the key). The first credit or
+// debit sets it aside under "coins.damaged-<unix time>" (kept as stored, logged) and
+// applies to the default, so the player goes on earning and nothing is overwritten without
+// its copy. The balance saturates at the ends of the 32-bit range instead of wrapping.
 // Rubies that fly to the balance (a claim) are credited and saved in the claim's frame, so
 // nothing interrupts their payment; labels show them only as each lands: the shown balance
 // trails the stored one by the rubies still held back, and every hold is released when its
@@ -32,7 +34,7 @@ class CurrencyController {
     static storage::ReadResult<int> TryGetBalance();
     // Writes and saves; raises nothing.
     static void SetBalance(int value);
-    // Read, add (32-bit, no limit, negative amounts too), write, save, then the two events.
+    // Read, add (negative amounts too, saturating), write, save, then the two events.
     static void CreditBalance(int value);
     // Refused as a whole (false, nothing changes, no event) when the balance is short.
     static bool DebitBalance(int value);
@@ -40,8 +42,8 @@ class CurrencyController {
     // What balance labels show: the balance less the rubies held back.
     static int GetShownBalance();
     static int HeldBack() { return heldBack_; }
-    // Credits and saves `value` now (false when refused: nothing is held) but holds it back
-    // from the labels until ShowHeld releases it.
+    // Credits and saves `value` now but holds it back from the labels until ShowHeld
+    // releases it. True: the credit always applies (a damaged balance is set aside first).
     static bool CreditBalanceShownLater(int value);
     // Releases up to `value` held rubies to the labels (onBalanceChanged when any).
     static void ShowHeld(int value);

@@ -56,6 +56,30 @@ TEST_F(FixIssuesTest, OnlyTheTwoAffectedPositionsLoseTheirProgress) {
     }
 }
 
+TEST_F(FixIssuesTest, AnUnlockedPositionOutsideTheTableIsClampedAtEveryStart) {
+    struct Case {
+        int world, subWorld, level;
+        int toWorld, toSubWorld, toLevel;
+    };
+    for (const auto& c : std::vector<Case>{{-3, 0, 0, 0, 0, 0},
+                                           {0, 0, -5, 0, 0, 0},
+                                           {2, -1, 4, 0, 0, 0},
+                                           {11, 0, 0, 10, 0, 0},
+                                           {3, 5, 0, 10, 0, 0},
+                                           {0, 0, 99, 10, 0, 0},
+                                           {10, 0, 0, 10, 0, 0},  // the end stays the end
+                                           {4, 2, 7, 4, 2, 7}}) {
+        SCOPED_TRACE(std::to_string(c.world) + "/" + std::to_string(c.subWorld) + "/" +
+                     std::to_string(c.level));
+        Unlock(c.world, c.subWorld, c.level);
+        RunScene();
+        Prefs::ForgetUnlockedPosition();  // what the store holds
+        EXPECT_EQ(Prefs::unlockedWorld(), c.toWorld);
+        EXPECT_EQ(Prefs::unlockedSubWorld(), c.toSubWorld);
+        EXPECT_EQ(Prefs::unlockedLevel(), c.toLevel);
+    }
+}
+
 TEST_F(FixIssuesTest, TheRepairRunsOncePerInstallation) {
     Unlock(0, 2, 9);
     SaveProgress();

@@ -87,22 +87,35 @@ TEST_F(CurrencyControllerTest, SetBalanceSavesWithoutEvents) {
     EXPECT_TRUE(events.empty());
 }
 
-TEST_F(CurrencyControllerTest, CreditWrapsLikeA32BitInteger) {
+TEST_F(CurrencyControllerTest, TheBalanceStopsAtTheEndsOfItsRange) {
     CurrencyController::SetBalance(INT_MAX);
     CurrencyController::CreditBalance(1);
+    EXPECT_EQ(CurrencyController::GetBalance(), INT_MAX);
+    CurrencyController::SetBalance(INT_MIN + 1);
+    CurrencyController::CreditBalance(-5);
     EXPECT_EQ(CurrencyController::GetBalance(), INT_MIN);
+    // A claim at the top holds back only what the balance grew by.
+    CurrencyController::SetBalance(INT_MAX - 1);
+    CurrencyController::CreditBalanceShownLater(4);
+    EXPECT_EQ(CurrencyController::HeldBack(), 1);
+    CurrencyController::ShowHeld(4);
+    EXPECT_EQ(CurrencyController::GetShownBalance(), INT_MAX);
 }
 
-TEST_F(CurrencyControllerTest, DamagedBalanceIsNeverOverwritten) {
+TEST_F(CurrencyControllerTest, ADamagedBalanceIsKeptAsideAndThePlayerGoesOnEarning) {
     store->SetString("coins", "damaged==");
     EXPECT_EQ(CurrencyController::GetBalance(), 10);
     EXPECT_FALSE(CurrencyController::TryGetBalance().ok());
     CurrencyController::CreditBalance(2);
-    EXPECT_FALSE(CurrencyController::DebitBalance(1));
-    EXPECT_TRUE(events.empty());
-    EXPECT_EQ(store->GetString("coins"), "damaged==");
-    EXPECT_TRUE(log.Contains("\"coins\""));
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 3);
+    EXPECT_EQ(CurrencyController::GetBalance(), 12);
+    EXPECT_TRUE(CurrencyController::DebitBalance(1));
+    EXPECT_EQ(CurrencyController::GetBalance(), 11);
+    EXPECT_EQ(events.size(), 3u);  // changed and increased, then changed
+    std::string aside;
+    for (auto& [key, value] : store->Entries())
+        if (key.rfind("coins.damaged-", 0) == 0) aside = value.stringValue;
+    EXPECT_EQ(aside, "damaged==");
+    EXPECT_TRUE(log.Contains("kept as \"coins.damaged-"));
 }
 
 }  // namespace
