@@ -11,6 +11,7 @@ import argparse
 import json
 import os
 import sys
+import time
 import zlib
 from collections import Counter
 from itertools import permutations
@@ -28,41 +29,34 @@ RECENT_LEVELS = 8
 SAMPLE = 700
 
 
+# The wheel and the answer count of every sub-world: (first wheel size, the level of the
+# sub-world from which the second size is used, second size, answers at the start, answers
+# at the end). The first levels of the game have 3-letter wheels and two answers.
+# See README.md for the pacing targets these meet.
+PACING = (
+    ((3, 5, 4, 3, 4), (4, 7, 5, 3, 5), (4, 4, 5, 4, 6), (5, 0, 5, 5, 6), (5, 0, 5, 5, 7)),
+    ((5, 13, 6, 5, 7), (5, 8, 6, 6, 8), (5, 5, 6, 6, 8), (5, 3, 6, 6, 9), (6, 0, 6, 7, 9)),
+    ((6, 0, 6, 7, 9), (6, 0, 6, 7, 10), (6, 0, 6, 8, 10), (6, 14, 7, 8, 10), (6, 12, 7, 8, 10)),
+    ((6, 13, 7, 8, 10), (6, 11, 7, 8, 10), (6, 9, 7, 9, 10), (6, 9, 7, 9, 10), (6, 7, 7, 9, 12)),
+    ((6, 9, 7, 9, 10), (6, 9, 7, 9, 10), (6, 7, 7, 9, 10), (6, 7, 7, 9, 10), (6, 5, 7, 9, 12)),
+    ((6, 9, 7, 9, 10), (6, 7, 7, 9, 10), (6, 7, 7, 10, 10), (6, 5, 7, 10, 10), (6, 5, 7, 10, 12)),
+    ((6, 8, 7, 10, 10), (6, 7, 7, 10, 10), (6, 5, 7, 10, 10), (6, 5, 7, 10, 10), (6, 4, 7, 10, 12)),
+    ((6, 5, 7, 10, 10), (6, 5, 7, 10, 10), (6, 4, 7, 10, 10), (6, 4, 7, 10, 10), (6, 2, 7, 10, 12)),
+    ((7, 0, 7, 10, 10), (7, 0, 7, 10, 10), (7, 0, 7, 10, 10), (7, 0, 7, 10, 10), (7, 0, 7, 10, 12)),
+    ((7, 0, 7, 10, 10), (7, 0, 7, 10, 10), (7, 0, 7, 10, 10), (7, 0, 7, 10, 12), (7, 0, 7, 10, 12)),
+)
+
+
 def curve(world, sub_world, level, count):
     """The difficulty the level asks for: wheel size, answer count, word rarity."""
     t = level / (count - 1)
-    if world == 0:
-        three = (5, 3, 2, 1, 0)[sub_world]
-        n = 3 if level < three else 4
-    elif world == 1:
-        n = 4 if level < round((0.5, 0.4, 0.3, 0.2, 0.1)[sub_world] * count) else 5
-    elif world == 2:
-        n = 5
-    elif world == 3:
-        n = 5 if level < round((0.6, 0.5, 0.4, 0.3, 0.2)[sub_world] * count) else 6
-    elif world in (4, 5):
-        n = 6
-    elif world == 6:
-        n = 6 if level < round((0.6, 0.5, 0.4, 0.3, 0.2)[sub_world] * count) else 7
-    elif world == 7:
-        n = 6 if level < round((0.4, 0.3, 0.25, 0.2, 0.15)[sub_world] * count) else 7
-    else:
-        n = 7
-
-    # Past 10 answers the board needs three columns, which stay legible only with short
-    # answers at the bottom of each column: eight three-letter answers on a seven-letter
-    # wheel. So seven-letter wheels stop at 12 and the 13s and 14s fall on six letters.
-    k_low = ((3, 3, 3, 4, 4), (4, 4, 4, 5, 5), (5, 5, 5, 6, 6), (6, 6, 6, 6, 7),
-             (6, 7, 7, 7, 8), (7, 8, 8, 8, 9), (8, 8, 8, 9, 9), (8, 9, 9, 9, 9),
-             (9, 9, 9, 10, 10), (9, 10, 10, 10, 10))[world][sub_world]
-    k_high = ((4, 5, 5, 6, 6), (6, 6, 6, 7, 7), (7, 7, 8, 8, 8), (8, 9, 9, 9, 10),
-              (9, 10, 10, 11, 11), (11, 12, 12, 13, 14), (11, 12, 12, 12, 12),
-              (12, 12, 12, 12, 12), (11, 11, 12, 12, 12), (12, 12, 12, 12, 12))[world][sub_world]
+    n_first, switch, n_second, k_low, k_high = PACING[world][sub_world]
+    n = n_first if level < switch else n_second
+    # Three-letter wheels hold two answers; the ramp of the answers starts after them.
+    first = switch if n_first == 3 else 0
     if n == 3:
         k = 2
     else:
-        # Three-letter levels open the first sub-worlds; the ramp starts after them.
-        first = (5, 3, 2, 1, 0)[sub_world] if world == 0 else 0
         span = max(1, count - 1 - first)
         k = k_low + round((k_high - k_low) * (level - first) / span)
 
@@ -181,20 +175,25 @@ def legible(answers, board):
     return R.cell_size([len(w) for w in board_order(answers)], width, height) >= minimum
 
 
-_PICKS = {}
+_ANSWERABLE = {}
 
 
-def pick_answers(lex, key, plan, board):
-    """The level's answers for these letters, or None when the curve cannot be met."""
-    memo = (key, plan["n"], plan["k"], plan["cap"], plan["base_cap"], plan["max_rare"])
-    if memo not in _PICKS:
-        _PICKS[memo] = _pick_answers(lex, key, plan, board)
-    return _PICKS[memo]
+def pick_answers(lex, key, plan, board, banned):
+    """The level's answers for these letters, or None when the curve cannot be met.
+
+    `banned` holds the answers a level may not use here: those of the recent levels and
+    those already used as often as the catalogue allows."""
+    memo = (key, plan["cap"])
+    words = _ANSWERABLE.get(memo)
+    if words is None:
+        words = _ANSWERABLE[memo] = [w for w in lex.formable(key) if lex.answer_ok(w, plan["cap"])]
+    if len(words) < plan["k"]:
+        return None
+    return _pick_answers(lex, plan, board, words, [w for w in words if w not in banned])
 
 
-def _pick_answers(lex, key, plan, board):
-    n, k, cap = plan["n"], plan["k"], plan["cap"]
-    words = [w for w in lex.formable(key) if lex.answer_ok(w, cap)]
+def _pick_answers(lex, plan, board, formable, words):
+    n, k = plan["n"], plan["k"]
     if len(words) < k:
         return None
     rank = lex.rank
@@ -220,13 +219,16 @@ def _pick_answers(lex, key, plan, board):
         per_length = Counter(len(w) for w in chosen)
         rare = sum(1 for w in chosen if lex.sizes[w] >= 40)
         heads = {length: 0 for length in lengths}
+        plural_count = len(R.plurals(chosen))
         while len(chosen) < k:
             best = None
             for length in lengths:
                 bucket = by_length[length]
                 i = heads[length]
                 while i < len(bucket) and (bucket[i] in taken or (
-                        lex.sizes[bucket[i]] >= 40 and rare >= plan["max_rare"])):
+                        lex.sizes[bucket[i]] >= 40 and rare >= plan["max_rare"]) or (
+                        plural_count + plural_links(bucket[i], taken) >
+                        R.MAX_PLURALS_PER_LEVEL)):
                     i += 1
                 heads[length] = i
                 if i == len(bucket):
@@ -239,23 +241,34 @@ def _pick_answers(lex, key, plan, board):
             if best is None:
                 return None
             w = best[1]
+            plural_count += plural_links(w, taken)
             chosen.append(w)
             taken.add(w)
             per_length[len(w)] += 1
             rare += lex.sizes[w] >= 40
-        return chosen if rare <= plan["max_rare"] else None
+        if rare > plan["max_rare"] or plural_count > R.MAX_PLURALS_PER_LEVEL:
+            return None
+        return chosen
 
     chosen = fill([])
     if chosen is not None and legible(chosen, board):
-        return chosen, base, words
+        return chosen, base, formable
     # Crowded boards of three columns need short answers at the bottom of each column:
     # bring in the commonest short words until the cells are large enough.
     short_first = sorted(others, key=lambda w: (len(w), rank(w)))
     for q in range(1, k):
         chosen = fill(short_first[:q])
         if chosen is not None and legible(chosen, board):
-            return chosen, base, words
+            return chosen, base, formable
     return None
+
+
+def plural_links(word, taken):
+    """How many plurals of another answer adding `word` to `taken` makes."""
+    links = int((word.endswith("s") and word[:-1] in taken) or
+                (word.endswith("es") and word[:-2] in taken))
+    links += sum(1 for p in (word + "s", word + "es") if p in taken)
+    return links
 
 
 _COUNTS = {}
@@ -324,6 +337,10 @@ def arrange(base, answers, level, rng, blocked):
     return None if best is None else best[1]
 
 
+# Levels players have met already and that end-to-end tests play: kept as they are.
+PINNED = {"World_0/SubWorld_0/Level_0": ("tac", "act|cat")}
+
+
 def generate(lex, board, seed):
     rng = R.SubtractiveRandom(seed)
     pools = {}
@@ -331,12 +348,32 @@ def generate(lex, board, seed):
         pools.setdefault(len(key), []).append(key)
     used_keys = set()
     usage = Counter()
+    last_used = {}
     recent = []
     levels = {}
-    for world, sub_world, level in R.all_addresses():
+    short = []
+    previous_k = 0
+    for number, (world, sub_world, level) in enumerate(R.all_addresses(), 1):
         count = R.LEVELS_PER_SUBWORLD[world][sub_world]
         plan = curve(world, sub_world, level, count)
+        path = R.level_path(world, sub_world, level)
+        banned = {w for w, at in last_used.items() if number - at < R.REPEAT_GAP}
+        banned.update(w for w, uses in usage.items() if uses >= R.MAX_LEVELS_PER_ANSWER)
+        if path in PINNED:
+            word, answers = PINNED[path]
+            answers = answers.split("|")
+            answer_set = set(answers)
+            valid = [w for w in lex.formable(R.letter_key(word)) if w not in answer_set]
+            levels[path] = {"word": word, "answers": "|".join(board_order(answers)),
+                            "validWords": "|".join(valid)}
+            used_keys.add(R.letter_key(word))
+            usage.update(answers)
+            last_used.update((w, number) for w in answers)
+            recent = (recent + [max(answers, key=len)])[-RECENT_LEVELS:]
+            previous_k = len(answers)
+            continue
         pool = [key for key in pools[plan["n"]] if key not in used_keys]
+        full_pool = pool
         if len(pool) > SAMPLE:
             picked = set()
             sample = []
@@ -346,32 +383,52 @@ def generate(lex, board, seed):
                     picked.add(i)
                     sample.append(pool[i])
             pool = sorted(sample)
-        scored = []
-        for key in pool:
-            picked_answers = pick_answers(lex, key, plan, board)
-            if picked_answers is None:
-                continue
-            answers, base, words = picked_answers
-            scored.append((score(lex, plan, answers, words, recent, usage, rng), key, answers))
-        scored.sort()
+        # When the repeat limits leave no letters for the planned answer count, the level
+        # takes one answer fewer, never fewer than the level before it in its sub-world.
+        floor = previous_k if level > 0 else R.MIN_ANSWERS
         record = None
-        for _, key, answers in scored:
-            word = arrange(answers[0], answers, level, rng, lex.blocked)
-            if word is None:
-                continue
-            answer_set = set(answers)
-            valid = [w for w in lex.formable(key) if w not in answer_set]
-            record = {"word": word, "answers": "|".join(board_order(answers)),
-                      "validWords": "|".join(valid)}
-            used_keys.add(key)
-            usage.update(answers)
-            recent = (recent + [answers[0]])[-RECENT_LEVELS:]
-            break
+        for candidates in (pool, full_pool):
+            for k in range(plan["k"], max(floor, R.MIN_ANSWERS) - 1, -1):
+                record = choose(lex, dict(plan, k=k), board, banned, candidates, level, rng,
+                                recent, usage)
+                if record is not None:
+                    break
+            if record is not None:
+                break
         if record is None:
-            raise SystemExit("levelgen: no letters fit %s (plan %r)"
-                             % (R.level_path(world, sub_world, level), plan))
-        levels[R.level_path(world, sub_world, level)] = record
-    return levels
+            raise SystemExit("levelgen: no letters fit %s (plan %r)" % (path, plan))
+        answers = record["answers"].split("|")
+        if len(answers) < plan["k"]:
+            short.append(path)
+        used_keys.add(R.letter_key(record["word"]))
+        usage.update(answers)
+        last_used.update((w, number) for w in answers)
+        recent = (recent + [record["base"]])[-RECENT_LEVELS:]
+        previous_k = len(answers)
+        del record["base"]
+        levels[path] = record
+    return levels, short
+
+
+def choose(lex, plan, board, banned, pool, level, rng, recent, usage):
+    """The best record the letters of `pool` make for this plan, or None."""
+    scored = []
+    for key in pool:
+        picked_answers = pick_answers(lex, key, plan, board, banned)
+        if picked_answers is None:
+            continue
+        answers, base, words = picked_answers
+        scored.append((score(lex, plan, answers, words, recent, usage, rng), key, answers))
+    scored.sort()
+    for _, key, answers in scored:
+        word = arrange(answers[0], answers, level, rng, lex.blocked)
+        if word is None:
+            continue
+        answer_set = set(answers)
+        valid = [w for w in lex.formable(key) if w not in answer_set]
+        return {"word": word, "answers": "|".join(board_order(answers)),
+                "validWords": "|".join(valid), "base": answers[0]}
+    return None
 
 
 def self_check(levels, lex, board):
@@ -392,6 +449,11 @@ def self_check(levels, lex, board):
             problems.append("%s: %s" % (path, p))
         if R.cell_size([len(a) for a in answers], width, height) < minimum:
             problems.append("%s: cells below %g px" % (path, minimum))
+    problems.extend(R.pacing_problems(levels))
+    for path, (word, answers) in sorted(PINNED.items()):
+        r = levels.get(path, {})
+        if (r.get("word"), r.get("answers")) != (word, answers):
+            problems.append("%s: not the pinned level %s: %s" % (path, word, answers))
     return problems
 
 
@@ -415,7 +477,7 @@ def write_catalogue(levels, path):
     return text
 
 
-def summary(levels, board):
+def summary(levels, board, short):
     width, height, _ = board
     by_size = Counter()
     counts = []
@@ -443,6 +505,22 @@ def summary(levels, board):
         ks = [k for _, k in rows]
         out.append("  world %d: wheels %s letters, answers %d-%d (median %g)"
                    % (world, "/".join(map(str, sizes)), min(ks), max(ks), R.median(ks)))
+    f = R.pacing_figures(levels)
+    out.append("first level of each wheel size: " + ", ".join(
+        "%d letters: %d" % (n, f["first"][n]) for n in sorted(f["first"])))
+    gap = f["closest"]
+    out.append("repeats: %d answers, %d distinct; closest repeat %s; answers seen in one of "
+               "the 9 levels before: %d; most levels of one answer: %d (%s)"
+               % (f["total_answers"], f["distinct_answers"],
+                  "%d levels apart (%r at level %d)" % gap if gap else "none",
+                  f["within_nine"], f["most_levels"], ", ".join(f["most_used"][:8])))
+    out.append("plurals of another answer: %d in all, at most %d in a level"
+               % (f["plural_answers"], f["most_plurals"]))
+    out.append("answers per level: " + ", ".join(
+        "%d: %d" % (k, f["per_count"][k]) for k in sorted(f["per_count"])) + " levels")
+    if short:
+        out.append("levels one or more answers short of the plan (repeat limits): %d (%s)"
+                   % (len(short), ", ".join(short[:5]) + (" ..." if len(short) > 5 else "")))
     return "\n".join(out)
 
 
@@ -455,6 +533,7 @@ def main(argv=None):
     parser.add_argument("--seed", type=int, default=1,
                         help="seed of every choice the generator makes (default: 1)")
     args = parser.parse_args(argv)
+    started = time.monotonic()
     variants = set()
     try:
         sizes = R.load_scowl(args.scowl_dir, variants=variants)
@@ -464,7 +543,7 @@ def main(argv=None):
     lex = Lexicon(sizes, variants, R.load_blocklist(), R.load_allowlist(), R.load_not_answers(),
                   args.seed)
     board = R.load_board()
-    levels = generate(lex, board, args.seed)
+    levels, short = generate(lex, board, args.seed)
     problems = self_check(levels, lex, board)
     if problems:
         for p in problems[:40]:
@@ -473,7 +552,8 @@ def main(argv=None):
         return 1
     write_catalogue(levels, args.out)
     print("wrote %s (seed %d)" % (args.out, args.seed))
-    print(summary(levels, board))
+    print(summary(levels, board, short))
+    print("run time: %.1f s" % (time.monotonic() - started))
     return 0
 
 

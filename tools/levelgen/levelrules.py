@@ -45,6 +45,148 @@ CELL_GAP_COEF = 0.08
 COL_GAP_COEF = 0.4
 
 
+# Pacing: how a player's wheel grows. Level numbers are the player's, counted from 1 over
+# the whole catalogue in address order.
+THREE_LETTER_LEVELS = 5  # levels 1-5 have 3-letter wheels, 4 letters from level 6
+FIRST_WHEEL_BY = {5: 25, 6: 110, 7: 280}  # the first wheel of n letters comes by this level
+RULE_FROM = ((1, 3), (6, 4), (40, 5), (150, 6))  # (from level, wheel size the rule)
+RULE_SEVEN_FROM_WORLD = 8  # 7 letters the rule in worlds 8 and 9
+SIX_OR_SEVEN_FROM_WORLD = 5  # only 6- and 7-letter wheels from world 5 on
+# A sub-world may open a little easier than the last one ended: its first levels may fall
+# to the wheel size that was the rule this many levels earlier, never lower.
+EASY_START_LEVELS = 3
+EASY_START_LOOKBACK = 30
+MIN_ANSWERS, MAX_ANSWERS = 2, 14
+FIRST_LEVELS_MAX_ANSWERS = 3  # in levels 1-5
+
+# Repeats: an answer comes back only this many levels later or more, and in this many
+# levels of the catalogue at most; a level holds at most this many plurals of its answers.
+REPEAT_GAP = 15
+MAX_LEVELS_PER_ANSWER = 12
+MAX_PLURALS_PER_LEVEL = 1
+
+
+def wheel_rule(number, world):
+    """The wheel size that is the rule at level `number` (counted from 1) of `world`."""
+    if world >= RULE_SEVEN_FROM_WORLD:
+        return 7
+    rule = 3
+    for start, size in RULE_FROM:
+        if number >= start:
+            rule = size
+    return rule
+
+
+def plurals(answers):
+    """The answers that are the plural of another answer of the same level, sorted."""
+    present = set(answers)
+    return sorted(a for a in present if (a.endswith("s") and a[:-1] in present) or
+                  (a.endswith("es") and a[:-2] in present))
+
+
+def numbered_levels(levels):
+    """(number from 1, world, sub-world, level, path, record) in address order."""
+    out = []
+    for world, sub_world, level in all_addresses():
+        path = level_path(world, sub_world, level)
+        if path in levels:
+            out.append((len(out) + 1, world, sub_world, level, path, levels[path]))
+    return out
+
+
+def pacing_problems(levels):
+    """Every broken pacing or repeat target of the catalogue, one text per problem."""
+    problems = []
+    numbered = numbered_levels(levels)
+    world_of = {number: world for number, world, _, _, _, _ in numbered}
+    first = {}
+    previous = None
+    last_seen = {}
+    levels_of = {}
+    for number, world, sub_world, level, path, r in numbered:
+        n = len(r["word"])
+        answers = r["answers"].split("|")
+        k = len(answers)
+        first.setdefault(n, number)
+
+        def fail(what):
+            problems.append("%s (level %d): %s" % (path, number, what))
+
+        if number <= THREE_LETTER_LEVELS and n != 3:
+            fail("a wheel of %d letters in the first %d levels" % (n, THREE_LETTER_LEVELS))
+        if n > 7:
+            fail("a wheel of %d letters" % n)
+        rule = wheel_rule(number, world)
+        if n < rule:
+            back = number - EASY_START_LOOKBACK
+            floor = wheel_rule(back, world_of[back]) if back >= 1 else 3
+            if level >= EASY_START_LEVELS or n < floor:
+                fail("a wheel of %d letters where %d is the rule" % (n, rule))
+        if world >= SIX_OR_SEVEN_FROM_WORLD and n not in (6, 7):
+            fail("a wheel of %d letters from world %d on" % (n, SIX_OR_SEVEN_FROM_WORLD))
+        if not MIN_ANSWERS <= k <= MAX_ANSWERS:
+            fail("%d answers" % k)
+        if number <= THREE_LETTER_LEVELS and k > FIRST_LEVELS_MAX_ANSWERS:
+            fail("%d answers in one of the first levels" % k)
+        if previous and previous[0] == (world, sub_world):
+            if n < previous[1]:
+                fail("a smaller wheel than the level before")
+            if k < previous[2]:
+                fail("fewer answers than the level before")
+        previous = ((world, sub_world), n, k)
+        extra = plurals(answers)
+        if len(extra) > MAX_PLURALS_PER_LEVEL:
+            fail("plurals of other answers: %s" % ", ".join(extra))
+        for a in answers:
+            if a in last_seen and number - last_seen[a] < REPEAT_GAP:
+                fail("%r again %d levels after level %d" % (a, number - last_seen[a],
+                                                             last_seen[a]))
+            last_seen[a] = number
+            levels_of[a] = levels_of.get(a, 0) + 1
+    for n, by in sorted(FIRST_WHEEL_BY.items()):
+        if first.get(n, by + 1) > by:
+            problems.append("the first %d-letter wheel comes at level %s, after level %d"
+                            % (n, first.get(n, "never"), by))
+    for a in sorted(levels_of):
+        if levels_of[a] > MAX_LEVELS_PER_ANSWER:
+            problems.append("%r is an answer of %d levels" % (a, levels_of[a]))
+    return problems
+
+
+def pacing_figures(levels):
+    """What the pacing summary reports: the first level of each wheel size, the repeats and
+    the answers per level."""
+    first = {}
+    last_seen = {}
+    uses = {}
+    closest = None
+    within_nine = 0
+    plural_answers = 0
+    most_plurals = 0
+    per_count = {}
+    for number, _, _, _, path, r in numbered_levels(levels):
+        answers = r["answers"].split("|")
+        first.setdefault(len(r["word"]), number)
+        per_count[len(answers)] = per_count.get(len(answers), 0) + 1
+        found = len(plurals(answers))
+        plural_answers += found
+        most_plurals = max(most_plurals, found)
+        for a in answers:
+            if a in last_seen:
+                gap = number - last_seen[a]
+                within_nine += gap <= 9
+                if closest is None or gap < closest[0]:
+                    closest = (gap, a, number)
+            last_seen[a] = number
+            uses[a] = uses.get(a, 0) + 1
+    top = max(uses.values()) if uses else 0
+    return {"first": first, "closest": closest, "within_nine": within_nine,
+            "total_answers": sum(uses.values()), "distinct_answers": len(uses),
+            "most_levels": top, "most_used": sorted(a for a in uses if uses[a] == top),
+            "plural_answers": plural_answers, "most_plurals": most_plurals,
+            "per_count": per_count}
+
+
 def answer_cap(world):
     """Largest SCOWL size an answer of this world may have."""
     return 35 if world <= 4 else 50

@@ -1,6 +1,7 @@
 // The shipped catalogue (assets/levels.json) against every rule a player would notice broken:
 // a level that cannot be finished, a repeated letter set, an offensive word, a first wheel
-// that spells the answer, a board too crowded to read. The rules that need the SCOWL word
+// that spells the answer, a board too crowded to read, a wheel that grows too slowly, an
+// answer met again a few levels later. The rules that need the SCOWL word
 // lists run in tools/levelgen/check_wordlists.py, called from the last test.
 // WW_LEVELS_JSON names another catalogue to check (a freshly generated one, say).
 #include <gtest/gtest.h>
@@ -239,32 +240,110 @@ TEST_F(ShippedLevels, EveryLevelCanBeFinishedAndItsListsAreClean) {
     ExpectNone(problems);
 }
 
-TEST_F(ShippedLevels, LevelsGrowHarderThroughTheGame) {
-    // Wheel sizes per world: 3-4 letters first, 5 by world 2, 6 by world 4, 7 at the end.
-    const std::array<int, 10> fewest = {3, 4, 5, 5, 6, 6, 6, 6, 7, 7};
-    const std::array<int, 10> most = {4, 5, 5, 6, 6, 6, 7, 7, 7, 7};
+// The pacing a player meets (tools/levelgen/README.md): the wheel size that is the rule from
+// a level number (counted from 1 over the whole catalogue) on.
+int WheelRule(int number, int world) {
+    if (world >= 8) return 7;
+    return number >= 150 ? 6 : number >= 40 ? 5 : number >= 6 ? 4 : 3;
+}
+
+TEST_F(ShippedLevels, WheelsGrowAtThePaceOfTheTargets) {
     std::vector<std::string> problems;
+    std::map<int, int> first;  // wheel size -> first level number
+    for (std::size_t i = 0; i < levels->size(); ++i) {
+        const Level& l = (*levels)[i];
+        const int number = static_cast<int>(i) + 1;
+        auto fail = [&](const std::string& what) {
+            problems.push_back(l.path + " (level " + std::to_string(number) + "): " + what);
+        };
+        const int n = static_cast<int>(l.word.size());
+        first.emplace(n, number);
+        if (number <= 5 && n != 3) fail("not a 3-letter wheel in the first five levels");
+        if (number <= 5 && l.answers.size() > 3) fail("more than 3 answers in a first level");
+        if (n > 7) fail("a wheel of " + std::to_string(n) + " letters");
+        if (l.world >= 5 && n != 6 && n != 7) fail("neither 6 nor 7 letters from world 5 on");
+        // A sub-world's first three levels may open easier, down to the rule of 30 levels
+        // before; nothing else falls below the rule.
+        const int rule = WheelRule(number, l.world);
+        if (n < rule) {
+            const int back = number - 30;
+            const int floor =
+                back >= 1 ? WheelRule(back, (*levels)[static_cast<std::size_t>(back - 1)].world)
+                          : 3;
+            if (l.level >= 3 || n < floor)
+                fail(std::to_string(n) + " letters where " + std::to_string(rule) + " is the rule");
+        }
+    }
+    ASSERT_EQ(levels->size(), 895u);
+    for (auto [size, by] : std::vector<std::pair<int, int>>{{5, 25}, {6, 110}, {7, 280}}) {
+        SCOPED_TRACE(size);
+        ASSERT_TRUE(first.count(size)) << "no " << size << "-letter wheel";
+        EXPECT_LE(first[size], by) << "the first " << size << "-letter wheel comes too late";
+    }
+    ExpectNone(problems);
+}
+
+TEST_F(ShippedLevels, BoardsGrowWithinASubWorldAndWithTheWheel) {
+    std::vector<std::string> problems;
+    std::map<int, std::vector<int>> answersBySize;
     const Level* previous = nullptr;
     for (const Level& l : *levels) {
         auto fail = [&](const std::string& what) { problems.push_back(l.path + ": " + what); };
-        int n = static_cast<int>(l.word.size());
-        int k = static_cast<int>(l.answers.size());
-        auto w = static_cast<std::size_t>(l.world);
-        if (n < fewest[w] || n > most[w]) fail("a wheel of " + std::to_string(n) + " letters");
+        const int n = static_cast<int>(l.word.size());
+        const int k = static_cast<int>(l.answers.size());
+        answersBySize[n].push_back(k);
         if (k < 2 || k > 14) fail(std::to_string(k) + " answers");
         if (previous && previous->world == l.world && previous->subWorld == l.subWorld) {
-            // Within a sub-world a level never has a smaller wheel or fewer answers.
             if (n < static_cast<int>(previous->word.size())) fail("a smaller wheel than before");
             if (k < static_cast<int>(previous->answers.size())) fail("fewer answers than before");
         }
         previous = &l;
     }
-    ASSERT_FALSE(levels->empty());
-    const Level& first = levels->front();
-    EXPECT_EQ(first.word.size(), 3u) << "the first level is not a 3-letter one";
-    for (const Level& l : *levels)
-        if (l.world == 0 && l.subWorld == 0 && l.level < 5 && l.answers.size() > 3)
-            problems.push_back(l.path + ": more than 3 answers in one of the first levels");
+    // Larger wheels hold more answers: the median answer count rises with the wheel.
+    int lastMedian = 0;
+    for (auto& [size, counts] : answersBySize) {
+        std::sort(counts.begin(), counts.end());
+        int median = counts[counts.size() / 2];
+        if (median <= lastMedian)
+            problems.push_back(std::to_string(size) + "-letter wheels: median of " +
+                               std::to_string(median) + " answers, no more than smaller wheels");
+        lastMedian = median;
+    }
+    ExpectNone(problems);
+}
+
+// An answer comes back 15 levels later at the soonest, in 12 levels of the catalogue at most,
+// and a level holds at most one plural of another of its answers ("cats" beside "cat").
+TEST_F(ShippedLevels, AnswersDoNotRepeatTooSoonOrTooOften) {
+    std::vector<std::string> problems;
+    std::map<std::string, int> lastSeen;
+    std::map<std::string, int> levelsOf;
+    for (std::size_t i = 0; i < levels->size(); ++i) {
+        const Level& l = (*levels)[i];
+        const int number = static_cast<int>(i) + 1;
+        std::set<std::string> answers(l.answers.begin(), l.answers.end());
+        std::vector<std::string> plurals;
+        for (const std::string& a : answers) {
+            auto it = lastSeen.find(a);
+            if (it != lastSeen.end() && number - it->second < 15)
+                problems.push_back(l.path + ": \"" + a + "\" again " +
+                                   std::to_string(number - it->second) + " levels later");
+            lastSeen[a] = number;
+            ++levelsOf[a];
+            const std::size_t m = a.size();
+            if ((m > 1 && a[m - 1] == 's' && answers.count(a.substr(0, m - 1))) ||
+                (m > 2 && a.compare(m - 2, 2, "es") == 0 && answers.count(a.substr(0, m - 2))))
+                plurals.push_back(a);
+        }
+        if (plurals.size() > 1)
+            problems.push_back(l.path + ": " + std::to_string(plurals.size()) +
+                               " plurals of other answers (" + plurals[0] + ", " + plurals[1] +
+                               ")");
+    }
+    for (const auto& [answer, count] : levelsOf)
+        if (count > 12)
+            problems.push_back("\"" + answer + "\" is an answer of " + std::to_string(count) +
+                               " levels");
     ExpectNone(problems);
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "framework/DialogController.h"
 #include "game/board/GameStateScript.h"
+#include "game/board/UtilsScript.h"
 #include "game/board/WordRegionScript.h"
 #include "game/rewards/CurrencyController.h"
 #include "game/rewards/ExtraProgressScript.h"
@@ -35,8 +38,8 @@ class RewardTemplatesTest : public test::EngineFixture {
         GameStateScript::currentWorld = GameStateScript::currentSubWorld =
             GameStateScript::currentLevel = 0;
     }
-    // World 0, sub-world 0, level 6: letters "idkn", extra words din, dink and kin. Skips
-    // past the level's opening so nothing else is on screen.
+    // World 0, sub-world 0, level 6, the first level with extra words. Skips past the
+    // level's opening so nothing else is on screen.
     void Play() {
         GameStateScript::currentLevel = 5;
         RegisterScenes(engine(), {});
@@ -66,13 +69,20 @@ TEST_F(RewardTemplatesTest, AnExtraWordFromTheBoardFillsTheButtonsBarWithASparkl
         *engine().Find("ExtraWordBonus/BarTrack/Bar")->GetComponent<game::ExtraProgressScript>();
     EXPECT_FLOAT_EQ(bar.gameObject().size.x, 0);
 
-    game::WordRegionScript::instance->CheckAnswer("KIN");
-    EXPECT_EQ(Prefs::GetExtraWords(0, 0, 5), std::vector<std::string>{"KIN"});
+    // The level's first valid word, as the catalogue has it.
+    auto record = game::UtilsScript::Load(0, 0, 5);
+    ASSERT_NE(record, nullptr);
+    std::string extra = record->validWords.substr(0, record->validWords.find('|'));
+    ASSERT_FALSE(extra.empty()) << "level 6 has no extra words";
+    std::transform(extra.begin(), extra.end(), extra.begin(),
+                   [](unsigned char c) { return char(std::toupper(c)); });
+    game::WordRegionScript::instance->CheckAnswer(extra);
+    EXPECT_EQ(Prefs::GetExtraWords(0, 0, 5), std::vector<std::string>{extra});
     Step(0.4f);
     EXPECT_EQ(Played(theme::clip::EXTRA), 1);
     EXPECT_FLOAT_EQ(bar.gameObject().size.x, bar.maxWidth / 5);
 
-    game::WordRegionScript::instance->CheckAnswer("KIN");
+    game::WordRegionScript::instance->CheckAnswer(extra);
     EXPECT_TRUE(engine().Find("ExistMessage")->activeSelf());
     EXPECT_EQ(Text("ExistMessage/Text"), "Already found");
     Step(0.4f);
