@@ -532,6 +532,9 @@ def main(argv=None):
                         help="folder of the SCOWL lists (default: %(default)s)")
     parser.add_argument("--seed", type=int, default=1,
                         help="seed of every choice the generator makes (default: 1)")
+    parser.add_argument("--previous", metavar="FILE",
+                        help="the catalogue players have now: list the levels whose saved "
+                             "progress would still fit although their answers change")
     args = parser.parse_args(argv)
     started = time.monotonic()
     variants = set()
@@ -551,6 +554,11 @@ def main(argv=None):
         print("levelgen: %d rule(s) broken; nothing written" % len(problems), file=sys.stderr)
         return 1
     write_catalogue(levels, args.out)
+    if args.previous:
+        with open(args.previous, encoding="utf-8") as f:
+            stale = R.fitting_changes(json.load(f), levels)
+        print("levels whose answers change but whose saved progress would still fit (%d), "
+              "for FixIssues: %s" % (len(stale), ", ".join("{%d, %d, %d}" % a for a in stale)))
     print("wrote %s (seed %d)" % (args.out, args.seed))
     print(summary(levels, board, short))
     print("run time: %.1f s" % (time.monotonic() - started))

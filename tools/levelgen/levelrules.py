@@ -187,6 +187,21 @@ def pacing_figures(levels):
             "per_count": per_count}
 
 
+def fitting_changes(previous, levels):
+    """Addresses whose answers changed but whose saved progress from `previous` would still
+    fit the new board (same count, same lengths): the game cannot tell it is stale."""
+    out = []
+    for world, sub_world, level in all_addresses():
+        path = level_path(world, sub_world, level)
+        if path not in previous or path not in levels:
+            continue
+        old = previous[path]["answers"].split("|")
+        new = levels[path]["answers"].split("|")
+        if old != new and [len(a) for a in old] == [len(a) for a in new]:
+            out.append((world, sub_world, level))
+    return out
+
+
 def answer_cap(world):
     """Largest SCOWL size an answer of this world may have."""
     return 35 if world <= 4 else 50

@@ -14,6 +14,7 @@ namespace ww::game {
 void FixIssues::Start() {
     ClampUnlockedPosition();
     FixIssue011();
+    FixCatalogueUpdate();
 }
 
 void FixIssues::ClampUnlockedPosition() {
@@ -53,6 +54,36 @@ void FixIssues::FixIssue011() {
         }
     }
     store.SetInt(ISSUE_011_FIXED, 1);
+}
+
+void FixIssues::FixCatalogueUpdate() {
+    auto& store = engine::Services::Get().prefs();
+    if (store.GetInt(CATALOGUE_UPDATE_FIXED, 0) == 1) return;
+    struct Position {
+        int world, subWorld, level;
+    };
+    // Printed by tools/levelgen/levelgen.py --previous (the catalogue before the update).
+    constexpr std::array<Position, 37> affected{{
+        {0, 0, 1},  {0, 0, 2},  {0, 0, 3},  {0, 0, 4}, {0, 0, 6},  {0, 0, 7},  {0, 0, 8},
+        {0, 0, 9},  {0, 0, 11}, {0, 0, 12}, {0, 1, 3}, {0, 1, 6},  {5, 0, 7},  {5, 1, 4},
+        {5, 4, 3},  {5, 4, 4},  {6, 3, 5},  {6, 3, 6}, {6, 4, 3},  {6, 4, 4},  {6, 4, 11},
+        {7, 1, 5},  {7, 4, 10}, {7, 4, 15}, {8, 2, 4}, {8, 4, 5},  {8, 4, 6},  {8, 4, 9},
+        {8, 4, 11}, {9, 3, 5},  {9, 3, 6},  {9, 3, 8}, {9, 3, 10}, {9, 3, 12}, {9, 3, 15},
+        {9, 3, 17}, {9, 4, 17},
+    }};
+    const int world = storage::Prefs::unlockedWorld();
+    const int subWorld = storage::Prefs::unlockedSubWorld();
+    const int level = storage::Prefs::unlockedLevel();
+    for (const auto& p : affected) {
+        if (p.world == world && p.subWorld == subWorld && p.level == level &&
+            store.HasKey(storage::Prefs::LEVEL_PROGRESS)) {
+            engine::Log::Info("FixIssues: the answers of level " + std::to_string(world) + "/" +
+                              std::to_string(subWorld) + "/" + std::to_string(level) +
+                              " changed; dropping its saved progress");
+            store.DeleteKey(storage::Prefs::LEVEL_PROGRESS);
+        }
+    }
+    store.SetInt(CATALOGUE_UPDATE_FIXED, 1);
 }
 
 }  // namespace ww::game

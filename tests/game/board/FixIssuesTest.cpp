@@ -28,7 +28,9 @@ class FixIssuesTest : public test::EngineFixture {
     }
     void SaveProgress() { ASSERT_TRUE(Prefs::levelProgress(std::vector<std::string>{"10"})); }
     bool HasProgress() { return services().prefs().HasKey(Prefs::LEVEL_PROGRESS); }
-    int Flag() { return services().prefs().GetInt(FixIssues::ISSUE_011_FIXED, -1); }
+    int Flag(const char* key = FixIssues::ISSUE_011_FIXED) {
+        return services().prefs().GetInt(key, -1);
+    }
     // The repair as the game runs it: before the first frame of a scene that carries it.
     void RunScene() {
         LoadScene([](engine::Scene& s) { s.CreateObject("Fix").AddComponent<FixIssues>(); });
@@ -92,6 +94,38 @@ TEST_F(FixIssuesTest, TheRepairRunsOncePerInstallation) {
     FixIssues::FixIssue011();
     EXPECT_TRUE(HasProgress());
     EXPECT_EQ(Flag(), 1);
+}
+
+// The catalogue update changed the answers of these levels but kept their count and lengths,
+// so old progress would fit the new board; any other level's progress is either still right
+// (answers unchanged) or dropped by the board as misfit.
+TEST_F(FixIssuesTest, TheCatalogueUpdateDropsProgressOnlyWhereItWouldStillFit) {
+    struct Case {
+        int world, subWorld, level;
+        bool dropped;
+    };
+    for (const auto& c : std::vector<Case>{{0, 0, 1, true},
+                                           {0, 0, 12, true},
+                                           {9, 4, 17, true},
+                                           {0, 0, 0, false},  // unchanged
+                                           {0, 0, 5, false},  // changed shape: the board's job
+                                           {9, 4, 16, false}}) {
+        SCOPED_TRACE(std::to_string(c.world) + "/" + std::to_string(c.subWorld) + "/" +
+                     std::to_string(c.level));
+        services().prefs().DeleteAll();
+        Unlock(c.world, c.subWorld, c.level);
+        SaveProgress();
+        RunScene();
+        EXPECT_EQ(HasProgress(), !c.dropped);
+        EXPECT_EQ(Prefs::unlockedLevel(), c.level) << "the unlocked position stays";
+        EXPECT_EQ(Flag(FixIssues::CATALOGUE_UPDATE_FIXED), 1);
+    }
+    // Once per installation: progress saved on the new catalogue is never touched.
+    Unlock(0, 0, 1);
+    SaveProgress();
+    RunScene();
+    FixIssues::FixCatalogueUpdate();
+    EXPECT_TRUE(HasProgress());
 }
 
 }  // namespace
