@@ -34,7 +34,7 @@ bench: build
 	@scripts/run-benchmarks
 
 levels:
-	python3 tools/levelgen/levelgen.py --out assets/levels.json
+	python3 tools/levelgen/levelgen.py --out assets/levels.json --daily-out assets/daily.json
 
 clean:
 	rm -rf build

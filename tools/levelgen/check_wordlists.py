@@ -8,6 +8,8 @@ The rules that need the word lists (the catalogue tests check all the others wit
     blocked ones: a real word is never rejected, and nothing else is accepted;
   - within every sub-world the answers grow rarer: the second half's mean rarity is at
     least the first half's.
+With --daily FILE it checks the daily puzzles instead: answers of size <= 35 and valid words
+complete (they have no sub-worlds).
 Exit status: 0 when every rule holds, 1 when one does not, 77 when the SCOWL lists are not
 installed (nothing was checked).
 """
@@ -20,20 +22,21 @@ import sys
 import levelrules as R
 
 RARITY = {10: 0, 20: 1, 35: 2, 40: 3, 50: 4}
+DAILY_ANSWER_CAP = 35  # the daily puzzles' answers, as in worlds 1-4
 SHOWN = 40
 
 
-def check(levels, sizes, blocked):
+def check_records(records, sizes, blocked, cap_of):
+    """The word-list rules of every record: answers listed and of SCOWL size up to
+    cap_of(path), valid words listed, and every other word the wheel forms accepted."""
     problems = []
-    longest = max(len(r["word"].strip()) for r in levels.values())
+    longest = max(len(r["word"].strip()) for r in records.values())
     index = R.anagram_index((w for w in sizes if w not in blocked), max_length=longest)
-    halves = {}
-    for path, record in levels.items():
-        world, sub_world, level = (int(part.split("_")[1]) for part in path.split("/"))
+    for path, record in records.items():
         letters = record["word"].strip()
         answers = [a for a in record["answers"].split("|") if a]
         valid = [v for v in record["validWords"].split("|") if v]
-        cap = R.answer_cap(world) if world > 0 else 20
+        cap = cap_of(path)
         for a in answers:
             size = sizes.get(a.lower())
             if size is None:
@@ -51,6 +54,20 @@ def check(levels, sizes, blocked):
         if missing:
             problems.append("%s: real words the level would reject: %s"
                             % (path, ", ".join(missing)))
+    return problems
+
+
+def world_cap(path):
+    world = int(path.split("/")[0].split("_")[1])
+    return R.answer_cap(world) if world > 0 else 20
+
+
+def check(levels, sizes, blocked):
+    problems = check_records(levels, sizes, blocked, world_cap)
+    halves = {}
+    for path, record in levels.items():
+        world, sub_world, level = (int(part.split("_")[1]) for part in path.split("/"))
+        answers = [a for a in record["answers"].split("|") if a]
         count = R.LEVELS_PER_SUBWORLD[world][sub_world]
         rarity = sum(RARITY.get(sizes.get(a.lower(), 70), 5) for a in answers) / len(answers)
         half = 0 if level < count // 2 else 1
@@ -69,6 +86,9 @@ def main(argv=None):
     root = os.path.dirname(os.path.dirname(R.TOOL_DIR))
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--levels", default=os.path.join(root, "assets", "levels.json"))
+    parser.add_argument("--daily", metavar="FILE",
+                        help="check this daily puzzle file (answers of SCOWL size <= %d) "
+                             "instead of the levels" % DAILY_ANSWER_CAP)
     parser.add_argument("--scowl-dir", default=R.DEFAULT_SCOWL_DIR,
                         help="folder of the SCOWL lists (default: %(default)s)")
     args = parser.parse_args(argv)
@@ -77,18 +97,23 @@ def main(argv=None):
     except R.ScowlMissing as e:
         print("check_wordlists: skipped: %s" % e)
         return 77
-    with open(args.levels, encoding="utf-8") as f:
+    checked = args.daily or args.levels
+    with open(checked, encoding="utf-8") as f:
         levels = json.load(f)
-    problems = check(levels, sizes, R.load_blocklist())
+    if args.daily:
+        problems = check_records(levels, sizes, R.load_blocklist(),
+                                 lambda path: DAILY_ANSWER_CAP)
+    else:
+        problems = check(levels, sizes, R.load_blocklist())
     for p in problems[:SHOWN]:
         print(p)
     if len(problems) > SHOWN:
         print("... and %d more" % (len(problems) - SHOWN))
     if problems:
-        print("check_wordlists: %d problem(s) in %s" % (len(problems), args.levels))
+        print("check_wordlists: %d problem(s) in %s" % (len(problems), checked))
         return 1
-    print("check_wordlists: %d levels agree with the SCOWL lists in %s"
-          % (len(levels), args.scowl_dir))
+    print("check_wordlists: %d records of %s agree with the SCOWL lists in %s"
+          % (len(levels), checked, args.scowl_dir))
     return 0
 
 

@@ -17,6 +17,7 @@ from collections import Counter
 from itertools import permutations
 
 import check_wordlists
+import daily
 import levelrules as R
 
 # Rarity of an answer by SCOWL size; a level's rarity is the mean over its answers.
@@ -532,6 +533,8 @@ def main(argv=None):
                         help="folder of the SCOWL lists (default: %(default)s)")
     parser.add_argument("--seed", type=int, default=1,
                         help="seed of every choice the generator makes (default: 1)")
+    parser.add_argument("--daily-out", default=os.path.join("assets", "daily.json"),
+                        help="daily puzzles to write (default: assets/daily.json)")
     parser.add_argument("--previous", metavar="FILE",
                         help="the catalogue players have now: list the levels whose saved "
                              "progress would still fit although their answers change")
@@ -548,19 +551,25 @@ def main(argv=None):
     board = R.load_board()
     levels, short = generate(lex, board, args.seed)
     problems = self_check(levels, lex, board)
+    days = {}
+    if not problems:
+        days = daily.generate(lex, board, args.seed, levels, choose)
+        problems = daily.problems(days, levels, lex, board)
     if problems:
         for p in problems[:40]:
             print("levelgen: " + p, file=sys.stderr)
         print("levelgen: %d rule(s) broken; nothing written" % len(problems), file=sys.stderr)
         return 1
     write_catalogue(levels, args.out)
+    write_catalogue(days, args.daily_out)
     if args.previous:
         with open(args.previous, encoding="utf-8") as f:
             stale = R.fitting_changes(json.load(f), levels)
         print("levels whose answers change but whose saved progress would still fit (%d), "
               "for FixIssues: %s" % (len(stale), ", ".join("{%d, %d, %d}" % a for a in stale)))
-    print("wrote %s (seed %d)" % (args.out, args.seed))
+    print("wrote %s and %s (seed %d)" % (args.out, args.daily_out, args.seed))
     print(summary(levels, board, short))
+    print(daily.summary(days))
     print("run time: %.1f s" % (time.monotonic() - started))
     return 0
 
