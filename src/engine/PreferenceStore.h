@@ -56,6 +56,9 @@ class PreferenceStore {
     bool savesHeld() const { return holdDepth_ > 0; }
     // Every entry, ordered by key (automation's "prefs" command).
     virtual std::vector<std::pair<std::string, PrefValue>> Entries() const = 0;
+    // A sentence for the player about saving that they have not been told yet (progress that
+    // cannot be saved, a damaged file recovered), handed out once; nothing when all is well.
+    virtual std::optional<std::string> TakePlayerNotice() { return std::nullopt; }
 
     bool HasKey(std::string_view key) const { return Get(key).has_value(); }
     // A typed read of an entry of another type yields the default, as on the platform.

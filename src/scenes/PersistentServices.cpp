@@ -11,6 +11,7 @@
 #include "framework/JobWorker.h"
 #include "framework/KeepAcrossScenes.h"
 #include "framework/Music.h"
+#include "framework/SaveNotice.h"
 #include "framework/ScreenFader.h"
 #include "framework/Sound.h"
 #include "framework/Toast.h"
@@ -113,6 +114,7 @@ Template PersistentServicesTemplate(const SceneSettings& settings) {
         BuildMusic(services.Child("Music"));
         BuildSound(services.Child("Sound"));
         BuildToast(Ui::MakeCanvas(services.Child("Toast").object()));
+        services.Add<framework::SaveNotice>();
         BuildFader(Ui::MakeCanvas(services.Child("ScreenFader").object()));
         if (settings.development())
             BuildDevelopmentOnly(services.Child("DevelopmentOnly"), settings);

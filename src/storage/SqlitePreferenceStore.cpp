@@ -2,10 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <limits>
 #include <system_error>
+#include <utility>
 #include <variant>
 
 #include "engine/Log.h"
@@ -141,11 +143,77 @@ class SqlitePreferenceStore::Connection {
     using Entries = std::map<std::string, PrefValue, std::less<>>;
 
     // Opens and checks the file and reads every entry into `entries`.
-    static std::variant<std::unique_ptr<Connection>, Failure> Open(const fs::path& file,
-                                                                   Entries& entries) {
+    static std::variant<std::unique_ptr<Connection>, Failure> Open(
+        const fs::path& file, Entries& entries, int busyTimeoutMs = BUSY_TIMEOUT_MS) {
         auto c = std::make_unique<Connection>();
-        if (auto failure = c->OpenAndLoad(file, entries)) return *failure;
+        if (auto failure = c->OpenAndLoad(file, entries, busyTimeoutMs)) return *failure;
         return c;
+    }
+
+    // Every row of a damaged file that can still be read, read-only and row by row; reading
+    // stops at the first page SQLite cannot walk.
+    static Entries Salvage(const fs::path& file) {
+        Entries rows;
+        // Immutable: no lock, no journal file, nothing written beside the evidence.
+        std::string uri = "file:";
+        for (char c : file.string()) {
+            if (c == '%' || c == '?' || c == '#') {
+                static constexpr char HEX[] = "0123456789ABCDEF";
+                uri += '%';
+                uri += HEX[(static_cast<unsigned char>(c) >> 4) & 0xF];
+                uri += HEX[static_cast<unsigned char>(c) & 0xF];
+            } else {
+                uri += c;
+            }
+        }
+        uri += "?immutable=1";
+        sqlite3* raw = nullptr;
+        int rc =
+            sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        DbPtr db(raw);
+        if (rc != SQLITE_OK) return rows;
+        // Lets SQLite read a file shorter than its header says (a cut-off copy) instead of
+        // refusing it whole; the connection is read-only, so nothing can be written.
+        sqlite3_exec(db.get(), "PRAGMA writable_schema=ON", nullptr, nullptr, nullptr);
+        auto prepare = [&](const char* sql) {
+            sqlite3_stmt* stmt = nullptr;
+            sqlite3_prepare_v2(db.get(), sql, -1, &stmt, nullptr);
+            return StmtPtr(stmt);
+        };
+        auto take = [&](sqlite3_stmt* row) {
+            if (sqlite3_column_type(row, 0) != SQLITE_TEXT) return;
+            auto value = ReadValue(row);
+            // A page cut off by the end of the file reads as zeros; no text this program
+            // writes holds a NUL, so such a row is not taken.
+            if (!value || (value->type == PrefType::String &&
+                           value->stringValue.find('\0') != std::string::npos))
+                return;
+            std::string key = Text(row, 0);
+            if (key.find('\0') == std::string::npos)
+                rows.insert_or_assign(std::move(key), std::move(*value));
+        };
+        // A walk of the whole table stops at the first page it cannot read; looking rows up
+        // one by one then finds those that stand on readable pages past it.
+        sqlite3_int64 highest = 0;
+        if (StmtPtr scan = prepare("SELECT key, type, value, rowid FROM prefs")) {
+            while (sqlite3_step(scan.get()) == SQLITE_ROW) {
+                take(scan.get());
+                highest = std::max(highest, sqlite3_column_int64(scan.get(), 3));
+            }
+        }
+        StmtPtr one = prepare("SELECT key, type, value FROM prefs WHERE rowid = ?1");
+        if (!one) return rows;
+        constexpr sqlite3_int64 MAX_PROBES = 100000, MISSES_PAST_HIGHEST = 2000;
+        for (sqlite3_int64 id = 1, lastFound = highest;
+             id <= MAX_PROBES && id <= std::max(lastFound, highest) + MISSES_PAST_HIGHEST; ++id) {
+            sqlite3_bind_int64(one.get(), 1, id);
+            if (sqlite3_step(one.get()) == SQLITE_ROW) {
+                take(one.get());
+                lastFound = std::max(lastFound, id);
+            }
+            sqlite3_reset(one.get());
+        }
+        return rows;
     }
 
     // Writes the changes in one transaction; on failure nothing is written and the reason is
@@ -175,7 +243,7 @@ class SqlitePreferenceStore::Connection {
     }
 
   private:
-    std::optional<Failure> OpenAndLoad(const fs::path& file, Entries& entries) {
+    std::optional<Failure> OpenAndLoad(const fs::path& file, Entries& entries, int busyTimeoutMs) {
         sqlite3* raw = nullptr;
         int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                                  nullptr);
@@ -183,7 +251,7 @@ class SqlitePreferenceStore::Connection {
         if (rc != SQLITE_OK) return Fail(rc);
         sqlite3* db = db_.get();
         sqlite3_extended_result_codes(db, 1);
-        sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
+        sqlite3_busy_timeout(db, busyTimeoutMs);
 
         // Checked before anything is written, so a damaged file is kept exactly as found.
         if (auto failure = QuickCheck()) return failure;
@@ -339,13 +407,15 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
         Log::Error("Preferences: " + why + "; playing on without saving");
         store->entries_.clear();
         store->connection_.reset();
+        store->NoticeCannotSave(why);
         return std::move(store);
     };
 
     std::error_code ec;
     fs::create_directories(dataDir, ec);
-    if (ec)
-        return inMemory("cannot use the data directory " + dataDir.string() + ": " + ec.message());
+    if (ec || !fs::is_directory(dataDir, ec))
+        return inMemory("cannot use the data directory " + dataDir.string() + ": " +
+                        (ec ? ec.message() : "it is not a directory"));
 
     auto attempt = Connection::Open(file, store->entries_);
     if (auto* failed = std::get_if<Failure>(&attempt)) {
@@ -353,6 +423,7 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
         const Failure failure = std::move(*failed);
         if (!failure.damaged)
             return inMemory("cannot open " + file.string() + ": " + failure.reason);
+        Connection::Entries salvaged = Connection::Salvage(file);
         store->entries_.clear();
         fs::path aside;
         std::string error;
@@ -360,13 +431,63 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
             return inMemory(file.string() + " is damaged (" + failure.reason +
                             ") and cannot be moved aside: " + error);
         Log::Error("Preferences: " + file.string() + " is damaged (" + failure.reason +
-                   "); kept as " + aside.string() + ", starting a fresh store");
+                   "); kept as " + aside.string() + ", starting a fresh store with the " +
+                   std::to_string(salvaged.size()) + " entries that could still be read");
         attempt = Connection::Open(file, store->entries_);
         if (auto* again = std::get_if<Failure>(&attempt))
             return inMemory("cannot start a fresh " + file.string() + ": " + again->reason);
+        for (auto& [key, value] : salvaged)
+            store->Set(key, std::move(value));
+        store->notice_ =
+            salvaged.empty()
+                ? "Saved progress was damaged and could not be recovered; the damaged file is kept"
+                : "Saved progress was damaged: " + std::to_string(salvaged.size()) +
+                      " saved entries were recovered";
     }
     store->connection_ = std::move(std::get<std::unique_ptr<Connection>>(attempt));
     return store;
+}
+
+void SqlitePreferenceStore::NoticeCannotSave(const std::string& why) {
+    if (noticeGiven_) return;
+    noticeGiven_ = true;
+    std::string lower = Lower(why);
+    std::string reason = "right now";
+    if (lower.find("readonly") != std::string::npos ||
+        lower.find("read-only") != std::string::npos ||
+        lower.find("permission") != std::string::npos ||
+        lower.find("unable to open") != std::string::npos)
+        reason = "the data folder is read-only";
+    else if (lower.find("not a directory") != std::string::npos)
+        reason = "the data folder is not a folder";
+    else if (lower.find("full") != std::string::npos || lower.find("no space") != std::string::npos)
+        reason = "the disk is full";
+    else if (lower.find("locked") != std::string::npos || lower.find("busy") != std::string::npos)
+        reason = "another copy of the game is using it";
+    notice_ = "Progress can't be saved: " + reason;
+}
+
+std::optional<std::string> SqlitePreferenceStore::TakePlayerNotice() {
+    return std::exchange(notice_, std::nullopt);
+}
+
+bool SqlitePreferenceStore::Reopen() {
+    Connection::Entries stored;
+    auto attempt = Connection::Open(file_, stored, /*busyTimeoutMs=*/0);
+    if (std::holds_alternative<Failure>(attempt)) return false;  // damage waits for a restart
+    // The session began without the file's progress: what the file holds wins, and only
+    // the session's keys the file does not have are kept, so saved progress is never
+    // replaced by a game started from nothing.
+    int replaced = 0;
+    for (auto& [key, value] : stored) {
+        replaced += dirty_.erase(key) > 0;
+        entries_.insert_or_assign(key, value);
+    }
+    clearAll_ = false;
+    connection_ = std::move(std::get<std::unique_ptr<Connection>>(attempt));
+    Log::Info("Preferences: " + file_.string() + " could be opened again; " +
+              std::to_string(replaced) + " entries changed meanwhile keep their saved values");
+    return true;
 }
 
 std::optional<PrefValue> SqlitePreferenceStore::Get(std::string_view key) const {
@@ -399,17 +520,22 @@ void SqlitePreferenceStore::DeleteAll() {
 
 bool SqlitePreferenceStore::WritePending() {
     if (PendingCount() == 0) return true;
-    if (!connection_) return false;  // logged once when the store opened in memory
+    if (!connection_) {
+        // Logged when the store opened in memory; a later save may find the folder usable.
+        if (failedSaves_++ % REOPEN_EVERY != 0 || file_.empty() || !Reopen()) return false;
+    }
     if (auto error = connection_->Save(entries_, dirty_, clearAll_)) {
         if (failedSaves_++ == 0)
             Log::Error("Preferences: saving " + std::to_string(PendingCount()) + " changes to " +
                        file_.string() + " failed: " + *error + "; they stay pending");
+        NoticeCannotSave(*error);
         return false;
     }
     if (failedSaves_ > 0)
         Log::Info("Preferences: saved again after " + std::to_string(failedSaves_) +
                   " failed attempts");
     failedSaves_ = 0;
+    noticeGiven_ = false;
     dirty_.clear();
     clearAll_ = false;
     return true;

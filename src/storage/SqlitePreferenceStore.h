@@ -13,7 +13,14 @@
 // - Reads come from memory (the whole table is read at open). Save() writes every set and
 //   delete since the last successful save in one transaction (WAL, synchronous=FULL), so a
 //   crash or power cut keeps either all of a save or none of it. A failed save is logged and
-//   keeps everything pending for the next one.
+//   keeps everything pending for the next one. A store that could not be opened for a
+//   passing reason (locked, no permission, no space) tries to open the file again at every
+//   REOPEN_EVERY-th failed save, without waiting on locks; once open, what the file holds
+//   wins (the session began without it) and the session's other changes are written.
+// - A damaged file is salvaged: every row that can still be read goes into the fresh store
+//   before the damaged file is moved aside, and is written with the first save.
+// - The player is told once (TakePlayerNotice) when progress cannot be saved, and when a
+//   damaged file was recovered, with what was kept.
 // - Only keys changed in this process are written, so a second copy of the game on the same
 //   directory (SQLite's locking serialises the two) never overwrites the other's keys with
 //   stale values.
@@ -41,6 +48,7 @@ class SqlitePreferenceStore final : public engine::PreferenceStore {
     // How long a save or the opening read waits for another copy of the game to finish its
     // own save before giving up (the save then stays pending).
     static constexpr int BUSY_TIMEOUT_MS = 500;
+    static constexpr int REOPEN_EVERY = 10;
 
     static std::unique_ptr<SqlitePreferenceStore> Open(const std::filesystem::path& dataDir);
 
@@ -54,6 +62,7 @@ class SqlitePreferenceStore final : public engine::PreferenceStore {
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
     std::vector<std::pair<std::string, engine::PrefValue>> Entries() const override;
+    std::optional<std::string> TakePlayerNotice() override;
 
     // False when the store runs in memory only (see Open).
     bool IsPersistent() const { return connection_ != nullptr; }
@@ -75,6 +84,11 @@ class SqlitePreferenceStore final : public engine::PreferenceStore {
     bool clearAll_ = false;
     // Failures in a row: only the first is logged (the engine retries every few frames).
     int failedSaves_ = 0;
+    std::optional<std::string> notice_;
+    bool noticeGiven_ = false;  // of a failure to save; told again after saving worked
+
+    void NoticeCannotSave(const std::string& why);
+    bool Reopen();
 };
 
 }  // namespace ww::storage

@@ -98,5 +98,29 @@ TEST_F(StartupFaultsTest, ARecordWithLettersOutsideAToZIsRefusedAndAutomationGoe
     EXPECT_EQ(ok, 3) << r.out;
 }
 
+TEST_F(StartupFaultsTest, ADataFolderThatCannotBeUsedIsToldToThePlayer) {
+    const fs::path notAFolder = dir / "data";
+    std::ofstream(notAFolder) << "a file where the data folder should be";
+    RunOptions run;
+    run.args = {"--headless", "--automation", "--data-dir", notAFolder.string()};
+    run.input = R"({"cmd":"step","frames":30})"
+                "\n"
+                R"({"cmd":"state"})"
+                "\n";
+    run.env = {{"SDL_AUDIODRIVER", "dummy"}};
+    RunResult r = RunGame(run);
+    EXPECT_EQ(r.exitStatus, 0) << r.err;
+    std::istringstream answers(r.out);
+    std::string line, told;
+    while (std::getline(answers, line)) {
+        auto answer = nlohmann::json::parse(line, nullptr, false);
+        if (!answer.is_object() || !answer.contains("tree")) continue;
+        for (auto& o : answer["tree"])
+            if (o["components"].contains("SaveNotice"))
+                told = o["components"]["SaveNotice"].value("lastNotice", "");
+    }
+    EXPECT_EQ(told, "Progress can't be saved: the data folder is not a folder");
+}
+
 }  // namespace
 }  // namespace ww::test

@@ -193,7 +193,20 @@ TEST_F(SqlitePreferenceStoreTest, DamagedFileIsKeptAsideAndAFreshStoreStarts) {
 
         auto store = SqlitePreferenceStore::Open(dir);
         EXPECT_TRUE(store->IsPersistent());
-        EXPECT_TRUE(store->Entries().empty());
+        // Whatever could still be read was salvaged, exactly as it was written.
+        auto salvaged = store->Entries();
+        for (auto& [key, value] : salvaged) {
+            ASSERT_EQ(key.rfind("key_", 0), 0u) << key;
+            int i = std::stoi(key.substr(4));
+            EXPECT_EQ(value.stringValue, std::string(100, char('a' + i % 26))) << key;
+        }
+        if (c.name == "truncated file") {
+            EXPECT_FALSE(salvaged.empty());
+        }
+        auto notice = store->TakePlayerNotice();
+        ASSERT_TRUE(notice);
+        EXPECT_NE(notice->find("Saved progress was damaged"), std::string::npos);
+        EXPECT_FALSE(store->TakePlayerNotice()) << "told once";
         EXPECT_TRUE(log.Contains("is damaged"));
         auto damaged = DamagedFiles();
         ASSERT_EQ(damaged.size(), 1u);
@@ -204,7 +217,9 @@ TEST_F(SqlitePreferenceStoreTest, DamagedFileIsKeptAsideAndAFreshStoreStarts) {
         store->SetInt("coins", 12);
         EXPECT_TRUE(store->Save());
         store.reset();
-        EXPECT_EQ(SqlitePreferenceStore::Open(dir)->GetInt("coins"), 12);
+        auto reopened = SqlitePreferenceStore::Open(dir);
+        EXPECT_EQ(reopened->GetInt("coins"), 12);
+        EXPECT_EQ(reopened->Entries().size(), salvaged.size() + 1) << "the salvage was saved";
     }
 }
 
@@ -313,6 +328,43 @@ TEST_F(SqlitePreferenceStoreTest, UnusableDirectoryPlaysOnInMemoryWithoutTouchin
     EXPECT_FALSE(store->Save());
     EXPECT_EQ(store->PendingCount(), 1u);
     EXPECT_EQ(ReadFile(notADirectory), "a file where the data directory should be");
+    EXPECT_EQ(store->TakePlayerNotice().value_or(""),
+              "Progress can't be saved: the data folder is not a folder");
+    EXPECT_FALSE(store->TakePlayerNotice()) << "the player is told once";
+}
+
+TEST_F(SqlitePreferenceStoreTest, AStoreLockedAtStartIsOpenedByALaterSaveAndKeepsTheFile) {
+    {
+        auto store = SqlitePreferenceStore::Open(dir);
+        store->SetInt("coins", 500);
+        store->SetInt("unlocked_level", 7);
+        ASSERT_TRUE(store->Save());
+    }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    auto store = SqlitePreferenceStore::Open(dir);
+    ASSERT_FALSE(store->IsPersistent());
+    EXPECT_EQ(store->TakePlayerNotice().value_or(""),
+              "Progress can't be saved: another copy of the game is using it");
+    store->SetInt("coins", 12);  // a game begun from nothing: the file's 500 must win
+    store->SetInt("hint", 1);
+    EXPECT_FALSE(store->Save());
+    sqlite3_close(other);
+
+    bool saved = false;
+    for (int i = 0; i <= SqlitePreferenceStore::REOPEN_EVERY && !saved; ++i)
+        saved = store->Save();
+    ASSERT_TRUE(saved) << "a later save opens the file again";
+    EXPECT_TRUE(store->IsPersistent());
+    EXPECT_EQ(store->GetInt("unlocked_level"), 7) << "what the file held comes back";
+    store.reset();
+    auto reopened = SqlitePreferenceStore::Open(dir);
+    EXPECT_EQ(reopened->GetInt("coins"), 500);
+    EXPECT_EQ(reopened->GetInt("hint"), 1);
+    EXPECT_EQ(reopened->GetInt("unlocked_level"), 7);
 }
 
 TEST_F(SqlitePreferenceStoreTest, FileThatCannotBeOpenedIsLeftAlone) {
