@@ -24,9 +24,10 @@ enum class DialogType {
     Win = 11,
     RewardedVideo = 12,
     RateGame = 13,
+    Statistics = 14,
 };
 
-inline constexpr int DIALOG_TYPE_COUNT = 14;
+inline constexpr int DIALOG_TYPE_COUNT = 15;
 
 enum class DialogShow {
     DONT_SHOW_IF_OTHERS_SHOWING = 0,  // the new dialog is dropped while another shows
@@ -37,8 +38,9 @@ enum class DialogShow {
 };
 
 inline constexpr std::array<std::string_view, DIALOG_TYPE_COUNT> DIALOG_TYPE_NAMES{
-    "PromoteQuit",   "PromotePopup", "QuitGame",  "Pause", "Settings",      "YesNo",   "Ok", "Shop",
-    "InviteFriends", "HowtoPlay",    "ExtraWord", "Win",   "RewardedVideo", "RateGame"};
+    "PromoteQuit", "PromotePopup", "QuitGame",      "Pause",         "Settings",
+    "YesNo",       "Ok",           "Shop",          "InviteFriends", "HowtoPlay",
+    "ExtraWord",   "Win",          "RewardedVideo", "RateGame",      "Statistics"};
 
 // "Pause" for DialogType::Pause; "" outside the enumeration.
 constexpr std::string_view DialogTypeName(DialogType type) {

@@ -44,7 +44,7 @@ void TopBar(Ui canvas, game::MainControllerScript& controller) {
     open.dialogShow = framework::DialogShow::REPLACE_CURRENT;
 
     Ui title = canvas.Child("LevelName");
-    title.At(0, y).Size(560, 110);
+    title.At(0, y).Size(460, 110);  // clear of the pause button and the balance
     controller.levelNameText = &title.Label("Level", size::TITLE_FONT, color::TEXT);
 
     // Flying rubies land on the object tagged "RubyBalance".

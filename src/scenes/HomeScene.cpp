@@ -6,7 +6,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "framework/ButtonOpenDialog.h"
 #include "game/board/FixIssues.h"
+#include "game/daily/ButtonDaily.h"
 #include "game/navigation/ButtonPlay.h"
 #include "game/navigation/HomeControllerScript.h"
 #include "game/rewards/CurrencyBallance.h"
@@ -28,6 +30,7 @@ constexpr float LOGO_RADIUS = 230;
 constexpr float TITLE_Y = 40;
 constexpr float PLAY_Y = -290;
 constexpr float ROUND_ROW_Y = -540;
+constexpr float DAILY_Y = -760;
 constexpr const char* LOGO_LETTERS = "WORD";
 
 // The game's emblem: a small wheel with its letters, the way a level shows them.
@@ -53,6 +56,37 @@ void Logo(Ui canvas) {
     }
 }
 
+// Today's puzzle: a wide card with a star badge, a title and the date with the streak.
+void DailyButton(Ui canvas) {
+    Ui daily = canvas.Child("ButtonDaily");
+    daily.At(0, DAILY_Y).Size(size::DAILY_BUTTON);
+    auto& back = daily.Fill(color::BUTTON_SECONDARY, ShapeKind::RoundedRect, size::BUTTON_RADIUS);
+    daily.Button();
+    auto& button = daily.Add<game::ButtonDaily>();
+    button.background = back;
+    button.waitingColor = color::BUTTON_SECONDARY;
+    button.solvedColor = color::DAILY_SOLVED;
+    button.unavailableColor = color::TILE_LOCKED;
+    const float left = -size::DAILY_BUTTON.x / 2;
+    Ui badge = daily.Child("Badge").At(left + 100, 0).Size(120, 120);
+    badge.Fill(color::BUTTON, ShapeKind::Circle).raycastTarget = false;
+    badge.Child("Icon").Size(72, 72).Icon(Icon::Star, color::BUTTON_TEXT);
+    button.solvedMark = badge.Child("Solved").At(42, -42).Size(56, 56).object();
+    Ui(*button.solvedMark).Fill(color::DAILY_SOLVED, ShapeKind::Circle).raycastTarget = false;
+    Ui(*button.solvedMark).Child("Check").Size(36, 36).Icon(Icon::Check, color::ICON);
+    const float textX = left + 190, textW = size::DAILY_BUTTON.x - 230;
+    Ui title = daily.Child("Title").At(textX + textW / 2, 32).Size(textW, 70);
+    auto& titleLabel =
+        title.Label("DAILY PUZZLE", size::BALANCE_FONT, color::BUTTON_SECONDARY_TEXT);
+    titleLabel.hAlign = HAlign::Left;
+    button.titleText = titleLabel;
+    Ui detail = daily.Child("Detail").At(textX + textW / 2, -38).Size(textW, 60);
+    auto& detailLabel = detail.Label("", size::SMALL_FONT, color::BUTTON_SECONDARY_TEXT);
+    detailLabel.hAlign = HAlign::Left;
+    detailLabel.weight = FontWeight::Regular;
+    button.detailText = detailLabel;
+}
+
 }  // namespace
 
 void BuildHomeScene(Scene& scene, const SceneSettings& settings) {
@@ -72,6 +106,11 @@ void BuildHomeScene(Scene& scene, const SceneSettings& settings) {
     amount.At(30, 0).Size(150, 90);
     amount.Label("10", size::BALANCE_FONT, color::BALANCE_TEXT);
     amount.Add<game::CurrencyBallance>();
+
+    // The player's statistics, in the corner opposite the balance.
+    Ui stats = RoundIconButton(canvas, "ButtonStatistics", -CANVAS_WIDTH / 2 + size::TOP_BAR_Y,
+                               CANVAS_HEIGHT / 2 - size::TOP_BAR_Y, Icon::Trophy);
+    stats.Add<framework::ButtonOpenDialog>().dialogType = framework::DialogType::Statistics;
 
     Logo(canvas);
     canvas.Child("Title").At(0, TITLE_Y).Size(900, 150).Label("wordwheel", 120, color::TEXT);
@@ -93,6 +132,7 @@ void BuildHomeScene(Scene& scene, const SceneSettings& settings) {
     Ui social = RoundIconButton(canvas, "ButtonSocial", 110, ROUND_ROW_Y, Icon::Heart);
     social.object().GetComponent<Button>()->AddListener(
         [&controller] { controller.OnClick(game::HomeControllerScript::FACEBOOK); }, &controller);
+    DailyButton(canvas);
 }
 
 }  // namespace ww::scenes

@@ -129,8 +129,13 @@ TEST_F(SceneFrameworkTest, DialogsAreNamedAfterTheirTypeAndHaveNamedButtons) {
                       "Level complete!");
             for (const char* button : {"ButtonNext", "ButtonMenu", "ButtonLeaderboard"})
                 EXPECT_NE(engine().Find(name + "/Panel/" + button), nullptr) << button;
+            // The leaderboard button opens the statistics over it; the win dialog comes back.
             Tap(name + "/Panel/ButtonLeaderboard");
-            EXPECT_TRUE(dialogs().IsDialogShowing());
+            ASSERT_NE(dialogs().current(), nullptr);
+            EXPECT_EQ(dialogs().current()->dialogType, DialogType::Statistics);
+            dialogs().CloseCurrentDialog();
+            ASSERT_NE(dialogs().current(), nullptr);
+            EXPECT_EQ(dialogs().current()->dialogType, DialogType::Win);
             dialogs().CloseCurrentDialog();
             game::GameStateScript::currentLevel = 0;
         } else if (auto it = closingButton.find(type); it != closingButton.end()) {

@@ -3,9 +3,11 @@
 // the outcome of a completed level. Plain static fields with no operations; main thread only.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
+#include "game/daily/DailyStreak.h"
 #include "game/navigation/LevelCompletion.h"
 
 namespace ww::game {
@@ -18,6 +20,11 @@ struct GameStateScript {
     static inline std::string currentSubWorldName;
     // The outcome of the level completed last in this run, for its win dialog to show.
     static inline std::optional<LevelCompletion> lastCompletion;
+    // Set while the gameplay scene plays the daily puzzle of that day instead of the selected
+    // level (the home screen's daily button sets it; leaving that scene clears it).
+    static inline std::optional<std::int64_t> dailyDay;
+    // The outcome of the daily puzzle solved last in this run, for its win dialog to show.
+    static inline std::optional<DailyOutcome> lastDaily;
 
     // In-memory copies of the stored unlocked position, -1 until read. The copy the game
     // actually serves lives in storage::Prefs, which sits below the game layer and so cannot

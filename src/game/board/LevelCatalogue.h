@@ -37,6 +37,8 @@ class LevelCatalogue {
     Lookup Find(std::string_view path) const;
     // Paths with a usable record.
     std::size_t size() const { return records_.size(); }
+    // Why the whole catalogue is unusable; empty when it was read.
+    const std::string& error() const { return error_; }
 
   private:
     std::unordered_map<std::string, std::shared_ptr<const GameLevelScript>> records_;

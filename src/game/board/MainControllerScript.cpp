@@ -14,8 +14,12 @@
 #include "game/board/GameStateScript.h"
 #include "game/board/UtilsScript.h"
 #include "game/board/WordRegionScript.h"
+#include "game/daily/DailyCalendar.h"
+#include "game/daily/DailyPuzzle.h"
+#include "game/daily/DailyStreak.h"
 #include "game/navigation/LevelCompletion.h"
 #include "game/rewards/CurrencyController.h"
+#include "game/stats/Statistics.h"
 #include "game/wheel/PanScript.h"
 
 namespace ww::game {
@@ -27,8 +31,17 @@ using framework::DialogType;
 MainControllerScript* MainControllerScript::instance = nullptr;
 
 namespace {
+constexpr int HOME_SCENE = 0;
 constexpr int LEVEL_SELECTION_SCENE = 2;
+
+// A longer title (the daily puzzle's date) shrinks to its box rather than running under the
+// buttons beside it.
+void SetTitle(engine::Text& label, const std::string& text) {
+    label.text = text;
+    const float width = label.preferredWidth(), room = label.gameObject().size.x;
+    if (room > 0 && width > room) label.fontSize *= room / width;
 }
+}  // namespace
 
 void MainControllerScript::Awake() {
     BaseController::Awake();
@@ -37,6 +50,9 @@ void MainControllerScript::Awake() {
 
 void MainControllerScript::OnDestroy() {
     if (instance == this) instance = nullptr;
+    // The daily puzzle is played once per visit: the next gameplay scene is the main game's
+    // unless the daily button asks again.
+    if (dailyDay) GameStateScript::dailyDay.reset();
 }
 
 void MainControllerScript::Start() {
@@ -51,31 +67,36 @@ void MainControllerScript::Start() {
             music->Play(framework::CUtils::GetRandom(TRACKS));
         }
     }
-    world = GameStateScript::currentWorld;
-    subWorld = GameStateScript::currentSubWorld;
-    level = GameStateScript::currentLevel;
-    gameLevel = UtilsScript::Load(world, subWorld, level);
+    dailyDay = GameStateScript::dailyDay;
+    BoardAddress board = DailyPuzzle::CurrentBoard();
+    world = board.world;
+    subWorld = board.subWorld;
+    level = board.level;
+    const std::string title = dailyDay ? "Daily " + DailyCalendar::DateText(*dailyDay)
+                                       : "Level " + std::to_string(level + 1);
+    gameLevel = dailyDay ? DailyPuzzle::Load(*dailyDay) : UtilsScript::Load(world, subWorld, level);
     if (!gameLevel) {
         // Load has logged why; the player only learns that this level cannot be played now.
         if (framework::Toast::instance)
-            framework::Toast::instance->ShowMessage("This level could not be opened",
-                                                    BROKEN_LEVEL_DELAY);
-        framework::Timer::Schedule(*this, BROKEN_LEVEL_DELAY, [] {
-            framework::CUtils::LoadScene(LEVEL_SELECTION_SCENE, true);
-        });
-        if (levelNameText) levelNameText->text = "Level " + std::to_string(level + 1);
+            framework::Toast::instance->ShowMessage(
+                dailyDay ? "Today's puzzle could not be opened" : "This level could not be opened",
+                BROKEN_LEVEL_DELAY);
+        const int back = dailyDay ? HOME_SCENE : LEVEL_SELECTION_SCENE;
+        framework::Timer::Schedule(*this, BROKEN_LEVEL_DELAY,
+                                   [back] { framework::CUtils::LoadScene(back, true); });
+        if (levelNameText) SetTitle(*levelNameText, title);
         return;
     }
     if (PanScript::instance) PanScript::instance->Load(gameLevel);
     if (WordRegionScript::instance) WordRegionScript::instance->Load(gameLevel);
-    if (world == 0 && subWorld == 0 && level == 0) {
+    if (!dailyDay && world == 0 && subWorld == 0 && level == 0) {
         framework::Timer::Schedule(*this, HOW_TO_PLAY_DELAY, [] {
             if (DialogController::instance)
                 DialogController::instance->ShowDialog(DialogType::HowtoPlay,
                                                        DialogShow::REPLACE_CURRENT);
         });
     }
-    if (levelNameText) levelNameText->text = "Level " + std::to_string(level + 1);
+    if (levelNameText) SetTitle(*levelNameText, title);
 }
 
 void MainControllerScript::Update() {
@@ -91,8 +112,15 @@ void MainControllerScript::OnComplete() {
     isGameComplete = true;
     // Decided and stored in this frame, with the board's cleared progress: leaving or being
     // killed during the pause before the win dialog loses nothing, and nothing pays twice.
-    GameStateScript::lastCompletion = LevelCompletion::Complete(world, subWorld, level);
-    CurrencyController::CreditBalance(COMPLETION_REWARD);
+    if (dailyDay) {
+        DailyOutcome outcome = DailyStreak::Complete(*dailyDay, DailyPuzzle::Today());
+        if (outcome.paid) CurrencyController::CreditBalance(outcome.reward);
+        GameStateScript::lastDaily = outcome;
+    } else {
+        GameStateScript::lastCompletion = LevelCompletion::Complete(world, subWorld, level);
+        CurrencyController::CreditBalance(COMPLETION_REWARD);
+        Statistics::Count(Statistics::Counter::LevelsSolved);
+    }
     framework::Timer::Schedule(*this, WIN_DELAY, [] {
         if (DialogController::instance)
             DialogController::instance->ShowDialog(DialogType::Win, DialogShow::REPLACE_CURRENT);
@@ -108,6 +136,8 @@ void MainControllerScript::DescribeFields(nlohmann::json& out) const {
     out["level"] = level;
     out["isGameComplete"] = isGameComplete;
     out["hasLevel"] = gameLevel != nullptr;
+    out["isDaily"] = dailyDay.has_value();
+    if (dailyDay) out["dailyDay"] = *dailyDay;
 }
 
 }  // namespace ww::game

@@ -6,11 +6,16 @@
 // are saved with the board's cleared progress; a second later it opens the win dialog and
 // plays the win sound.
 // A level whose record is missing or damaged is not played: the player sees a short
-// message and goes back to level selection. One per gameplay scene, through `instance`.
+// message and goes back to level selection. The daily puzzle (GameStateScript::dailyDay)
+// plays the same way under its own keys; its completion settles the day (DailyStreak) and
+// credits the day's reward in that frame, never moving the main game on; a missing daily
+// puzzle goes back home. One per gameplay scene, through `instance`.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "framework/BaseController.h"
 #include "game/board/GameLevelScript.h"
@@ -34,6 +39,8 @@ class MainControllerScript : public framework::BaseController {
     int subWorld = 0;
     int level = 0;
     bool isGameComplete = false;
+    // The day of the daily puzzle in play; empty for a level of the main game.
+    std::optional<std::int64_t> dailyDay;
     std::shared_ptr<const GameLevelScript> gameLevel;
 
     void OnComplete();

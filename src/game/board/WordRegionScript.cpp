@@ -18,7 +18,9 @@
 #include "game/board/ConstScript.h"
 #include "game/board/GameStateScript.h"
 #include "game/board/LineWordScript.h"
+#include "game/daily/DailyPuzzle.h"
 #include "game/rewards/CurrencyController.h"
+#include "game/stats/Statistics.h"
 #include "game/wheel/TextPreviewScript.h"
 #include "storage/CSecurePrefs.h"
 #include "storage/Prefs.h"
@@ -211,6 +213,7 @@ void WordRegionScript::CheckAnswer(const std::string& checkWord) {
     } else {
         if (textPreview) textPreview->SetAnswerColor();
         line->ShowAnswer();
+        Statistics::Count(Statistics::Counter::WordsFound);
         CheckGameComplete();
         if (line == lines.back() && compliment) compliment->ShowRandom();
         if (auto* sound = framework::Sound::instance)
@@ -243,8 +246,9 @@ void WordRegionScript::HintClick() {
         }
         if (revealed) {
             CurrencyController::DebitBalance(ConstScript::HINT_COST);
-            Prefs::AddToNumHint(GameStateScript::currentWorld, GameStateScript::currentSubWorld,
-                                GameStateScript::currentLevel);
+            BoardAddress board = DailyPuzzle::CurrentBoard();
+            Prefs::AddToNumHint(board.world, board.subWorld, board.level);
+            Statistics::Count(Statistics::Counter::HintsUsed);
         }
         if (revealed || solvedOnTheWay) CheckGameComplete();
     } else if (auto* dialogs = framework::DialogController::instance) {
@@ -257,22 +261,30 @@ void WordRegionScript::HintClick() {
 }
 
 void WordRegionScript::SaveLevelProgress() {
-    if (!IsPlayingLastLevel()) return;
+    if (!GameStateScript::dailyDay && !IsPlayingLastLevel()) return;
     std::vector<std::string> progress;
     progress.reserve(lines.size());
     for (const auto* line : lines)
         progress.push_back(line->GetProgress());
     // The store refuses an empty array, which only an empty board makes: nothing to keep.
-    if (!progress.empty()) Prefs::levelProgress(progress);
+    if (progress.empty()) return;
+    if (auto day = GameStateScript::dailyDay)
+        DailyPuzzle::SaveProgress(*day, progress);
+    else
+        Prefs::levelProgress(progress);
 }
 
 std::vector<std::string> WordRegionScript::GetLevelProgress() const {
+    if (auto day = GameStateScript::dailyDay) return DailyPuzzle::GetProgress(*day);
     if (!IsPlayingLastLevel()) return {};
     return Prefs::levelProgress();
 }
 
 void WordRegionScript::ClearLevelProgress() {
-    if (IsPlayingLastLevel()) storage::CSecurePrefs::DeleteKey(Prefs::LEVEL_PROGRESS);
+    if (GameStateScript::dailyDay)
+        DailyPuzzle::ClearProgress();
+    else if (IsPlayingLastLevel())
+        storage::CSecurePrefs::DeleteKey(Prefs::LEVEL_PROGRESS);
 }
 
 bool WordRegionScript::CheckLevelProgress(const std::vector<std::string>& levelProgress,

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/CUtils.h"
+#include "game/board/GameStateScript.h"
 #include "storage/Prefs.h"
 
 namespace ww::game {
@@ -20,6 +21,7 @@ void ButtonPlay::Start() {
 
 void ButtonPlay::OnButtonClick() {
     MyButton::OnButtonClick();
+    GameStateScript::dailyDay.reset();  // the main game, whatever was touched before
     bool newPlayer = world == 0 && subWorld == 0 && level == 0;
     framework::CUtils::LoadScene(newPlayer ? GAMEPLAY_SCENE : gotoIndex, useScreenFader);
 }

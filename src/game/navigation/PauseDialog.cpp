@@ -60,4 +60,10 @@ void PauseDialog::OnHowToPlayClick() {
                             framework::DialogShow::REPLACE_CURRENT);
 }
 
+void PauseDialog::OnStatisticsClick() {
+    PlayButton();
+    if (auto* dialogs = framework::DialogController::instance)
+        dialogs->ShowDialog(framework::DialogType::Statistics, framework::DialogShow::STACK);
+}
+
 }  // namespace ww::game

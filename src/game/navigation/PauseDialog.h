@@ -1,4 +1,5 @@
-// The pause menu of the gameplay scene: continue, level selection, home, how to play, and
+// The pause menu of the gameplay scene: continue, level selection, home, how to play, the
+// statistics, and
 // the outside links (rating, more games, privacy policy). Leaving for another scene starts
 // the faded change first and closes the menu in the same call. Quit ends the application at
 // once, without closing the menu.
@@ -26,6 +27,8 @@ class PauseDialog : public framework::Dialog {
     void OnPolyciClick();
     void OnShareClick();
     void OnHowToPlayClick();
+    // Over the menu, which comes back when the statistics close.
+    void OnStatisticsClick();
 
   private:
     void OpenLinkAndClose(const std::string& link);

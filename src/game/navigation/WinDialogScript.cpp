@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "framework/CUtils.h"
+#include "framework/DialogController.h"
 #include "framework/Sound.h"
 #include "game/board/ConstScript.h"
 #include "game/board/GameStateScript.h"
@@ -16,6 +17,7 @@ namespace ww::game {
 
 namespace {
 
+constexpr int HOME_SCENE = 0;
 constexpr int WORLD_SCENE = 1;
 constexpr int LEVEL_SCENE = 2;
 constexpr int GAMEPLAY_SCENE = 3;
@@ -36,6 +38,10 @@ void WinDialogScript::CheckUnlock() {
     using State = GameStateScript;
     if (checked_) return;
     checked_ = true;
+    if (State::dailyDay) {
+        ShowDaily();
+        return;
+    }
 
     auto& last = State::lastCompletion;
     LevelCompletion c =
@@ -55,9 +61,35 @@ void WinDialogScript::CheckUnlock() {
     State::currentLevel = c.nextLevel;
 }
 
+void WinDialogScript::ShowDaily() {
+    using State = GameStateScript;
+    isDaily = true;
+    // Shown without a settled day (a test, a dialog opened by hand) it pays nothing.
+    DailyOutcome outcome = State::lastDaily.value_or(DailyOutcome{});
+    State::lastDaily.reset();
+    if (titleText) titleText->text = "Daily puzzle solved!";
+    if (rewardText) rewardText->text = "+" + std::to_string(outcome.reward);
+    if (streakText) {
+        streakText->text =
+            "Streak: " + std::to_string(outcome.streak) + (outcome.streak == 1 ? " day" : " days");
+        streakText->gameObject().SetActive(true);
+    }
+    // One way on: home. Menu would lead to the same place, so it goes.
+    if (menuButton) menuButton->SetActive(false);
+    if (nextButton) {
+        nextButton->localPosition.x = 0;
+        if (auto* label = nextButton->Find("Label"))
+            if (auto* text = label->GetComponent<engine::Text>()) text->text = "Home";
+    }
+}
+
 void WinDialogScript::NextClick() {
     Close();
     PlayButtonSound();
+    if (isDaily) {
+        framework::CUtils::LoadScene(HOME_SCENE, true);
+        return;
+    }
     framework::CUtils::LoadScene(
         FinishedSubWorld() || numLevels == 0 ? WORLD_SCENE : GAMEPLAY_SCENE, true);
 }
@@ -65,12 +97,18 @@ void WinDialogScript::NextClick() {
 void WinDialogScript::MenuClick() {
     Close();
     PlayButtonSound();
+    if (isDaily) {
+        framework::CUtils::LoadScene(HOME_SCENE, true);
+        return;
+    }
     framework::CUtils::LoadScene(FinishedSubWorld() || numLevels == 0 ? WORLD_SCENE : LEVEL_SCENE,
                                  true);
 }
 
 void WinDialogScript::LeaderboardClick() {
     PlayButtonSound();
+    if (auto* dialogs = framework::DialogController::instance)
+        dialogs->ShowDialog(framework::DialogType::Statistics, framework::DialogShow::STACK);
 }
 
 void WinDialogScript::DescribeFields(nlohmann::json& out) const {
@@ -79,6 +117,7 @@ void WinDialogScript::DescribeFields(nlohmann::json& out) const {
     out["isLastLevel"] = isLastLevel;
     out["subWorld"] = subWorld;
     out["level"] = level;
+    out["isDaily"] = isDaily;
 }
 
 }  // namespace ww::game

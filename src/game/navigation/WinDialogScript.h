@@ -5,11 +5,14 @@
 // completion (a test, a dialog opened by hand) it decides the outcome itself, once. The
 // selection moves on also when a solved level was replayed; the unlocked position then
 // stays. Next plays the next level, Menu (and the back key) returns to the level grid; both
-// go to the world selection instead when a sub-world has just been finished.
+// go to the world selection instead when a sub-world has just been finished. After the daily
+// puzzle it shows the day's reward and streak instead, and one button that goes home. The
+// leaderboard button opens the statistics over it.
 #pragma once
 
 #include "engine/Animator.h"
 #include "engine/Object.h"
+#include "engine/ui/Text.h"
 #include "framework/Dialog.h"
 
 namespace ww::game {
@@ -17,11 +20,18 @@ namespace ww::game {
 class WinDialogScript : public framework::Dialog {
   public:
     engine::Ref<engine::Animator> titleAnim;  // set in the scene; not driven here
+    // Set in the scene; the daily puzzle's outcome is written into them.
+    engine::Ref<engine::Text> titleText;
+    engine::Ref<engine::Text> rewardText;
+    engine::Ref<engine::Text> streakText;
+    engine::Ref<engine::GameObject> nextButton;
+    engine::Ref<engine::GameObject> menuButton;
 
     int numLevels = 0;
     bool isLastLevel = false;
     int subWorld = 0;
     int level = 0;
+    bool isDaily = false;
 
     void Start() override;
     void CheckUnlock();
@@ -32,6 +42,7 @@ class WinDialogScript : public framework::Dialog {
     void DescribeFields(nlohmann::json& out) const override;
 
   private:
+    void ShowDaily();
     bool FinishedSubWorld() const { return level + 1 == numLevels; }
     bool checked_ = false;
 };

@@ -10,7 +10,8 @@
 #include "framework/CUtils.h"
 #include "framework/MonoUtilsScript.h"
 #include "framework/Timer.h"
-#include "game/board/GameStateScript.h"
+#include "game/daily/DailyPuzzle.h"
+#include "game/stats/Statistics.h"
 #include "game/wheel/TextPreviewScript.h"
 #include "storage/Prefs.h"
 
@@ -31,9 +32,10 @@ void ExtraWordScript::OnDestroy() {
 }
 
 void ExtraWordScript::Start() {
-    world = GameStateScript::currentWorld;
-    subWorld = GameStateScript::currentSubWorld;
-    level = GameStateScript::currentLevel;
+    BoardAddress board = DailyPuzzle::CurrentBoard();
+    world = board.world;
+    subWorld = board.subWorld;
+    level = board.level;
     extraWords = Prefs::GetExtraWords(world, subWorld, level);
     if (existMessage) {
         existMessage->SetActive(false);
@@ -95,6 +97,7 @@ void ExtraWordScript::AddNewExtraWord(const std::string& word) {
     Prefs::SetExtraWords(world, subWorld, level, extraWords);
     Prefs::extraProgress(Prefs::extraProgress() + 1);
     Prefs::totalExtraAdded(Prefs::totalExtraAdded() + 1);
+    Statistics::Count(Statistics::Counter::ExtraWordsFound);
 }
 
 void ExtraWordScript::OnTextMoveToComplete(engine::Ref<engine::Text> label) {

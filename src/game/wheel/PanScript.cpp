@@ -14,7 +14,7 @@
 #include "framework/PluginExtension.h"
 #include "framework/Sound.h"
 #include "framework/Timer.h"
-#include "game/board/GameStateScript.h"
+#include "game/daily/DailyPuzzle.h"
 #include "game/wheel/LineDrawerScript.h"
 #include "game/wheel/TextPreviewScript.h"
 #include "storage/Prefs.h"
@@ -52,9 +52,10 @@ void PanScript::OnDestroy() {
 }
 
 void PanScript::CopySelectedLevel() {
-    world = GameStateScript::currentWorld;
-    subWorld = GameStateScript::currentSubWorld;
-    level = GameStateScript::currentLevel;
+    BoardAddress board = DailyPuzzle::CurrentBoard();
+    world = board.world;
+    subWorld = board.subWorld;
+    level = board.level;
 }
 
 void PanScript::Load(std::shared_ptr<const GameLevelScript> levelRecord) {

@@ -10,6 +10,7 @@ std::array<engine::Template, framework::DIALOG_TYPE_COUNT> BaseDialogs() {
     templates[size_t(framework::DialogType::Ok)] = BuildOkDialog;
     templates[size_t(framework::DialogType::Pause)] = BuildPauseDialog;
     templates[size_t(framework::DialogType::HowtoPlay)] = BuildHowToPlayDialog;
+    templates[size_t(framework::DialogType::Statistics)] = BuildStatisticsDialog;
     return templates;
 }
 

@@ -14,6 +14,7 @@ void BuildYesNoDialog(engine::GameObject& root);
 void BuildOkDialog(engine::GameObject& root);
 void BuildPauseDialog(engine::GameObject& root);
 void BuildHowToPlayDialog(engine::GameObject& root);
+void BuildStatisticsDialog(engine::GameObject& root);
 // A plain Dialog with a title naming `type` and a ButtonClose.
 engine::Template PlaceholderDialog(framework::DialogType type);
 

@@ -10,10 +10,10 @@
 namespace ww::scenes::dialogs {
 
 namespace {
-constexpr engine::Vec2 PAUSE_PANEL{900, 1180};
-constexpr float FIRST_BUTTON_Y = 300;
+constexpr engine::Vec2 PAUSE_PANEL{900, 1340};
+constexpr float FIRST_BUTTON_Y = 390;
 constexpr float BUTTON_STEP = 170;
-constexpr float LINK_ROW_Y = -470;
+constexpr float LINK_ROW_Y = -520;
 constexpr float LINK_STEP = 190;
 }  // namespace
 
@@ -37,6 +37,7 @@ void BuildPauseDialog(engine::GameObject& root) {
         {"ButtonMenu", "LEVELS", &game::PauseDialog::OnMenuClick},
         {"ButtonHome", "HOME", &game::PauseDialog::OnHomeClick},
         {"ButtonHowToPlay", "HOW TO PLAY", &game::PauseDialog::OnHowToPlayClick},
+        {"ButtonStatistics", "STATISTICS", &game::PauseDialog::OnStatisticsClick},
     };
     float y = FIRST_BUTTON_Y;
     for (const auto& e : entries) {

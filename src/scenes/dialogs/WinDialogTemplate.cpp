@@ -21,6 +21,7 @@ namespace {
 constexpr float STARS_Y = 110;
 constexpr float STAR = 120;
 constexpr float REWARD_Y = -50;
+constexpr float STREAK_Y = -131;
 constexpr float LEADERBOARD_INSET = 70;  // from the panel's top left corner
 
 }  // namespace
@@ -39,9 +40,13 @@ void BuildWinDialog(GameObject& root) {
     Ui reward = panel.Child("Reward").At(0, REWARD_Y).Size(260, 96);
     reward.Fill(color::BALANCE_PILL, ShapeKind::RoundedRect, 48).raycastTarget = false;
     reward.Child("Ruby").At(-70, 0).Size(60, 60).Icon(Icon::Ruby, color::RUBY);
-    reward.Child("Amount").At(30, 0).Size(140, 90).Label(
+    auto& amount = reward.Child("Amount").At(30, 0).Size(140, 90).Label(
         "+" + std::to_string(game::MainControllerScript::COMPLETION_REWARD), size::BALANCE_FONT,
         color::BALANCE_TEXT);
+    // Only the daily puzzle's win shows its streak.
+    Ui streak = panel.Child("Streak").At(0, STREAK_Y).Size(700, 48);
+    auto& streakLabel = streak.Label("", size::SMALL_FONT, color::PANEL_TEXT);
+    streak.Active(false);
 
     Ui menu = AddButton(panel, "ButtonMenu", "Menu", -BUTTON_PAIR_X, BUTTON_Y, false);
     Ui next = AddButton(panel, "ButtonNext", "Next", BUTTON_PAIR_X, BUTTON_Y, true);
@@ -57,6 +62,11 @@ void BuildWinDialog(GameObject& root) {
 
     auto& dialog = root.AddComponent<game::WinDialogScript>();
     BindDialog(dialog, frame);
+    dialog.titleText = frame.title.GetComponent<Text>();
+    dialog.rewardText = amount;
+    dialog.streakText = streakLabel;
+    dialog.nextButton = next.object();
+    dialog.menuButton = menu.object();
     next.object().GetComponent<Button>()->AddListener([&dialog] { dialog.NextClick(); }, &dialog);
     menu.object().GetComponent<Button>()->AddListener([&dialog] { dialog.MenuClick(); }, &dialog);
     leaderboard.object().GetComponent<Button>()->AddListener(

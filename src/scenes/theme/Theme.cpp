@@ -34,6 +34,11 @@ std::vector<ContrastPair> ContrastPairs() {
         {"badge", BADGE_TEXT, BADGE, TEXT_MIN},
         {"dialog title", PANEL_TITLE, PANEL, TEXT_MIN},
         {"dialog text", PANEL_TEXT, PANEL, TEXT_MIN},
+        {"statistics caption", PANEL_TEXT, STAT_ROW, TEXT_MIN},
+        {"statistics number", PANEL_TITLE, STAT_ROW, TEXT_MIN},
+        {"daily button", BUTTON_SECONDARY_TEXT, BUTTON_SECONDARY, TEXT_MIN},
+        {"daily button, solved", BUTTON_SECONDARY_TEXT, DAILY_SOLVED, TEXT_MIN},
+        {"daily button, unavailable", TILE_TEXT, TILE_LOCKED, TEXT_MIN},
         {"main button on a dialog", BUTTON_TEXT, BUTTON, TEXT_MIN},
         {"solved level tile", TILE_TEXT, TILE_SOLVED, TEXT_MIN},
         {"current level tile", TILE_CURRENT_TEXT, TILE_CURRENT, TEXT_MIN},
@@ -54,6 +59,7 @@ std::vector<TouchTarget> TouchTargets() {
         {"level tile", {LEVEL_TILE, LEVEL_TILE}},
         {"world row", WORLD_ROW},
         {"toggle", TOGGLE},
+        {"daily button", DAILY_BUTTON},
     };
 }
 

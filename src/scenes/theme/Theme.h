@@ -70,6 +70,8 @@ inline constexpr Color PANEL = Color::Hex(0xFFF8EE);
 inline constexpr Color PANEL_TITLE = Color::Hex(0x7A2A0E);
 inline constexpr Color PANEL_TEXT = Color::Hex(0x1E293B);
 inline constexpr Color SHADOW = Color::Hex(0x000000, 0.35f);
+// A row of the statistics: a faint warm band on the panel.
+inline constexpr Color STAT_ROW = Color::Hex(0xF3E6D3);
 
 // The bonus bar of extra words.
 inline constexpr Color BAR_TRACK = Color::Hex(0x13263D);
@@ -81,6 +83,10 @@ inline constexpr Color TILE_CURRENT = Color::Hex(0xF6A623);
 inline constexpr Color TILE_LOCKED = Color::Hex(0x3A4B6E);
 inline constexpr Color TILE_TEXT = Color::Hex(0xFFFFFF);
 inline constexpr Color TILE_CURRENT_TEXT = Color::Hex(0x3A2200);
+
+// The daily puzzle's button on the home screen: blue while today's puzzle waits, green once
+// it is solved, the locked tone when there is no puzzle.
+inline constexpr Color DAILY_SOLVED = Color::Hex(0x1E7A48);
 
 // Toasts and the compliment banner.
 inline constexpr Color TOAST = Color::Hex(0x1E293B, 0.94f);
@@ -98,6 +104,7 @@ inline constexpr float CLOSE_BUTTON = 112;
 inline constexpr float LEVEL_TILE = 168;
 inline constexpr Vec2 WORLD_ROW{960, 150};
 inline constexpr Vec2 TOGGLE{200, 100};
+inline constexpr Vec2 DAILY_BUTTON{760, 180};
 
 // Dialogs.
 inline constexpr Vec2 DIALOG_PANEL{900, 1080};

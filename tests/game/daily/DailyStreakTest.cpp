@@ -1,0 +1,185 @@
+#include "game/daily/DailyStreak.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DailyTestKit.h"
+#include "game/daily/DailyCalendar.h"
+#include "game/daily/DailyPuzzle.h"
+#include "storage/CSecurePrefs.h"
+#include "support/EngineFixture.h"
+
+namespace ww::game {
+namespace {
+
+using testkit::At;
+
+class DailyStreakTest : public test::EngineFixture {
+  protected:
+    // Solves "today's" puzzle at the wall-clock reading `now`, the way the gameplay scene
+    // does: the day pinned when it opened is the day the clock shows.
+    DailyOutcome SolveAt(double now) {
+        services().clock.Set(now);
+        return DailyStreak::Complete(DailyPuzzle::Today(), DailyPuzzle::Today());
+    }
+    int StreakAt(double now) {
+        services().clock.Set(now);
+        return DailyStreak::CurrentStreak(DailyStreak::Load(), DailyPuzzle::Today());
+    }
+};
+
+TEST(DailyCalendar, DatesDayNumbersAndPuzzleIndexes) {
+    struct Case {
+        CivilDate date;
+        std::int64_t dayNumber;
+        int leapIndex;
+        const char* text;
+    };
+    for (const auto& c : std::vector<Case>{
+             {{1970, 1, 1}, 0, 0, "Thu 1 Jan"},
+             {{1969, 12, 31}, -1, 365, "Wed 31 Dec"},
+             {{2026, 12, 24}, 20811, 358, "Thu 24 Dec"},
+             {{2026, 12, 31}, 20818, 365, "Thu 31 Dec"},
+             {{2027, 1, 1}, 20819, 0, "Fri 1 Jan"},
+             {{2027, 2, 28}, 20877, 58, "Sun 28 Feb"},
+             {{2027, 3, 1}, 20878, 60, "Mon 1 Mar"},  // no 29 February: its puzzle waits a year
+             {{2028, 2, 29}, 21243, 59, "Tue 29 Feb"},
+             {{2028, 3, 1}, 21244, 60, "Wed 1 Mar"},
+             {{2100, 3, 1}, 47541, 60, "Mon 1 Mar"},  // 2100 is no leap year
+             {{2000, 2, 29}, 11016, 59, "Tue 29 Feb"},
+         }) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(DailyCalendar::DayNumberOf(c.date), c.dayNumber);
+        EXPECT_EQ(DailyCalendar::DateOf(c.dayNumber), c.date);
+        EXPECT_EQ(DailyCalendar::LeapYearIndex(c.date), c.leapIndex);
+        EXPECT_EQ(DailyCalendar::ShortText(c.dayNumber), c.text);
+    }
+    EXPECT_FALSE(DailyCalendar::IsLeapYear(2100));
+    EXPECT_TRUE(DailyCalendar::IsLeapYear(2000));
+    // The day changes at local midnight, also before 1970.
+    const double midnight = At({2027, 1, 1}, 0);
+    EXPECT_EQ(DailyCalendar::DayNumber(midnight - 1), 20818);
+    EXPECT_EQ(DailyCalendar::DayNumber(midnight), 20819);
+    EXPECT_EQ(DailyCalendar::DayNumber(-1), -1);
+}
+
+TEST_F(DailyStreakTest, TheStreakFollowsTheWallClock) {
+    struct Solve {
+        double now;
+        bool paid;
+        int reward;
+        int streak;  // after the solve
+        int best;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Solve> solves;
+        double later;  // when the streak is looked at afterwards
+        int streakThen;
+    };
+    const CivilDate d{2026, 12, 24};
+    const auto day = [](CivilDate date, int offset, int hours = 12, int minutes = 0) {
+        return At(date, hours, minutes) + offset * 86400.0;
+    };
+    for (const auto& c : std::vector<Case>{
+             {"first day", {{day(d, 0), true, 6, 1, 1}}, day(d, 0, 23, 59), 1},
+             {"the next day, a minute apart across midnight",
+              {{day(d, 0, 23, 59), true, 6, 1, 1}, {day(d, 1, 0, 0), true, 7, 2, 2}},
+              day(d, 2, 23, 59),
+              2},
+             {"a missed day resets",
+              {{day(d, 0), true, 6, 1, 1}, {day(d, 1), true, 7, 2, 2}, {day(d, 3), true, 6, 1, 2}},
+              day(d, 3),
+              1},
+             {"a missed day shows 0 before the next solve",
+              {{day(d, 0), true, 6, 1, 1}},
+              day(d, 2),
+              0},
+             {"the same day twice pays once",
+              {{day(d, 0, 8), true, 6, 1, 1}, {day(d, 0, 20), false, 0, 1, 1}},
+              day(d, 1),
+              1},
+             {"the clock back a day pays nothing and keeps the streak",
+              {{day(d, 0), true, 6, 1, 1},
+               {day(d, -1), false, 0, 1, 1},
+               {day(d, 0), false, 0, 1, 1},
+               {day(d, 1), true, 7, 2, 2}},
+              day(d, 1),
+              2},
+             {"a year boundary",
+              {{At({2026, 12, 31}), true, 6, 1, 1}, {At({2027, 1, 1}), true, 7, 2, 2}},
+              At({2027, 1, 2}),
+              2},
+             {"29 February in a leap year",
+              {{At({2028, 2, 28}), true, 6, 1, 1},
+               {At({2028, 2, 29}), true, 7, 2, 2},
+               {At({2028, 3, 1}), true, 8, 3, 3}},
+              At({2028, 3, 1}),
+              3},
+             {"28 February to 1 March in a common year",
+              {{At({2027, 2, 28}), true, 6, 1, 1}, {At({2027, 3, 1}), true, 7, 2, 2}},
+              At({2027, 3, 1}),
+              2},
+         }) {
+        SCOPED_TRACE(c.name);
+        storage::CSecurePrefs::DeleteAll();
+        for (size_t i = 0; i < c.solves.size(); ++i) {
+            SCOPED_TRACE("solve " + std::to_string(i + 1));
+            const Solve& s = c.solves[i];
+            DailyOutcome outcome = SolveAt(s.now);
+            EXPECT_EQ(outcome.paid, s.paid);
+            EXPECT_EQ(outcome.reward, s.reward);
+            EXPECT_EQ(outcome.streak, s.streak);
+            EXPECT_EQ(outcome.bestStreak, s.best);
+            EXPECT_EQ(StreakAt(s.now), s.streak);
+        }
+        EXPECT_EQ(StreakAt(c.later), c.streakThen);
+    }
+}
+
+TEST_F(DailyStreakTest, TheRewardGrowsWithTheStreakUpToItsCap) {
+    for (int streak = 1; streak <= 12; ++streak) {
+        SCOPED_TRACE(streak);
+        DailyOutcome outcome = SolveAt(At({2026, 12, 1}) + (streak - 1) * 86400.0);
+        EXPECT_EQ(outcome.streak, streak);
+        EXPECT_EQ(outcome.reward, std::min(5 + streak, 15));
+    }
+    EXPECT_EQ(DailyStreak::Reward(0), 5);
+    EXPECT_EQ(DailyStreak::Reward(100), 15);
+}
+
+TEST_F(DailyStreakTest, NoPuzzlePaysBeforeItsDayOrAfterALaterDayWasSolved) {
+    DailyRecord record;
+    // Tomorrow's puzzle solved today: nothing.
+    EXPECT_FALSE(DailyStreak::Solve(record, 11, 10).paid);
+    EXPECT_EQ(record, DailyRecord{});
+    EXPECT_TRUE(DailyStreak::Solve(record, 10, 10).paid);
+    // The clock went forward, a later day was solved, then it came back.
+    EXPECT_TRUE(DailyStreak::Solve(record, 15, 15).paid);
+    EXPECT_TRUE(DailyStreak::IsSettled(record, 12));
+    EXPECT_FALSE(DailyStreak::Solve(record, 12, 12).paid);
+    EXPECT_EQ(record.lastSolvedDay, 15);
+    EXPECT_EQ(record.streak, 1);
+}
+
+TEST_F(DailyStreakTest, TheRecordIsEncryptedAndADamagedDayReadsAsNoneSolved) {
+    SolveAt(At({2026, 12, 24}));
+    auto& store = services().prefs();
+    for (const char* key :
+         {DailyStreak::LAST_SOLVED_DAY, DailyStreak::STREAK, DailyStreak::BEST_STREAK}) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(store.HasKey(key));
+        EXPECT_EQ(store.GetString(key, "").find("20811"), std::string::npos);
+    }
+    store.SetString(DailyStreak::LAST_SOLVED_DAY, "not base64!");
+    engine::LogCapture log;
+    DailyRecord record = DailyStreak::Load();
+    EXPECT_FALSE(record.lastSolvedDay);
+    EXPECT_EQ(record.streak, 1);
+    EXPECT_TRUE(log.Contains(DailyStreak::LAST_SOLVED_DAY));
+}
+
+}  // namespace
+}  // namespace ww::game
