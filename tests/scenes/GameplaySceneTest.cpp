@@ -119,6 +119,7 @@ TEST_F(GameplaySceneTest, ThePauseMenuLeadsOnOrBack) {
                                            {"ButtonMenu", LEVEL_SCENE, ""},
                                            {"ButtonHome", HOME_SCENE, ""},
                                            {"ButtonHowToPlay", GAMEPLAY_SCENE, "HowtoPlay"},
+                                           {"ButtonStatistics", GAMEPLAY_SCENE, "Statistics"},
                                            {"ButtonRate", GAMEPLAY_SCENE, ""}}) {
         SCOPED_TRACE(c.button);
         Play(0, 1, 3);

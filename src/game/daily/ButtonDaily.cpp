@@ -18,9 +18,12 @@ constexpr float MESSAGE_SECONDS = 2.0f;
 
 const char* StateName(ButtonDaily::State state) {
     switch (state) {
-        case ButtonDaily::State::Waiting: return "waiting";
-        case ButtonDaily::State::Solved: return "solved";
-        case ButtonDaily::State::Unavailable: return "unavailable";
+        case ButtonDaily::State::Waiting:
+            return "waiting";
+        case ButtonDaily::State::Solved:
+            return "solved";
+        case ButtonDaily::State::Unavailable:
+            return "unavailable";
     }
     return "unavailable";
 }
@@ -51,9 +54,8 @@ void ButtonDaily::Refresh() {
     if (titleText)
         titleText->text = state == State::Solved ? "DAILY PUZZLE SOLVED" : "DAILY PUZZLE";
     if (detailText) {
-        detailText->text = state == State::Unavailable
-                               ? "Unavailable today"
-                               : date + "  \xC2\xB7  " + streakText;
+        detailText->text =
+            state == State::Unavailable ? "Unavailable today" : date + "  \xC2\xB7  " + streakText;
     }
     if (background)
         background->color = state == State::Waiting  ? waitingColor

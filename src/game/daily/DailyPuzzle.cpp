@@ -9,8 +9,8 @@
 
 namespace ww::game {
 
-using storage::CSecurePrefs;
 using storage::CryptoPrefsX;
+using storage::CSecurePrefs;
 
 std::int64_t DailyPuzzle::Today() {
     return DailyCalendar::DayNumber(engine::Services::Get().clock.Now());

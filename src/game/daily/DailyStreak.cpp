@@ -49,8 +49,8 @@ DailyRecord DailyStreak::Load() {
         if (day.ok())
             record.lastSolvedDay = day.value();
         else
-            engine::Log::Error(std::string("DailyStreak: ") + LAST_SOLVED_DAY + ": " +
-                               day.error() + "; read as no day solved");
+            engine::Log::Error(std::string("DailyStreak: ") + LAST_SOLVED_DAY + ": " + day.error() +
+                               "; read as no day solved");
     }
     record.streak = std::max(CSecurePrefs::GetInt(STREAK, 0), 0);
     record.bestStreak = std::max(CSecurePrefs::GetInt(BEST_STREAK, 0), record.streak);

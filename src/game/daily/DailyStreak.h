@@ -16,7 +16,7 @@ namespace ww::game {
 
 struct DailyRecord {
     std::optional<std::int64_t> lastSolvedDay;
-    int streak = 0;      // as of the last solved day
+    int streak = 0;  // as of the last solved day
     int bestStreak = 0;
 
     bool operator==(const DailyRecord&) const = default;

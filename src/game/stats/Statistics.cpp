@@ -11,10 +11,14 @@ using storage::CSecurePrefs;
 
 const char* Statistics::KeyOf(Counter counter) {
     switch (counter) {
-        case Counter::LevelsSolved: return LEVELS_SOLVED;
-        case Counter::WordsFound: return WORDS_FOUND;
-        case Counter::ExtraWordsFound: return EXTRA_WORDS_FOUND;
-        case Counter::HintsUsed: return HINTS_USED;
+        case Counter::LevelsSolved:
+            return LEVELS_SOLVED;
+        case Counter::WordsFound:
+            return WORDS_FOUND;
+        case Counter::ExtraWordsFound:
+            return EXTRA_WORDS_FOUND;
+        case Counter::HintsUsed:
+            return HINTS_USED;
     }
     return LEVELS_SOLVED;
 }

@@ -36,8 +36,7 @@ void BuildStatisticsDialog(engine::GameObject& root) {
     for (int i = 0; i < game::StatisticsDialog::ROW_COUNT; ++i) {
         const auto& text = game::StatisticsDialog::ROWS[size_t(i)];
         Ui row = frame.panel.Child(text.name).At(0, y).Size(ROW);
-        row.Fill(color::STAT_ROW, engine::ShapeKind::RoundedRect, ROW.y / 2).raycastTarget =
-            false;
+        row.Fill(color::STAT_ROW, engine::ShapeKind::RoundedRect, ROW.y / 2).raycastTarget = false;
         Ui caption = row.Child("Caption");
         caption.At(-ROW.x / 2 + ROW_INSET + CAPTION_WIDTH / 2, 0).Size(CAPTION_WIDTH, ROW.y);
         auto& captionLabel = caption.Label(text.caption, theme::size::BODY_FONT, color::PANEL_TEXT);

@@ -1,0 +1,175 @@
+// The daily puzzle end to end through the automation protocol, as a player plays it: the
+// home screen's daily button, today's puzzle solved by dragging across the wheel, the
+// reward and the streak; a day later the next puzzle and a streak of two; the statistics
+// after these plays; and a kill right after the last answer loses nothing.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "SavedFile.h"
+#include "game/daily/DailyTestKit.h"
+#include "support/GameProcess.h"
+
+namespace ww::test {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+constexpr std::int64_t FIRST_DAY = 20811;  // Thu 24 Dec 2026
+constexpr double DAY_SECONDS = 86400;
+
+std::vector<std::string> Split(const std::string& list) {
+    std::vector<std::string> out;
+    std::string item;
+    for (char c : list + "|") {
+        if (c != '|') {
+            item += char(std::toupper(static_cast<unsigned char>(c)));
+        } else if (!item.empty()) {
+            out.push_back(item);
+            item.clear();
+        }
+    }
+    return out;
+}
+
+class DailyAutomationTest : public ::testing::Test {
+  protected:
+    DailyAutomationTest() {
+        std::random_device rd;
+        root = fs::temp_directory_path() / ("wordwheel-daily-" + std::to_string(rd()));
+        assets = root / "assets";
+        data = root / "data";
+        fs::create_directories(assets);
+        for (const char* file : {"levels.json", "settings.json"})
+            fs::copy_file(fs::path(WW_TEST_ASSETS_DIR) / file, assets / file);
+        std::ofstream(assets / "daily.json") << game::testkit::SmallDailyCatalogue();
+        std::ifstream in(assets / "daily.json");
+        daily = json::parse(in);
+    }
+    ~DailyAutomationTest() override {
+        game.reset();
+        fs::remove_all(root);
+    }
+
+    void Start(std::int64_t day) {
+        game = std::make_unique<GameProcess>(
+            std::vector<std::string>{"--assets", assets.string(), "--window", "540x960"}, data);
+        game->SendJson({{"cmd", "clock"}, {"set", double(day) * DAY_SECONDS + 9 * 3600}});
+        game->Send(R"({"cmd":"step","frames":30})");
+    }
+    std::vector<std::string> Answers(std::int64_t day) {
+        // The wall clock's day to its place in a leap year, as the game keys its catalogue.
+        auto date = game::DailyCalendar::DateOf(day);
+        auto key = "Day_" + std::to_string(game::DailyCalendar::LeapYearIndex(date));
+        return Split(daily.at(key).at("answers").get<std::string>());
+    }
+    json Component(const std::string& type) {
+        return ComponentOf(game->Send(R"({"cmd":"state"})"), type);
+    }
+    std::string Text(const std::string& name) {
+        json found = game->SendJson({{"cmd", "find"}, {"name", name}});
+        return found["objects"].empty() ? "<absent>" : found["objects"][0].value("text", "");
+    }
+    // Drags across the wheel's letters of `word`, each wheel letter used once.
+    void Spell(const std::string& word) {
+        std::vector<std::pair<char, std::array<double, 2>>> letters;
+        json found = game->Send(R"({"cmd":"find","name":"CenterPoint/Letter"})");
+        for (auto& o : found["objects"]) {
+            std::string text = o.value("text", "");
+            if (text.size() != 1) continue;
+            auto r = o["rect"];
+            letters.push_back({text[0],
+                               {r[0].get<double>() + r[2].get<double>() / 2,
+                                r[1].get<double>() + r[3].get<double>() / 2}});
+        }
+        std::set<size_t> used;
+        json points = json::array();
+        for (char c : word) {
+            size_t i = 0;
+            while (i < letters.size() && (letters[i].first != c || used.count(i)))
+                ++i;
+            ASSERT_LT(i, letters.size()) << "no free " << c << " on the wheel for " << word;
+            used.insert(i);
+            points.push_back({letters[i].second[0], letters[i].second[1]});
+        }
+        ASSERT_EQ(
+            game->SendJson({{"cmd", "drag"}, {"points", points}, {"frames_per_point", 4}})["ok"],
+            true);
+        game->Send(R"({"cmd":"step","frames":30})");
+    }
+    // From the home screen: the daily button, then every answer of `day`'s puzzle.
+    void SolveFromHome(std::int64_t day) {
+        ASSERT_EQ(game->Send(R"({"cmd":"click","name":"ButtonDaily"})")["ok"], true);
+        ASSERT_EQ(game->Send(R"({"cmd":"step","frames":90})")["scene"], 3);
+        json controller = Component("MainControllerScript");
+        ASSERT_EQ(controller["dailyDay"], day);
+        for (const std::string& answer : Answers(day))
+            Spell(answer);
+        ASSERT_EQ(Component("MainControllerScript")["isGameComplete"], true);
+    }
+
+    fs::path root, assets, data;
+    json daily;
+    std::unique_ptr<GameProcess> game;
+};
+
+TEST_F(DailyAutomationTest, TwoDaysInARowPayAGrowingRewardAndShowInTheStatistics) {
+    Start(FIRST_DAY);
+    json button = Component("ButtonDaily");
+    EXPECT_EQ(button["state"], "waiting");
+    EXPECT_EQ(button["streak"], 0);
+    EXPECT_EQ(Text("RubyBalance/Amount"), "10");
+
+    SolveFromHome(FIRST_DAY);
+    game->Send(R"({"cmd":"step","frames":90})");
+    EXPECT_EQ(Component("DialogController")["current"], "Win");
+    EXPECT_EQ(Text("Win/Panel/Streak"), "Streak: 1 day");
+    EXPECT_EQ(Text("Win/Panel/Reward/Amount"), "+6");
+    EXPECT_EQ(ReadSaved(data).coins, 16) << "the reward is on the file";
+    ASSERT_EQ(game->Send(R"({"cmd":"click","name":"ButtonNext"})")["ok"], true);
+    ASSERT_EQ(game->Send(R"({"cmd":"step","frames":60})")["scene"], 0);
+    EXPECT_EQ(Component("ButtonDaily")["state"], "solved");
+
+    // The next morning: the streak still shows 1 and the new puzzle is open.
+    game->SendJson({{"cmd", "clock"}, {"advance", DAY_SECONDS}});
+    game->Send(R"({"cmd":"step","frames":2})");
+    button = Component("ButtonDaily");
+    EXPECT_EQ(button["state"], "waiting");
+    EXPECT_EQ(button["streak"], 1);
+    EXPECT_EQ(button["day"], FIRST_DAY + 1);
+    EXPECT_EQ(Text("ButtonDaily/Detail"), "Fri 25 Dec  \xC2\xB7  Streak 1");
+
+    SolveFromHome(FIRST_DAY + 1);
+    // Killed before the win dialog: the day is settled and paid on the file all the same.
+    game->Kill();
+    game.reset();
+    EXPECT_EQ(ReadSaved(data).coins, 23);
+
+    Start(FIRST_DAY + 1);
+    button = Component("ButtonDaily");
+    EXPECT_EQ(button["state"], "solved");
+    EXPECT_EQ(button["streak"], 2);
+    EXPECT_EQ(Text("RubyBalance/Amount"), "23");
+    ASSERT_EQ(game->Send(R"({"cmd":"click","name":"ButtonStatistics"})")["ok"], true);
+    game->Send(R"({"cmd":"step","frames":30})");
+    json stats = Component("StatisticsDialog");
+    EXPECT_EQ(stats["LevelsSolved"], 0) << "daily puzzles are not main levels";
+    EXPECT_EQ(stats["WordsFound"], int(Answers(FIRST_DAY).size() + Answers(FIRST_DAY + 1).size()));
+    EXPECT_EQ(stats["DailyStreak"], 2);
+    EXPECT_EQ(stats["BestStreak"], 2);
+    EXPECT_EQ(stats["LeaderboardScore"], 0);
+    EXPECT_EQ(Text("Statistics/Panel/DailyStreak/Value"), "2");
+    EXPECT_EQ(ReadSaved(data).unlocked, (Address{0, 0, 0})) << "no main level was unlocked";
+    EXPECT_EQ(game->Finish(), 0);
+}
+
+}  // namespace
+}  // namespace ww::test
