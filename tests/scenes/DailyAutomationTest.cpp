@@ -1,5 +1,5 @@
 // The daily puzzle end to end through the automation protocol, as a player plays it: the
-// home screen's daily button, today's puzzle solved by dragging across the wheel, the
+// home screen's daily button, today's shipped puzzle solved by dragging across the wheel, the
 // reward and the streak; a day later the next puzzle and a streak of two; the statistics
 // after these plays; and a kill right after the last answer loses nothing.
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "SavedFile.h"
-#include "game/daily/DailyTestKit.h"
+#include "game/daily/DailyCalendar.h"
 #include "support/GameProcess.h"
 
 namespace ww::test {
@@ -44,31 +44,24 @@ class DailyAutomationTest : public ::testing::Test {
   protected:
     DailyAutomationTest() {
         std::random_device rd;
-        root = fs::temp_directory_path() / ("wordwheel-daily-" + std::to_string(rd()));
-        assets = root / "assets";
-        data = root / "data";
-        fs::create_directories(assets);
-        for (const char* file : {"levels.json", "settings.json"})
-            fs::copy_file(fs::path(WW_TEST_ASSETS_DIR) / file, assets / file);
-        std::ofstream(assets / "daily.json") << game::testkit::SmallDailyCatalogue();
-        std::ifstream in(assets / "daily.json");
+        data = fs::temp_directory_path() / ("wordwheel-daily-" + std::to_string(rd()));
+        std::ifstream in(fs::path(WW_TEST_ASSETS_DIR) / "daily.json");
         daily = json::parse(in);
     }
     ~DailyAutomationTest() override {
         game.reset();
-        fs::remove_all(root);
+        fs::remove_all(data);
     }
 
     void Start(std::int64_t day) {
-        game = std::make_unique<GameProcess>(
-            std::vector<std::string>{"--assets", assets.string(), "--window", "540x960"}, data);
+        game = std::make_unique<GameProcess>(std::vector<std::string>{"--window", "540x960"}, data);
         game->SendJson({{"cmd", "clock"}, {"set", double(day) * DAY_SECONDS + 9 * 3600}});
         game->Send(R"({"cmd":"step","frames":30})");
     }
     std::vector<std::string> Answers(std::int64_t day) {
         // The wall clock's day to its place in a leap year, as the game keys its catalogue.
         auto date = game::DailyCalendar::DateOf(day);
-        auto key = "Day_" + std::to_string(game::DailyCalendar::LeapYearIndex(date));
+        auto key = "Daily_" + std::to_string(game::DailyCalendar::LeapYearIndex(date));
         return Split(daily.at(key).at("answers").get<std::string>());
     }
     json Component(const std::string& type) {
@@ -116,7 +109,7 @@ class DailyAutomationTest : public ::testing::Test {
         ASSERT_EQ(Component("MainControllerScript")["isGameComplete"], true);
     }
 
-    fs::path root, assets, data;
+    fs::path data;
     json daily;
     std::unique_ptr<GameProcess> game;
 };

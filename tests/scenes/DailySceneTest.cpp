@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/DialogController.h"
+#include "framework/PluginExtension.h"
 #include "framework/Toast.h"
 #include "game/board/GameStateScript.h"
 #include "game/board/MainControllerScript.h"
@@ -19,6 +20,7 @@
 #include "game/rewards/CurrencyController.h"
 #include "game/stats/Statistics.h"
 #include "game/stats/StatisticsDialog.h"
+#include "game/wheel/PanScript.h"
 #include "scenes/Scenes.h"
 #include "storage/Prefs.h"
 #include "support/EngineFixture.h"
@@ -84,6 +86,11 @@ TEST_F(DailySceneTest, TheDailyButtonOpensTodaysPuzzleWhichPaysOnceInTheFrameOfI
     EXPECT_EQ(controller.levelNameText->text, "Daily 24 Dec");
     auto& board = *game::WordRegionScript::instance;
     ASSERT_EQ(board.lines.size(), 2u);
+    // The first wheel is seeded with the date's place in the year, as the catalogue's
+    // first-wheel rule was checked.
+    std::vector<std::int32_t> first{0, 1, 2};
+    framework::PluginExtension::Shuffle(first, 358);
+    EXPECT_EQ(game::PanScript::instance->indexes, first);
 
     const int before = game::CurrencyController::GetBalance();
     board.CheckAnswer("ART");

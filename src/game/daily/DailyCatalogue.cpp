@@ -43,7 +43,7 @@ DailyCatalogue& DailyCatalogue::Shared() {
 }
 
 std::string DailyCatalogue::KeyOf(int leapYearIndex) {
-    return "Day_" + std::to_string(leapYearIndex);
+    return "Daily_" + std::to_string(leapYearIndex);
 }
 
 std::shared_ptr<const GameLevelScript> DailyCatalogue::Find(int leapYearIndex) {

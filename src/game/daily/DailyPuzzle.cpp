@@ -16,8 +16,12 @@ std::int64_t DailyPuzzle::Today() {
     return DailyCalendar::DayNumber(engine::Services::Get().clock.Now());
 }
 
+int DailyPuzzle::IndexOf(std::int64_t day) {
+    return DailyCalendar::LeapYearIndex(DailyCalendar::DateOf(day));
+}
+
 std::shared_ptr<const GameLevelScript> DailyPuzzle::Load(std::int64_t day) {
-    return DailyCatalogue::Shared().Find(DailyCalendar::LeapYearIndex(DailyCalendar::DateOf(day)));
+    return DailyCatalogue::Shared().Find(IndexOf(day));
 }
 
 BoardAddress DailyPuzzle::CurrentBoard() {

@@ -32,6 +32,8 @@ class DailyPuzzle {
 
     // The day the wall clock shows now.
     static std::int64_t Today();
+    // The day's place in a leap year (0-365): its catalogue key and its wheel's first seed.
+    static int IndexOf(std::int64_t day);
     // The day's puzzle, or null (the reason is logged once).
     static std::shared_ptr<const GameLevelScript> Load(std::int64_t day);
     // Where the board in play keeps its per-level entries: the daily address while the

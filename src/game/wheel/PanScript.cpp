@@ -114,7 +114,9 @@ void PanScript::Load(std::shared_ptr<const GameLevelScript> levelRecord) {
             indexes[size_t(i)] = i;
         // Seeded with the level's number in its sub-world only: every sub-world's level k
         // of the same length starts alike, as the level selection's disks expect.
-        framework::PluginExtension::Shuffle(indexes, level);
+        // The daily puzzle's by its place in the year, the seed its catalogue is checked with.
+        framework::PluginExtension::Shuffle(
+            indexes, world == DailyPuzzle::WORLD ? DailyPuzzle::IndexOf(level) : level);
         storage::Prefs::SetPanWordIndexes(world, subWorld, level, indexes);
     }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,10 +26,11 @@ TEST(DailyCatalogue, AMissingOrDamagedFileMakesTheDailyPuzzleUnavailableInOneLog
         const char* name;
         std::optional<std::string> text;
     };
-    for (const auto& c : std::vector<Case>{{"missing", std::nullopt},
-                                           {"not JSON", "{\"Day_0\": "},
-                                           {"not an object", "[1, 2]"},
-                                           {"no usable record", R"({"Day_0": {"word": "ab"}})"}}) {
+    for (const auto& c :
+         std::vector<Case>{{"missing", std::nullopt},
+                           {"not JSON", "{\"Daily_0\": "},
+                           {"not an object", "[1, 2]"},
+                           {"no usable record", R"({"Daily_0": {"word": "ab"}})"}}) {
         SCOPED_TRACE(c.name);
         engine::Services services;
         DailyFolder folder(services, c.text);
@@ -55,7 +57,24 @@ TEST(DailyCatalogue, PuzzlesAreFoundByTheDatesPlaceInALeapYear) {
     EXPECT_EQ(DailyPuzzle::Load(DailyCalendar::DayNumberOf({2027, 3, 1})), nullptr);
     EXPECT_EQ(DailyPuzzle::Load(DailyCalendar::DayNumberOf({2027, 3, 1})), nullptr);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
-    EXPECT_TRUE(log.Contains("Day_60"));
+    EXPECT_TRUE(log.Contains("Daily_60"));
+}
+
+TEST(DailyCatalogue, EveryDateOfALeapAndACommonYearHasAShippedPuzzle) {
+    engine::Services services;  // the shipped assets
+    engine::LogCapture log;
+    for (int year : {2027, 2028}) {
+        SCOPED_TRACE(year);
+        const std::int64_t first = DailyCalendar::DayNumberOf({year, 1, 1});
+        const std::int64_t next = DailyCalendar::DayNumberOf({year + 1, 1, 1});
+        std::set<const GameLevelScript*> puzzles;
+        for (std::int64_t day = first; day < next; ++day)
+            puzzles.insert(DailyPuzzle::Load(day).get());
+        EXPECT_EQ(puzzles.count(nullptr), 0u);
+        // A date keeps its puzzle: a common year leaves 29 February's out.
+        EXPECT_EQ(puzzles.size(), size_t(DailyCalendar::IsLeapYear(year) ? 366 : 365));
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
 class DailyBoardTest : public BoardFixture {

@@ -25,10 +25,10 @@ inline double At(CivilDate date, int hours = 12, int minutes = 0, int seconds = 
 // Four puzzles: 1 January (index 0), 29 February (59), 24 and 25 December (358, 359),
 // each a three-letter wheel with two answers.
 inline std::string SmallDailyCatalogue() {
-    return R"({"Day_0": {"word": "tca", "answers": "act|cat", "validWords": "ta"},
-               "Day_59": {"word": "odg", "answers": "dog|god", "validWords": "do|go"},
-               "Day_358": {"word": "rat", "answers": "art|rat", "validWords": "tar"},
-               "Day_359": {"word": "unr", "answers": "run|urn", "validWords": ""}})";
+    return R"({"Daily_0": {"word": "tca", "answers": "act|cat", "validWords": "ta"},
+               "Daily_59": {"word": "odg", "answers": "dog|god", "validWords": "do|go"},
+               "Daily_358": {"word": "rat", "answers": "art|rat", "validWords": "tar"},
+               "Daily_359": {"word": "unr", "answers": "run|urn", "validWords": ""}})";
 }
 
 class DailyFolder {
