@@ -58,12 +58,13 @@ class DailyAutomationTest : public ::testing::Test {
         game->SendJson({{"cmd", "clock"}, {"set", double(day) * DAY_SECONDS + 9 * 3600}});
         game->Send(R"({"cmd":"step","frames":30})");
     }
-    std::vector<std::string> Answers(std::int64_t day) {
-        // The wall clock's day to its place in a leap year, as the game keys its catalogue.
+    // The wall clock's day to its place in a leap year, as the game keys its catalogue.
+    std::vector<std::string> Words(std::int64_t day, const char* list) {
         auto date = game::DailyCalendar::DateOf(day);
         auto key = "Daily_" + std::to_string(game::DailyCalendar::LeapYearIndex(date));
-        return Split(daily.at(key).at("answers").get<std::string>());
+        return Split(daily.at(key).at(list).get<std::string>());
     }
+    std::vector<std::string> Answers(std::int64_t day) { return Words(day, "answers"); }
     json Component(const std::string& type) {
         return ComponentOf(game->Send(R"({"cmd":"state"})"), type);
     }
@@ -104,6 +105,10 @@ class DailyAutomationTest : public ::testing::Test {
         ASSERT_EQ(game->Send(R"({"cmd":"step","frames":90})")["scene"], 3);
         json controller = Component("MainControllerScript");
         ASSERT_EQ(controller["dailyDay"], day);
+        // One extra word on the way, for the statistics.
+        auto extra = Words(day, "validWords");
+        ASSERT_FALSE(extra.empty());
+        Spell(extra.front());
         for (const std::string& answer : Answers(day))
             Spell(answer);
         ASSERT_EQ(Component("MainControllerScript")["isGameComplete"], true);
@@ -158,6 +163,8 @@ TEST_F(DailyAutomationTest, TwoDaysInARowPayAGrowingRewardAndShowInTheStatistics
     EXPECT_EQ(stats["WordsFound"], int(Answers(FIRST_DAY).size() + Answers(FIRST_DAY + 1).size()));
     EXPECT_EQ(stats["DailyStreak"], 2);
     EXPECT_EQ(stats["BestStreak"], 2);
+    EXPECT_EQ(stats["ExtraWordsFound"], 2);
+    EXPECT_EQ(stats["HintsUsed"], 0);
     EXPECT_EQ(stats["LeaderboardScore"], 0);
     EXPECT_EQ(Text("Statistics/Panel/DailyStreak/Value"), "2");
     EXPECT_EQ(ReadSaved(data).unlocked, (Address{0, 0, 0})) << "no main level was unlocked";

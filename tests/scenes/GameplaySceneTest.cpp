@@ -11,6 +11,7 @@
 #include "game/board/MainControllerScript.h"
 #include "game/board/WordRegionScript.h"
 #include "game/rewards/CurrencyController.h"
+#include "game/stats/Statistics.h"
 #include "game/wheel/PanScript.h"
 #include "scenes/Scenes.h"
 #include "storage/Prefs.h"
@@ -92,6 +93,7 @@ TEST_F(GameplaySceneTest, CompletesOnceAndShowsTheWinDialogASecondLater) {
     Step(1.5f);
     // The dialog shows the outcome; it neither pays nor unlocks again.
     EXPECT_EQ(game::CurrencyController::GetBalance(), before + 2);
+    EXPECT_EQ(game::Statistics::Get(game::Statistics::Counter::LevelsSolved), 1);
     EXPECT_EQ(storage::Prefs::unlockedLevel(), 4);
     EXPECT_EQ(game::GameStateScript::currentLevel, 4);
 }
