@@ -12,6 +12,7 @@
 #include "storage/CSecurePrefs.h"
 #include "storage/CryptoPrefsX.h"
 #include "storage/PrefsFuzzTarget.h"
+#include "support/Mutator.h"
 
 namespace ww::storage {
 namespace {
@@ -46,46 +47,6 @@ std::vector<std::string> Seeds() {
     return seeds;
 }
 
-std::string Mutate(std::string s, const std::vector<std::string>& seeds, std::mt19937& random) {
-    static constexpr std::string_view INTERESTING = "|=A/+0-9 \x00\x80\xED\xF0\xFF";
-    auto pick = [&](std::size_t n) {
-        return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
-    };
-    int mutations = 1 + int(pick(4));
-    for (int m = 0; m < mutations; ++m) {
-        std::size_t at = s.empty() ? 0 : pick(s.size());
-        switch (pick(8)) {
-            case 0:
-                if (!s.empty()) s[at] = char(s[at] ^ (1 << pick(8)));
-                break;
-            case 1:
-                if (!s.empty()) s[at] = char(random());
-                break;
-            case 2:
-                if (!s.empty()) s[at] = INTERESTING[pick(INTERESTING.size())];
-                break;
-            case 3:
-                s.insert(s.begin() + std::ptrdiff_t(at), INTERESTING[pick(INTERESTING.size())]);
-                break;
-            case 4:
-                if (!s.empty()) s.erase(at, 1 + pick(4));
-                break;
-            case 5:
-                s.resize(at);
-                break;
-            case 6: {
-                const std::string& other = seeds[pick(seeds.size())];
-                if (!other.empty()) s.insert(at, other.substr(pick(other.size())));
-                break;
-            }
-            default:
-                if (!s.empty()) s.insert(at, s.substr(at, 1 + pick(8)));
-                break;
-        }
-    }
-    return s;
-}
-
 TEST(PrefsFuzz, MutatedSavedTextNeverBreaksTheReaders) {
     const std::vector<std::string> seeds = Seeds();
     engine::Services services;
@@ -94,9 +55,9 @@ TEST(PrefsFuzz, MutatedSavedTextNeverBreaksTheReaders) {
     for (const auto& seed : seeds)
         test::PrefsFuzzOne(seed);
     for (int i = 0; i < INPUTS; ++i) {
-        std::string input =
-            Mutate(seeds[std::uniform_int_distribution<std::size_t>(0, seeds.size() - 1)(random)],
-                   seeds, random);
+        std::string input = test::Mutate(
+            seeds[std::uniform_int_distribution<std::size_t>(0, seeds.size() - 1)(random)], seeds,
+            random);
         test::PrefsFuzzOne(input);
         log.Clear();
     }
