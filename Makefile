@@ -4,7 +4,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: play test build build-asan deps format format-check bench levels clean
+.PHONY: play test build build-asan deps format format-check bench levels soak clean
 
 deps:
 	@scripts/install-deps
@@ -32,6 +32,11 @@ format-check:
 
 bench: build
 	@scripts/run-benchmarks
+
+# Plays all 895 levels in order through the real game, to the end position.
+soak: build
+	./build/default/tests/ww_scenes_tests --gtest_also_run_disabled_tests \
+	    --gtest_filter='CataloguePlay.DISABLED_EveryLevelInOrder'
 
 levels:
 	python3 tools/levelgen/levelgen.py --out assets/levels.json --daily-out assets/daily.json

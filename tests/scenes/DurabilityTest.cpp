@@ -6,15 +6,14 @@
 // moves back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
-#include <fstream>
-#include <map>
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "Player.h"
 #include "SavedFile.h"
 #include "support/GameProcess.h"
 
@@ -24,38 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-struct Record {
-    std::vector<std::string> answers, validWords;
-};
-
-std::vector<std::string> Split(const std::string& list) {
-    std::vector<std::string> out;
-    std::string item;
-    for (char c : list + "|") {
-        if (c != '|') {
-            item += c;
-        } else if (!item.empty()) {
-            out.push_back(item);
-            item.clear();
-        }
-    }
-    return out;
-}
-
-Record LevelRecord(const Address& a) {
-    std::ifstream in(std::string(WW_TEST_ASSETS_DIR) + "/levels.json");
-    json levels = json::parse(in);
-    json r = levels.at("World_" + std::to_string(a[0]) + "/SubWorld_" + std::to_string(a[1]) +
-                       "/Level_" + std::to_string(a[2]));
-    return {Split(r["answers"].get<std::string>()), Split(r["validWords"].get<std::string>())};
-}
-
-std::string Upper(std::string s) {
-    for (char& c : s)
-        c = char(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
 class DurabilityTest : public ::testing::Test {
   protected:
     DurabilityTest() {
@@ -64,71 +31,30 @@ class DurabilityTest : public ::testing::Test {
         fs::create_directories(dir);
     }
     ~DurabilityTest() override {
+        player.reset();
         game.reset();
         fs::remove_all(dir);
     }
 
-    // Starts the game on the folder and opens the level as a player would: the world
-    // selection, its first sub-world, the level's button.
+    // Starts the game on the folder and opens the level as a player would.
     void OpenLevel(const Address& level) {
         game = std::make_unique<GameProcess>(std::vector<std::string>{}, dir);
-        ASSERT_EQ(game->Send(R"({"cmd":"scene","index":1})")["scene"], 1);
-        ASSERT_EQ(
-            game->SendJson({{"cmd", "click"}, {"name", "WorldItem"}, {"index", level[1]}})["ok"],
-            true);
-        ASSERT_EQ(game->Send(R"({"cmd":"step","frames":40})")["scene"], 2);
-        ASSERT_EQ(
-            game->SendJson({{"cmd", "click"}, {"name", "LevelButton"}, {"index", level[2]}})["ok"],
-            true);
-        ASSERT_EQ(game->Send(R"({"cmd":"step","frames":40})")["scene"], 3);
-        json controller = ComponentOf(game->Send(R"({"cmd":"state"})"), "MainControllerScript");
-        ASSERT_EQ(controller["level"], level[2]);
+        player = std::make_unique<Player>(*game);
+        ASSERT_TRUE(player->OpenLevel(level));
     }
     Saved KillAndRead(const Address& level) {
+        player.reset();
         game->Kill();
         game.reset();
         return ReadSaved(dir, level);
     }
-
-    // The wheel's letters on screen, in slot order of appearance: text and window centre.
-    std::vector<std::pair<char, std::array<double, 2>>> Letters() {
-        std::vector<std::pair<char, std::array<double, 2>>> out;
-        json state = game->Send(R"({"cmd":"state"})");
-        for (auto& o : state["tree"]) {
-            std::string path = o.value("path", "");
-            std::string text = o.value("text", "");
-            if (path.find("CenterPoint/") == std::string::npos || text.size() != 1) continue;
-            auto r = o["rect"];
-            out.push_back({text[0],
-                           {r[0].get<double>() + r[2].get<double>() / 2,
-                            r[1].get<double>() + r[3].get<double>() / 2}});
-        }
-        return out;
-    }
-    // Drags across the wheel's letters of `word` (each wheel letter used once).
-    void Spell(const std::string& word) {
-        auto letters = Letters();
-        std::set<size_t> used;
-        json points = json::array();
-        for (char c : Upper(word)) {
-            size_t i = 0;
-            while (i < letters.size() && (letters[i].first != c || used.count(i)))
-                ++i;
-            ASSERT_LT(i, letters.size()) << "no free " << c << " on the wheel for " << word;
-            used.insert(i);
-            points.push_back({letters[i].second[0], letters[i].second[1]});
-        }
-        ASSERT_EQ(
-            game->SendJson({{"cmd", "drag"}, {"points", points}, {"frames_per_point", 3}})["ok"],
-            true);
-    }
-    void Click(const std::string& name) {
-        ASSERT_EQ(game->SendJson({{"cmd", "click"}, {"name", name}})["ok"], true) << name;
-    }
-    void StepFrames(int n) { game->SendJson({{"cmd", "step"}, {"frames", n}}); }
+    void Spell(const std::string& word) { player->Spell(word); }
+    void Click(const std::string& name) { player->Click(name); }
+    void StepFrames(int n) { player->StepFrames(n); }
 
     fs::path dir;
     std::unique_ptr<GameProcess> game;
+    std::unique_ptr<Player> player;
 };
 
 static int Revealed(const std::vector<std::string>& progress) {
@@ -273,6 +199,80 @@ TEST_F(DurabilityTest, KillsInsideTheClaimAndTheWinStepNeverLoseOrRepeatAPayment
         EXPECT_FALSE(s.hasProgress);
         EXPECT_FALSE(s.damaged);
     }
+}
+
+// Fifty kills at seeded moments of play: between frames, after answers, extra words, hints
+// and shuffles, inside claims, the win step and the win dialog, after Next. At each kill the
+// file must hold exactly what the game held in memory, and the next start must neither pay
+// again nor move the unlocked position back.
+TEST_F(DurabilityTest, FiftySeededKillsNeverLoseOrRepeatAnything) {
+    constexpr int KILLS = 50;
+    std::mt19937 random(1224);
+    auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    Address level = LevelWithExtraWords();
+    ASSERT_GT(level[2], 0);
+    Seed(dir, 1000, level, 3);
+    Address unlocked = level;
+    for (int kill = 0; kill < KILLS && !HasFailure(); ++kill) {
+        SCOPED_TRACE("kill " + std::to_string(kill));
+        level = unlocked;
+        OpenLevel(level);
+        if (HasFailure()) break;
+        const Record record = LevelRecord(level);
+        auto solved = player->SolvedLines();
+        for (int action = 0, n = 1 + pick(4); action < n; ++action) {
+            switch (pick(7)) {
+                case 0:
+                case 1:
+                    for (const auto& a : record.answers)
+                        if (std::find(solved.begin(), solved.end(), Upper(a)) == solved.end()) {
+                            Spell(a);
+                            break;
+                        }
+                    break;
+                case 2:
+                    if (!record.validWords.empty())
+                        Spell(record.validWords[size_t(pick(int(record.validWords.size())))]);
+                    break;
+                // A dialog in front may cover the buttons: then the click is refused.
+                case 3:
+                    game->Send(R"({"cmd":"click","name":"ButtonHint"})");
+                    break;
+                case 4:
+                    game->Send(R"({"cmd":"click","name":"ButtonShuffle"})");
+                    break;
+                case 5:
+                    game->Send(R"({"cmd":"click","name":"ButtonExtraWord"})");
+                    StepFrames(20);
+                    game->Send(R"({"cmd":"click","name":"ButtonClaim"})");
+                    break;
+                default:
+                    if (player->DialogInFront() == "Win") {
+                        game->Send(R"({"cmd":"click","name":"ButtonNext"})");
+                    }
+                    break;
+            }
+            StepFrames(pick(3) == 0 ? pick(70) : 0);
+            solved = player->SolvedLines();
+        }
+        const json held = game->Send(R"({"cmd":"prefs"})")["prefs"];
+        ASSERT_TRUE(held.is_object());
+        player.reset();
+        game->Kill();
+        game.reset();
+        EXPECT_EQ(ReadEntries(dir), held) << "the file lost what the game held";
+        Saved s = ReadSaved(dir, level);
+        EXPECT_FALSE(s.damaged);
+        EXPECT_GE(s.unlocked, unlocked) << "the unlocked position moved back";
+        unlocked = s.unlocked;
+    }
+    // A last start pays nothing more on its own.
+    const Saved before = ReadSaved(dir, unlocked);
+    OpenLevel(unlocked);
+    StepFrames(120);
+    const Saved after = KillAndRead(unlocked);
+    EXPECT_EQ(after.coins, before.coins);
+    EXPECT_EQ(after.unlocked, before.unlocked);
 }
 
 }  // namespace

@@ -13,17 +13,54 @@ namespace ww::test {
 namespace fs = std::filesystem;
 using storage::Prefs;
 
-Saved ReadSaved(const fs::path& dataDir, const Address& level) {
-    fs::path copy = dataDir.string() + "-read";
+namespace {
+
+// Copies the store's files (the database and its journal) to a folder of their own; true
+// when the data folder also holds a file moved aside as damaged.
+bool CopyStore(const fs::path& dataDir, const fs::path& copy) {
     fs::remove_all(copy);
     fs::create_directories(copy);
-    Saved saved;
+    bool damaged = false;
     for (const auto& entry : fs::directory_iterator(dataDir)) {
         std::string name = entry.path().filename().string();
-        if (name.find("damaged") != std::string::npos) saved.damaged = true;
+        if (name.find("damaged") != std::string::npos) damaged = true;
         if (name.rfind(storage::SqlitePreferenceStore::FILE_NAME, 0) == 0)
             fs::copy_file(entry.path(), copy / name);
     }
+    return damaged;
+}
+
+}  // namespace
+
+nlohmann::json ReadEntries(const fs::path& dataDir) {
+    fs::path copy = dataDir.string() + "-entries";
+    CopyStore(dataDir, copy);
+    nlohmann::json out = nlohmann::json::object();
+    {
+        engine::LogCapture log(false);
+        auto store = storage::SqlitePreferenceStore::Open(copy);
+        for (auto& [key, value] : store->Entries()) {
+            switch (value.type) {
+                case engine::PrefType::Int:
+                    out[key] = {{"type", "int"}, {"value", value.intValue}};
+                    break;
+                case engine::PrefType::Float:
+                    out[key] = {{"type", "float"}, {"value", value.floatValue}};
+                    break;
+                case engine::PrefType::String:
+                    out[key] = {{"type", "string"}, {"value", value.stringValue}};
+                    break;
+            }
+        }
+    }
+    fs::remove_all(copy);
+    return out;
+}
+
+Saved ReadSaved(const fs::path& dataDir, const Address& level) {
+    fs::path copy = dataDir.string() + "-read";
+    Saved saved;
+    saved.damaged = CopyStore(dataDir, copy);
     {
         engine::Services services;
         engine::LogCapture log(false);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,10 @@ struct Saved {
 // Reads a copy of the data folder's store, so the test never opens (or repairs) the game's
 // own files; `level` selects the per-level entries.
 Saved ReadSaved(const std::filesystem::path& dataDir, const Address& level = {0, 0, 0});
+
+// Every entry of the file as the automation "prefs" command shows the game's own store:
+// {key: {"type", "value"}}, encrypted values as stored.
+nlohmann::json ReadEntries(const std::filesystem::path& dataDir);
 
 // Writes a starting point into the folder's store before the game first opens it.
 void Seed(const std::filesystem::path& dataDir, int coins, const Address& unlocked,
