@@ -15,6 +15,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A headless automation run of these command lines (data folder and further options in
+// `args`), with a silent sound driver.
+RunOptions AutomationRun(std::vector<std::string> args, const std::vector<std::string>& lines) {
+    RunOptions run;
+    run.args = {"--headless", "--automation"};
+    run.args.insert(run.args.end(), args.begin(), args.end());
+    for (const auto& line : lines)
+        run.input += line + "\n";
+    run.env = {{"SDL_AUDIODRIVER", "dummy"}};
+    return run;
+}
+
+std::vector<nlohmann::json> Answers(const std::string& out) {
+    std::vector<nlohmann::json> answers;
+    std::istringstream lines(out);
+    std::string line;
+    while (std::getline(lines, line))
+        answers.push_back(nlohmann::json::parse(line, nullptr, false));
+    return answers;
+}
+
 class StartupFaultsTest : public ::testing::Test {
   protected:
     StartupFaultsTest() {
@@ -50,16 +71,9 @@ TEST_F(StartupFaultsTest, AFileSizeLimitFailsSavesButNeverKillsTheGame) {
         SCOPED_TRACE(limit);
         fs::remove_all(dir);
         fs::create_directories(dir);
-        RunOptions run;
-        run.args = {"--headless", "--automation", "--data-dir",
-                    dir.string(), "--log-level",  "error"};
-        run.input = R"({"cmd":"scene","index":3})"
-                    "\n"
-                    R"({"cmd":"step","frames":120})"
-                    "\n"
-                    R"({"cmd":"quit"})"
-                    "\n";
-        run.env = {{"SDL_AUDIODRIVER", "dummy"}};
+        RunOptions run = AutomationRun({"--data-dir", dir.string(), "--log-level", "error"},
+                                       {R"({"cmd":"scene","index":3})",
+                                        R"({"cmd":"step","frames":120})", R"({"cmd":"quit"})"});
         run.fileSizeLimit = limit;
         RunResult r = RunGame(run);
         EXPECT_EQ(r.signal, 0) << r.err;
@@ -77,43 +91,25 @@ TEST_F(StartupFaultsTest, ARecordWithLettersOutsideAToZIsRefusedAndAutomationGoe
     levels["World_0/SubWorld_0/Level_0"]["word"] = "t\u00fcc";
     std::ofstream(assets / "levels.json") << levels.dump();
 
-    RunOptions run;
-    run.args = {"--headless", "--automation", "--data-dir", (dir / "data").string(),
-                "--assets",   assets.string()};
-    run.input = R"({"cmd":"scene","index":3})"
-                "\n"
-                R"({"cmd":"step","frames":30})"
-                "\n"
-                R"({"cmd":"state"})"
-                "\n";
-    run.env = {{"SDL_AUDIODRIVER", "dummy"}};
-    RunResult r = RunGame(run);
+    RunResult r = RunGame(AutomationRun(
+        {"--data-dir", (dir / "data").string(), "--assets", assets.string()},
+        {R"({"cmd":"scene","index":3})", R"({"cmd":"step","frames":30})", R"({"cmd":"state"})"}));
     EXPECT_EQ(r.exitStatus, 0) << r.err;
     EXPECT_NE(r.err.find("outside a-z"), std::string::npos) << r.err;
-    std::istringstream answers(r.out);
-    std::string line;
     int ok = 0;
-    while (std::getline(answers, line))
-        ok += nlohmann::json::parse(line, nullptr, false).value("ok", false);
+    for (const auto& answer : Answers(r.out))
+        ok += answer.is_object() && answer.value("ok", false);
     EXPECT_EQ(ok, 3) << r.out;
 }
 
 TEST_F(StartupFaultsTest, ADataFolderThatCannotBeUsedIsToldToThePlayer) {
     const fs::path notAFolder = dir / "data";
     std::ofstream(notAFolder) << "a file where the data folder should be";
-    RunOptions run;
-    run.args = {"--headless", "--automation", "--data-dir", notAFolder.string()};
-    run.input = R"({"cmd":"step","frames":30})"
-                "\n"
-                R"({"cmd":"state"})"
-                "\n";
-    run.env = {{"SDL_AUDIODRIVER", "dummy"}};
-    RunResult r = RunGame(run);
+    RunResult r = RunGame(AutomationRun({"--data-dir", notAFolder.string()},
+                                        {R"({"cmd":"step","frames":30})", R"({"cmd":"state"})"}));
     EXPECT_EQ(r.exitStatus, 0) << r.err;
-    std::istringstream answers(r.out);
-    std::string line, told;
-    while (std::getline(answers, line)) {
-        auto answer = nlohmann::json::parse(line, nullptr, false);
+    std::string told;
+    for (const auto& answer : Answers(r.out)) {
         if (!answer.is_object() || !answer.contains("tree")) continue;
         for (auto& o : answer["tree"])
             if (o["components"].contains("SaveNotice"))
