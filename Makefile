@@ -4,7 +4,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: play test build build-asan deps format format-check bench levels soak clean
+.PHONY: play test build build-asan deps format format-check bench levels definitions soak clean
 
 deps:
 	@scripts/install-deps
@@ -40,6 +40,9 @@ soak: build
 
 levels:
 	python3 tools/levelgen/levelgen.py --out assets/levels.json --daily-out assets/daily.json
+
+definitions: deps
+	python3 tools/definitions/definitions.py
 
 clean:
 	rm -rf build
