@@ -138,6 +138,9 @@ TEST_F(SceneFrameworkTest, DialogsAreNamedAfterTheirTypeAndHaveNamedButtons) {
             EXPECT_EQ(dialogs().current()->dialogType, DialogType::Win);
             dialogs().CloseCurrentDialog();
             game::GameStateScript::currentLevel = 0;
+        } else if (type == DialogType::Definition) {
+            // A tap anywhere closes the card: the whole screen is its button.
+            Tap(name + "/ButtonCloseCard");
         } else if (auto it = closingButton.find(type); it != closingButton.end()) {
             Tap(name + "/Panel/" + it->second);
         } else {

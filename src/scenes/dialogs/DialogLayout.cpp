@@ -43,24 +43,24 @@ void AddDialogAnimator(GameObject& root) {
         .AddExitTransition("Show", framework::Dialog::IDLE_STATE);
 }
 
-DialogFrame BuildDialogFrame(GameObject& root, const std::string& titleText) {
+DialogFrame BuildDialogFrame(GameObject& root, const std::string& titleText, Vec2 panelSize) {
     Ui ui = Ui::MakeCanvas(root).Layer("Dialog");
     ui.Add<CanvasGroup>();
     AddDialogAnimator(root);
 
-    Ui shadow = ui.Child("Shadow").At(0, -12).Size(PANEL_SIZE);
+    Ui shadow = ui.Child("Shadow").At(0, -12).Size(panelSize);
     auto& shade = shadow.Fill(color::SHADOW, ShapeKind::Shadow, size::PANEL_RADIUS);
     shade.shape.blur = size::SHADOW_BLUR;
     shade.raycastTarget = false;
 
-    Ui panel = ui.Child("Panel").Size(PANEL_SIZE);
+    Ui panel = ui.Child("Panel").Size(panelSize);
     auto& card = panel.Fill(color::PANEL, ShapeKind::RoundedRect, size::PANEL_RADIUS);
     card.shape.borderWidth = size::PANEL_BORDER;
     card.shape.borderColor = color::PANEL_TITLE;
 
     Ui title = panel.Child("Title")
-                   .At(0, TITLE_Y)
-                   .Size(PANEL_SIZE.x - 2 * size::CLOSE_BUTTON, size::HEADING_FONT * 1.5f);
+                   .At(0, TITLE_Y + (panelSize.y - PANEL_SIZE.y) / 2)
+                   .Size(panelSize.x - 2 * size::CLOSE_BUTTON, size::HEADING_FONT * 1.5f);
     title.Label(titleText, size::HEADING_FONT, color::PANEL_TITLE);
     return {ui, panel, title.object()};
 }
@@ -94,7 +94,8 @@ Ui AddButton(Ui parent, const std::string& name, const std::string& caption, flo
 }
 
 Ui AddCloseButton(Ui panel) {
-    float x = PANEL_SIZE.x / 2 - CLOSE_INSET, y = PANEL_SIZE.y / 2 - CLOSE_INSET;
+    Vec2 panelSize = panel.object().size;
+    float x = panelSize.x / 2 - CLOSE_INSET, y = panelSize.y / 2 - CLOSE_INSET;
     Ui button = panel.Child("ButtonClose").At(x, y).Size(size::CLOSE_BUTTON, size::CLOSE_BUTTON);
     button.Fill(color::ICON_BUTTON, ShapeKind::Circle);
     button.Button();

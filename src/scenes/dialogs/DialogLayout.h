@@ -34,8 +34,10 @@ struct DialogFrame {
     engine::GameObject& title;
 };
 
-// Makes `root` a dialog root with a panel named "Panel" and a title label named "Title".
-DialogFrame BuildDialogFrame(engine::GameObject& root, const std::string& titleText);
+// Makes `root` a dialog root with a panel named "Panel" and a title label named "Title"
+// (TITLE_Y below the top of a panel of the usual size, as far below the top of another).
+DialogFrame BuildDialogFrame(engine::GameObject& root, const std::string& titleText,
+                             engine::Vec2 panelSize = PANEL_SIZE);
 // Scale-and-fade: "Idle", "Show" (on "show", back to "Idle" when done), "Hide" (on "hide").
 void AddDialogAnimator(engine::GameObject& root);
 // Points the dialog at its animation, title and message.
@@ -47,7 +49,7 @@ engine::GameObject& AddMessage(Ui panel);
 // A rounded push button with a caption; `primary` ones are amber, the others blue.
 Ui AddButton(Ui parent, const std::string& name, const std::string& caption, float x, float y,
              bool primary);
-// The round close button in the panel's top right corner ("ButtonClose").
+// The round close button in the panel's top right corner ("ButtonClose"), whatever its size.
 Ui AddCloseButton(Ui panel);
 
 }  // namespace ww::scenes::dialogs

@@ -11,6 +11,7 @@ std::array<engine::Template, framework::DIALOG_TYPE_COUNT> BaseDialogs() {
     templates[size_t(framework::DialogType::Pause)] = BuildPauseDialog;
     templates[size_t(framework::DialogType::HowtoPlay)] = BuildHowToPlayDialog;
     templates[size_t(framework::DialogType::Statistics)] = BuildStatisticsDialog;
+    templates[size_t(framework::DialogType::Definition)] = BuildDefinitionCard;
     return templates;
 }
 

@@ -15,6 +15,8 @@ void BuildOkDialog(engine::GameObject& root);
 void BuildPauseDialog(engine::GameObject& root);
 void BuildHowToPlayDialog(engine::GameObject& root);
 void BuildStatisticsDialog(engine::GameObject& root);
+// The definition card of a found word (DialogType::Definition).
+void BuildDefinitionCard(engine::GameObject& root);
 // A plain Dialog with a title naming `type` and a ButtonClose.
 engine::Template PlaceholderDialog(framework::DialogType type);
 

@@ -1,11 +1,15 @@
 #include "scenes/gameplay/BoardTemplates.h"
 
+#include <string>
+
 #include "engine/Animator.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "game/board/CellScript.h"
 #include "game/board/ComplimentScript.h"
 #include "game/board/LineWordScript.h"
+#include "game/definitions/WordTapScript.h"
 #include "scenes/Builder.h"
 #include "scenes/theme/Theme.h"
 
@@ -58,7 +62,18 @@ void BuildCell(GameObject& root) {
 
 void BuildLineWord(GameObject& root) {
     root.pivot = {0, 0};
-    root.AddComponent<LineWordScript>();
+    auto& line = root.AddComponent<LineWordScript>();
+    // A tap on a solved line shows what its word means; on an unsolved one nothing happens,
+    // and nothing moves, so a tap never tells which lines are which.
+    Ui tappable(root);
+    tappable.Fill(theme::color::CELL.WithAlpha(0));
+    tappable.Button().pressedScale = 1;
+    auto& tap = root.AddComponent<game::WordTapScript>();
+    Ref<LineWordScript> solved(line);
+    tap.word = [solved] {
+        const LineWordScript* l = solved.get();
+        return l && l->isShown ? l->answer : std::string();
+    };
 }
 
 void BuildComplimentBanner(GameObject& root) {

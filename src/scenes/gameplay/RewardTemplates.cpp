@@ -6,10 +6,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "framework/ButtonOpenDialog.h"
 #include "framework/DialogController.h"
 #include "framework/Sound.h"
+#include "game/definitions/FoundWordsScript.h"
 #include "game/rewards/ExtraProgressScript.h"
 #include "game/rewards/ExtraWordDialogScript.h"
 #include "game/rewards/ExtraWordScript.h"
@@ -120,8 +124,62 @@ void BuildRubyFly(GameObject& root) {
 
 namespace dialogs {
 
+namespace {
+
+void BuildFoundWord(GameObject& root) {
+    Ui item(root);
+    item.Size(FOUND_WORD_ITEM);
+    item.Fill(color::BUTTON_SECONDARY, ShapeKind::RoundedRect, FOUND_WORD_ITEM.y * 0.5f);
+    item.Button();
+    item.Child("Text")
+        .Size(FOUND_WORD_ITEM)
+        .Label("", size::SMALL_FONT, color::BUTTON_SECONDARY_TEXT)
+        .weight = FontWeight::Bold;
+}
+
+// The level's answers found so far (green) and its extra words (blue), in a scroll view.
+void FoundWords(Ui panel) {
+    Ui heading = panel.Child("FoundWordsHeading").At(0, FOUND_WORDS_HEADING_Y);
+    heading.Size(MESSAGE_WIDTH, 60);
+    heading.Label("Words found: tap one to see what it means", size::SMALL_FONT,
+                  color::PANEL_TITLE);
+
+    Ui view = panel.Child("FoundWords");
+    view.object().pivot = {0.5f, 1};
+    view.At(0, FOUND_WORDS_TOP).Size(FOUND_WORDS_VIEW);
+    view.Add<RectMask>();
+    auto& scroll = view.Add<ScrollRect>();
+    scroll.vertical = true;
+    scroll.horizontal = false;
+
+    Ui grid = view.Child("Grid");
+    grid.object().pivot = {0.5f, 1};
+    grid.Size(FOUND_WORDS_VIEW.x, 0);
+    auto& layout = grid.Add<GridLayout>();
+    layout.cellSize = FOUND_WORD_ITEM;
+    layout.spacing = FOUND_WORD_SPACING;
+    layout.columns = FOUND_WORD_COLUMNS;
+    layout.paddingTop = 10;
+    layout.paddingBottom = 10;
+    layout.fitHeight = true;
+    scroll.content = grid.object();
+
+    Ui empty = panel.Child("NoWordsFound").At(0, FOUND_WORDS_TOP - 80).Size(MESSAGE_WIDTH, 60);
+    empty.Label("No words found in this level yet", size::SMALL_FONT, color::PANEL_TEXT_MUTED)
+        .weight = FontWeight::Regular;
+
+    auto& list = panel.Add<game::FoundWordsScript>();
+    list.content = grid.object();
+    list.item = BuildFoundWord;
+    list.answerColor = color::PREVIEW_ANSWER;
+    list.extraColor = color::BUTTON_SECONDARY;
+    list.emptyMessage = empty.object();
+}
+
+}  // namespace
+
 void BuildExtraWordDialog(GameObject& root) {
-    DialogFrame frame = BuildDialogFrame(root, "Extra words");
+    DialogFrame frame = BuildDialogFrame(root, "Extra words", EXTRA_DIALOG_PANEL);
     Ui hint = frame.panel.Child("Message").At(0, EXTRA_DIALOG_HINT_Y).Size(MESSAGE_WIDTH, 120);
     auto& hintLabel =
         hint.Label("Find words that are not on the board to fill the bar and earn rubies.",
@@ -133,13 +191,14 @@ void BuildExtraWordDialog(GameObject& root) {
     Ui progress = frame.panel.Child("Progress").At(0, EXTRA_DIALOG_TEXT_Y).Size(300, 70);
     auto& progressLabel = progress.Label("", size::BODY_FONT, color::PANEL_TEXT);
 
-    Ui claim = AddButton(frame.panel, "ButtonClaim", "CLAIM", 0, BUTTON_Y, true);
+    Ui claim = AddButton(frame.panel, "ButtonClaim", "CLAIM", 0, EXTRA_DIALOG_CLAIM_Y, true);
     claim.Child("Ruby")
         .At(size::DIALOG_BUTTON.x * 0.5f - 60, 0)
         .Size(60, 60)
         .Icon(Icon::Ruby, color::RUBY)
         .raycastTarget = false;
     Ui close = AddCloseButton(frame.panel);
+    FoundWords(frame.panel);
 
     auto& dialog = root.AddComponent<game::ExtraWordDialogScript>();
     BindDialog(dialog, frame);

@@ -69,6 +69,7 @@ inline constexpr Color OVERLAY = Color::Hex(0x000000, 0.55f);
 inline constexpr Color PANEL = Color::Hex(0xFFF8EE);
 inline constexpr Color PANEL_TITLE = Color::Hex(0x7A2A0E);
 inline constexpr Color PANEL_TEXT = Color::Hex(0x1E293B);
+inline constexpr Color PANEL_TEXT_MUTED = Color::Hex(0x55606E);
 inline constexpr Color SHADOW = Color::Hex(0x000000, 0.35f);
 // A row of the statistics: a faint warm band on the panel.
 inline constexpr Color STAT_ROW = Color::Hex(0xF3E6D3);

@@ -1,0 +1,187 @@
+#include "game/definitions/DefinitionCardScript.h"
+
+#include <algorithm>
+#include <cctype>
+#include <nlohmann/json.hpp>
+
+#include "engine/Backend.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/ui/Text.h"
+#include "framework/DialogController.h"
+#include "game/definitions/WordDefinitions.h"
+
+namespace ww::game {
+
+using engine::GameObject;
+using engine::Text;
+using framework::DialogController;
+
+namespace {
+
+std::string Case(std::string text, int (*to)(int)) {
+    for (char& c : text)
+        c = char(to(static_cast<unsigned char>(c)));
+    return text;
+}
+
+Text* ChildText(GameObject& part, const char* name) {
+    GameObject* child = part.Find(name);
+    return child ? child->GetComponent<Text>() : nullptr;
+}
+
+std::string Heading(const PartOfSpeech& part, const std::string& lowerWord) {
+    if (part.lemma == lowerWord) return part.pos;
+    return part.pos + " (from " + part.lemma + ")";
+}
+
+}  // namespace
+
+DefinitionCardScript* DefinitionCardScript::ShowFor(const std::string& word,
+                                                    framework::DialogShow mode) {
+    auto* dialogs = DialogController::instance;
+    if (!dialogs) return nullptr;
+    framework::Dialog* created = dialogs->GetDialog(framework::DialogType::Definition);
+    auto* card = dynamic_cast<DefinitionCardScript*>(created);
+    if (!card) {
+        if (created) {
+            engine::Log::Error("DefinitionCardScript: the Definition template has no card");
+            created->gameObject().Destroy();
+        }
+        return nullptr;
+    }
+    card->SetWord(word);
+    return dialogs->ShowDialog(*card, mode) ? card : nullptr;
+}
+
+float DefinitionCardScript::LineHeight(const Text& style) const {
+    return engine().backend().text().Measure("Ag", style.fontSize, style.weight).height;
+}
+
+std::vector<std::string> DefinitionCardScript::BreakLines(const std::string& text,
+                                                          const Text& style) const {
+    auto& measure = engine().backend().text();
+    std::vector<std::string> result;
+    std::string line;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find(' ', at);
+        if (end == std::string::npos) end = text.size();
+        std::string next = text.substr(at, end - at);
+        at = end + 1;
+        if (next.empty()) continue;
+        std::string candidate = line.empty() ? next : line + " " + next;
+        // A word longer than the line stands alone rather than being cut.
+        if (!line.empty() &&
+            measure.Measure(candidate, style.fontSize, style.weight).width > textWidth) {
+            result.push_back(line);
+            line = next;
+        } else {
+            line = std::move(candidate);
+        }
+    }
+    if (!line.empty()) result.push_back(line);
+    return result;
+}
+
+void DefinitionCardScript::SetWord(const std::string& shownWord) {
+    word = Case(shownWord, std::toupper);
+    const std::string lower = Case(shownWord, std::tolower);
+    if (wordText) wordText->text = word;
+    for (auto& part : parts_)
+        if (part) part->Destroy();
+    parts_.clear();
+    lines.clear();
+
+    struct Block {
+        std::string heading;
+        std::string senses;
+    };
+    std::vector<Block> blocks;
+    if (const Definition* definition = WordDefinitions::Shared().Find(lower)) {
+        for (const PartOfSpeech& part : *definition) {
+            Block block{Heading(part, lower), {}};
+            for (size_t i = 0; i < part.senses.size(); ++i)
+                block.senses += (i ? "\n" : "") + std::to_string(i + 1) + ". " + part.senses[i];
+            blocks.push_back(std::move(block));
+        }
+    } else {
+        blocks.push_back({"", noDefinitionText});
+    }
+
+    GameObject* card = panel.get();
+    if (!card || !partTemplate) return;
+    const float titleHeight = wordText ? wordText->gameObject().size.y : 0;
+    const float footerHeight = footer ? footer->gameObject().size.y : 0;
+
+    // Lay the parts out from the top, then size the panel to what they took.
+    float bodyHeight = 0;
+    for (const Block& block : blocks) {
+        GameObject& part =
+            engine().Instantiate(partTemplate, "Part_" + std::to_string(parts_.size()), card);
+        Text* heading = ChildText(part, "Heading");
+        Text* senses = ChildText(part, "Senses");
+        if (!heading || !senses) {
+            part.Destroy();
+            engine::Log::Error("DefinitionCardScript: the part template lacks its labels");
+            return;
+        }
+        std::string wrapped;
+        int count = 0;
+        size_t from = 0;
+        while (from <= block.senses.size()) {
+            size_t end = block.senses.find('\n', from);
+            if (end == std::string::npos) end = block.senses.size();
+            for (auto& l : BreakLines(block.senses.substr(from, end - from), *senses)) {
+                wrapped += (count++ ? "\n" : "") + l;
+            }
+            from = end + 1;
+        }
+        heading->text = block.heading;
+        senses->text = wrapped;
+        float headingHeight = block.heading.empty() ? 0 : LineHeight(*heading) + headingGap;
+        float sensesHeight = float(count) * LineHeight(*senses);
+        float height = headingHeight + sensesHeight;
+        float gap = parts_.empty() ? 0 : partSpacing;
+        if (!parts_.empty() && bodyHeight + gap + height > maxBodyHeight) {
+            part.Destroy();
+            break;
+        }
+        heading->gameObject().SetActive(!block.heading.empty());
+        heading->gameObject().size = {textWidth, headingHeight - headingGap};
+        heading->gameObject().localPosition = {0, -(headingHeight - headingGap) / 2, 0};
+        senses->gameObject().size = {textWidth, sensesHeight};
+        senses->gameObject().localPosition = {0, -headingHeight - sensesHeight / 2, 0};
+        part.localPosition = {0, -(bodyHeight + gap), 0};  // its top edge, for now
+        bodyHeight += gap + height;
+        parts_.emplace_back(part);
+        lines.push_back(block.heading.empty() ? block.senses : block.heading + ": " + block.senses);
+    }
+    for (auto& line : lines)
+        std::replace(line.begin(), line.end(), '\n', ' ');
+
+    const float height = 4 * verticalPadding + titleHeight + bodyHeight + footerHeight;
+    const float cardTop = card->localPosition.y + card->size.y / 2;
+    card->size.y = height;
+    card->localPosition.y = cardTop - height / 2;
+    if (GameObject* below = shadow.get()) {
+        below->size = card->size;
+        below->localPosition = {card->localPosition.x, card->localPosition.y - shadowOffset, 0};
+    }
+    const float top = height / 2;
+    if (wordText)
+        wordText->gameObject().localPosition = {0, top - verticalPadding - titleHeight / 2, 0};
+    const float bodyTop = top - 2 * verticalPadding - titleHeight;
+    for (auto& part : parts_)
+        part->localPosition.y += bodyTop;
+    if (footer)
+        footer->gameObject().localPosition = {0, -top + verticalPadding + footerHeight / 2, 0};
+}
+
+void DefinitionCardScript::DescribeFields(nlohmann::json& out) const {
+    Dialog::DescribeFields(out);
+    out["word"] = word;
+    out["definition"] = lines;
+}
+
+}  // namespace ww::game

@@ -1,0 +1,59 @@
+// The definition card: a small card with a found word, its parts of speech and their senses
+// (from WordDefinitions, read when the first card opens). A tap anywhere or the back key
+// closes it. It is a dialog of the dialog manager (type Definition), so the drag input and
+// the pause key leave the scene alone while it shows, and over the extra-word dialog it
+// shows on top and leaves that one open beneath it. A word without a definition (a rare
+// valid word, or no definitions file) gets the card with `noDefinitionText`.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "framework/Dialog.h"
+#include "framework/DialogType.h"
+
+namespace ww::engine {
+class Text;
+}
+
+namespace ww::game {
+
+class DefinitionCardScript : public framework::Dialog {
+  public:
+    // Set in the scene. The panel grows with the text, downwards: its top edge stays.
+    engine::Ref<engine::GameObject> panel;
+    engine::Ref<engine::GameObject> shadow;  // follows the panel's size, this far below it
+    float shadowOffset = 0;
+    engine::Ref<engine::Text> wordText;  // at the panel's top
+    engine::Ref<engine::Text> footer;    // at the panel's bottom
+    // One part of speech: Text children named "Heading" and "Senses", whose font sizes and
+    // weights are used; parts are stacked top down between the word and the footer.
+    engine::Template partTemplate;
+    float textWidth = 600;      // where lines break
+    float partSpacing = 0;      // between two parts of speech
+    float headingGap = 0;       // between a heading and its senses
+    float verticalPadding = 0;  // above the word, between the blocks, below the footer
+    // Parts beyond this height are left out; the first one always shows.
+    float maxBodyHeight = 900;
+    std::string noDefinitionText;
+
+    std::string word;  // as it was found, upper case
+    // What the card says, one line per part of speech ("verb (from run): 1. ... 2. ...").
+    std::vector<std::string> lines;
+
+    // A card for `word` shown through the scene's dialog manager; null when there is no
+    // manager or the mode refused it.
+    static DefinitionCardScript* ShowFor(const std::string& word, framework::DialogShow mode);
+
+    void SetWord(const std::string& shownWord);
+    void DescribeFields(nlohmann::json& out) const override;
+
+  private:
+    std::vector<std::string> BreakLines(const std::string& text, const engine::Text& style) const;
+    float LineHeight(const engine::Text& style) const;
+    std::vector<engine::Ref<engine::GameObject>> parts_;
+};
+
+}  // namespace ww::game

@@ -1,0 +1,186 @@
+// What a found word means, in the real gameplay scene: a tap on a solved line opens its
+// definition card (an unsolved line shows nothing), the extra-word dialog lists the level's
+// found words and opens theirs over it, the definitions are read only when first needed,
+// and a missing file leaves the card saying so.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "framework/DialogController.h"
+#include "game/board/GameStateScript.h"
+#include "game/board/LineWordScript.h"
+#include "game/board/WordRegionScript.h"
+#include "game/definitions/DefinitionCardScript.h"
+#include "game/definitions/FoundWordsScript.h"
+#include "game/definitions/WordDefinitions.h"
+#include "scenes/Scenes.h"
+#include "storage/Prefs.h"
+#include "support/EngineFixture.h"
+
+namespace ww::scenes {
+namespace {
+
+using namespace ww::engine;
+using framework::DialogController;
+using framework::DialogType;
+using game::DefinitionCardScript;
+using game::GameStateScript;
+using game::WordDefinitions;
+using game::WordRegionScript;
+
+namespace fs = std::filesystem;
+
+// Level 6 of the first sub-world: the wheel "idkn", answers INK, KID, KIND, valid DIN, DINK,
+// KIN.
+constexpr int LEVEL = 5;
+
+class DefinitionsSceneTest : public test::EngineFixture {
+  protected:
+    // The shipped assets in a folder of their own, so that the definitions are read anew.
+    explicit DefinitionsSceneTest(bool withDefinitions = true) {
+        storage::Prefs::ForgetUnlockedPosition();
+        std::random_device entropy;
+        assets_ = fs::path(::testing::TempDir()) /
+                  ("ww_definitions_scene_" + std::to_string(entropy()) + std::to_string(entropy()));
+        fs::create_directories(assets_);
+        for (const auto& entry : fs::directory_iterator(WW_TEST_ASSETS_DIR))
+            if (withDefinitions || entry.path().filename() != WordDefinitions::RESOURCE)
+                fs::copy_file(entry.path(), assets_ / entry.path().filename());
+        services().resources.SetRoot(assets_);
+    }
+    ~DefinitionsSceneTest() override {
+        ResetEngine();
+        GameStateScript::currentLevel = 0;
+        storage::Prefs::ForgetUnlockedPosition();
+        std::error_code ignored;
+        fs::remove_all(assets_, ignored);
+    }
+
+    WordRegionScript& Play() {
+        GameStateScript::currentWorld = GameStateScript::currentSubWorld = 0;
+        GameStateScript::currentLevel = LEVEL;
+        RegisterScenes(engine(), {});
+        engine().LoadScene(GAMEPLAY_SCENE);
+        Frames(2);
+        Step(1);
+        return *WordRegionScript::instance;
+    }
+    void TapObject(const GameObject& object) { Tap(engine().ScreenRect(object).Center()); }
+    void TapLine(int index) {
+        TapObject(WordRegionScript::instance->lines.at(size_t(index))->gameObject());
+        Step(0.3f);
+    }
+    std::string Current() {
+        auto* front = DialogController::instance->current();
+        return front ? front->gameObject().name : "";
+    }
+    DefinitionCardScript* Card() {
+        return dynamic_cast<DefinitionCardScript*>(DialogController::instance->current());
+    }
+
+  private:
+    fs::path assets_;
+};
+
+TEST_F(DefinitionsSceneTest, ASolvedLineShowsItsDefinitionAnUnsolvedOneNothing) {
+    WordRegionScript& board = Play();
+    EXPECT_FALSE(WordDefinitions::SharedLoaded()) << "read at start-up";
+
+    TapLine(1);  // KID, not found yet
+    EXPECT_EQ(Current(), "");
+    EXPECT_FALSE(WordDefinitions::SharedLoaded());
+
+    board.CheckAnswer("KID");
+    Step(1);
+    TapLine(1);
+    ASSERT_EQ(Current(), "Definition");
+    DefinitionCardScript* card = Card();
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(WordDefinitions::SharedLoaded());
+    EXPECT_EQ(card->word, "KID");
+    ASSERT_FALSE(card->lines.empty());
+    EXPECT_NE(card->lines.front().find("1. "), std::string::npos) << card->lines.front();
+
+    // The parts stand between the word and the footer, inside the card.
+    Rect panel = engine().ScreenRect(*card->panel);
+    float below = engine().ScreenRect(card->wordText->gameObject()).y +
+                  engine().ScreenRect(card->wordText->gameObject()).h;
+    for (int i = 0; GameObject* part = card->panel->Find("Part_" + std::to_string(i)); ++i) {
+        SCOPED_TRACE(i);
+        for (const char* label : {"Heading", "Senses"}) {
+            Rect r = engine().ScreenRect(*part->Find(label));
+            EXPECT_GE(r.y, below - 0.5f);
+            EXPECT_LE(r.y + r.h, engine().ScreenRect(card->footer->gameObject()).y + 0.5f);
+            EXPECT_GE(r.x, panel.x);
+            EXPECT_LE(r.x + r.w, panel.x + panel.w);
+            below = r.y + r.h;
+        }
+    }
+
+    // A tap anywhere closes it; the board is as it was.
+    TapObject(board.gameObject());
+    Step(0.5f);
+    EXPECT_EQ(Current(), "");
+    EXPECT_TRUE(board.lines[1]->isShown);
+    EXPECT_FALSE(board.lines[0]->isShown);
+}
+
+TEST_F(DefinitionsSceneTest, TheExtraWordDialogListsTheFoundWordsAndDefinesThem) {
+    WordRegionScript& board = Play();
+    board.CheckAnswer("KIND");
+    board.CheckAnswer("DIN");  // an extra word
+    Step(1);
+    DialogController::instance->ShowDialog(DialogType::ExtraWord);
+    Step(0.5f);
+    auto* dialog = DialogController::instance->current();
+    ASSERT_NE(dialog, nullptr);
+    auto* list = dialog->gameObject().GetComponentInChildren<game::FoundWordsScript>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->words, (std::vector<std::string>{"KIND", "DIN"}));
+    EXPECT_EQ(list->answerCount, 1);
+    GameObject* extra = dialog->gameObject().Find("Panel/FoundWords/Grid/FoundWord_1");
+    ASSERT_NE(extra, nullptr);
+    EXPECT_EQ(extra->GetComponent<Image>()->color, list->extraColor);
+    EXPECT_FALSE(dialog->gameObject().Find("Panel/NoWordsFound")->activeSelf());
+
+    TapObject(*extra);
+    Step(0.3f);
+    ASSERT_EQ(Current(), "Definition");
+    EXPECT_EQ(Card()->word, "DIN");
+    EXPECT_TRUE(dialog->IsShowing()) << "the dialog stays open beneath the card";
+    Card()->Close();
+    Step(0.5f);
+    EXPECT_EQ(Current(), "ExtraWord");
+}
+
+class NoDefinitionsSceneTest : public DefinitionsSceneTest {
+  protected:
+    NoDefinitionsSceneTest() : DefinitionsSceneTest(false) {}
+};
+
+TEST_F(NoDefinitionsSceneTest, TheCardSaysThereIsNoDefinitionAfterOneLogLine) {
+    WordRegionScript& board = Play();
+    board.CheckAnswer("INK");
+    Step(1);
+    LogCapture log;
+    TapLine(0);
+    ASSERT_EQ(Current(), "Definition");
+    ASSERT_EQ(Card()->lines.size(), 1u);
+    EXPECT_EQ(Card()->lines.front(), Card()->noDefinitionText);
+    Card()->Close();
+    Step(0.5f);
+    TapLine(0);
+    EXPECT_EQ(Current(), "Definition");
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains("WordDefinitions"));
+}
+
+}  // namespace
+}  // namespace ww::scenes

@@ -1,0 +1,80 @@
+// Words you can learn from, end to end through the automation protocol: find an answer on
+// the first level, click its line, read the card's definition in `state`, close it with the
+// back key.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "support/GameProcess.h"
+
+namespace ww::test {
+namespace {
+
+using nlohmann::json;
+
+std::map<char, std::vector<double>> WheelLetters(GameProcess& game) {
+    std::map<char, std::vector<double>> out;
+    json found = game.Send(R"({"cmd":"find","name":"CenterPoint/Letter"})");
+    for (auto& o : found["objects"]) {
+        std::string text = o.value("text", "");
+        if (text.size() != 1) continue;
+        auto rect = o["rect"];
+        out[text[0]] = {rect[0].get<double>() + rect[2].get<double>() / 2,
+                        rect[1].get<double>() + rect[3].get<double>() / 2};
+    }
+    return out;
+}
+
+json Drag(GameProcess& game, const std::map<char, std::vector<double>>& letters,
+          const std::string& word) {
+    json points = json::array();
+    for (char c : word)
+        points.push_back(letters.at(c));
+    return game.SendJson({{"cmd", "drag"}, {"points", points}, {"frames_per_point", 4}});
+}
+
+// The first level, its how-to-play dialog closed.
+std::map<char, std::vector<double>> StartFirstLevel(GameProcess& game) {
+    game.Send(R"({"cmd":"scene","index":3})");
+    game.Send(R"({"cmd":"step","frames":40})");
+    game.Send(R"({"cmd":"key","key":"back"})");
+    game.Send(R"({"cmd":"step","frames":20})");
+    return WheelLetters(game);
+}
+
+TEST(WordsAutomation, AFoundAnswersLineShowsItsDefinitionUntilTheBackKey) {
+    GameProcess game;
+    auto letters = StartFirstLevel(game);
+    ASSERT_TRUE(letters.count('A') && letters.count('C') && letters.count('T'));
+
+    // The first level's answers are ACT (Line0) and CAT (Line1): an unsolved line shows nothing.
+    EXPECT_EQ(game.Send(R"({"cmd":"click","name":"Line1"})")["ok"], true);
+    game.Send(R"({"cmd":"step","frames":20})");
+    json state = game.Send(R"({"cmd":"state"})");
+    EXPECT_TRUE(ComponentOf(state, "DefinitionCardScript").is_null());
+
+    Drag(game, letters, "CAT");
+    game.Send(R"({"cmd":"step","frames":60})");
+    EXPECT_EQ(game.Send(R"({"cmd":"click","name":"Line1"})")["ok"], true);
+    game.Send(R"({"cmd":"step","frames":20})");
+    state = game.Send(R"({"cmd":"state"})");
+    json card = ComponentOf(state, "DefinitionCardScript");
+    ASSERT_FALSE(card.is_null()) << "no card after clicking the solved line";
+    EXPECT_EQ(card["word"], "CAT");
+    ASSERT_FALSE(card["definition"].empty());
+    EXPECT_GT(card["definition"][0].get<std::string>().size(), 10u) << card.dump();
+    EXPECT_EQ(ComponentOf(state, "DialogController")["current"], "Definition");
+
+    game.Send(R"({"cmd":"key","key":"back"})");
+    game.Send(R"({"cmd":"step","frames":30})");
+    state = game.Send(R"({"cmd":"state"})");
+    EXPECT_TRUE(ComponentOf(state, "DefinitionCardScript").is_null());
+    EXPECT_EQ(ComponentOf(state, "DialogController")["current"], "") << "the back key closed "
+                                                                        "the card, not more";
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+}  // namespace
+}  // namespace ww::test
