@@ -71,6 +71,8 @@ class Glosses(unittest.TestCase):
             ('move fast; "he ran"; "run home"', "move fast"),
             ("plain text", "plain text"),
             ('an open quote; "never closed', "an open quote"),
+            ('animals as a group; "head of cattle"; "counted in cows" - Bible', "animals as a group"),
+            ('a lit spire; "the steeple-top" -- A. Poet; and more', "a lit spire; and more"),
         ]
         for raw, clean in cases:
             with self.subTest(raw=raw):

@@ -62,7 +62,8 @@ class Sense:
 def clean_gloss(raw):
     """The definition part of a WordNet gloss: example sentences (the quoted parts) and the
     separators left around them are dropped, white space is collapsed."""
-    text = re.sub(r'"[^"]*"', "", raw)
+    # An example may name its source after it: "... wealth was counted in cows" - Bible
+    text = re.sub(r'"[^"]*"(\s*-+\s*[^;"]*)?', "", raw)
     # A quote left open by a damaged gloss takes the rest of the text with it.
     text = text.split('"', 1)[0]
     text = re.sub(r"\s*;\s*(?=;|$)", "", text.strip())
