@@ -26,7 +26,8 @@ TOOL_DIR = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(TOOL_DIR))
 LEVELGEN_DIR = os.path.join(ROOT, "tools", "levelgen")
 
-DEFAULT_LEVELS = os.path.join(ROOT, "assets", "levels.json")
+# The level catalogue and the daily puzzles: every word a player can find.
+DEFAULT_LEVELS = [os.path.join(ROOT, "assets", name) for name in ("levels.json", "daily.json")]
 DEFAULT_OUT = os.path.join(ROOT, "assets", "definitions.json")
 GLOSSES = os.path.join(TOOL_DIR, "glosses.txt")
 LICENCE_NAME = "definitions-LICENSE.txt"
@@ -37,12 +38,19 @@ LICENCE_HEAD = ("The definitions in definitions.json are taken from WordNet 3.0 
                 "University), shortened to their glosses, under the following licence.\n\n")
 
 
-def read_catalogue(path):
-    """(answers, valid words) of the catalogue, lower case, each sorted."""
-    with open(path, encoding="utf-8") as f:
-        levels = json.load(f)
+def read_catalogue(paths):
+    """(answers, valid words) of the catalogues, lower case, each sorted. A missing file
+    other than the first is skipped: not every tree has daily puzzles."""
+    if isinstance(paths, str):
+        paths = [paths]
+    records = []
+    for i, path in enumerate(paths):
+        if i > 0 and not os.path.exists(path):
+            continue
+        with open(path, encoding="utf-8") as f:
+            records.extend(json.load(f).values())
     answers, valid = set(), set()
-    for record in levels.values():
+    for record in records:
         answers.update(a.strip().lower() for a in record["answers"].split("|") if a.strip())
         valid.update(v.strip().lower() for v in record["validWords"].split("|") if v.strip())
     return sorted(answers), sorted(valid - answers)
@@ -201,14 +209,17 @@ def check(text, answers, blocked=None):
 
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--levels", default=DEFAULT_LEVELS, help="the level catalogue")
+    parser.add_argument("--levels", action="append", metavar="FILE",
+                        help="a catalogue of levels (repeatable; default: assets/levels.json "
+                        "and assets/daily.json)")
     parser.add_argument("--out", default=DEFAULT_OUT, help="the definitions file to write")
     parser.add_argument("--wordnet-dir", default=WN.DEFAULT_WORDNET_DIR)
     parser.add_argument("--check", metavar="FILE",
                         help="check FILE against the catalogue instead of writing")
     args = parser.parse_args(argv)
+    levels = args.levels or DEFAULT_LEVELS
 
-    answers, valid = read_catalogue(args.levels)
+    answers, valid = read_catalogue(levels)
     blocked = load_blocklist()
     if args.check:
         with open(args.check, encoding="utf-8") as f:
@@ -216,7 +227,7 @@ def main(argv=None):
         for p in problems:
             print("definitions: " + p, file=sys.stderr)
         if not problems:
-            print("definitions: %s covers every answer of %s" % (args.check, args.levels))
+            print("definitions: %s covers every answer of %s" % (args.check, ", ".join(levels)))
         return 1 if problems else 0
 
     try:
