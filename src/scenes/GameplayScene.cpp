@@ -1,5 +1,6 @@
 #include "scenes/GameplayScene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/Engine.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "framework/ButtonOpenDialog.h"
 #include "framework/MonoUtilsScript.h"
+#include "game/board/AnswerFeedbackScript.h"
 #include "game/board/ComplimentScript.h"
 #include "game/board/ConstScript.h"
 #include "game/board/FixIssues.h"
@@ -67,7 +69,8 @@ game::WordRegionScript& Board(Ui canvas) {
     return board.Add<game::WordRegionScript>();
 }
 
-void Wheel(Ui canvas, game::TextPreviewScript& preview, game::WordRegionScript& board) {
+void Wheel(Ui canvas, game::TextPreviewScript& preview, game::WordRegionScript& board,
+           game::AnswerFeedbackScript& feedback) {
     Ui disc = canvas.Child("Wheel");
     disc.At(WHEEL_CENTRE_POSITION.x, WHEEL_CENTRE_POSITION.y)
         .Size(2 * size::WHEEL_RADIUS, 2 * size::WHEEL_RADIUS);
@@ -76,7 +79,9 @@ void Wheel(Ui canvas, game::TextPreviewScript& preview, game::WordRegionScript& 
     Ui line = canvas.Child("DragLine");
     auto& drawer = BuildDragLine(line.object());
     drawer.textPreview = preview;
-    drawer.onWordFinished = [&board](const std::string& word) { board.CheckAnswer(word); };
+    drawer.onWordFinished = [&board, &feedback](const std::string& word) {
+        feedback.Show(board.CheckAnswer(word), word);
+    };
     line.Add<game::KeyboardWordInput>();
 
     Ui centre = canvas.Child("CenterPoint");
@@ -120,7 +125,11 @@ void BuildGameplayScene(Scene& scene, const SceneSettings& settings) {
     auto& preview = BuildWordPreview(previewObject.object());
     board.textPreview = &preview;
 
-    Wheel(canvas, preview, board);
+    // The reason a word was not taken stands just beneath the preview.
+    auto& feedback = BuildAnswerFeedback(
+        canvas, {PREVIEW_POSITION.x, PREVIEW_POSITION.y - size::PREVIEW_HEIGHT * 0.5f - 44},
+        preview);
+    Wheel(canvas, preview, board, feedback);
 
     // Extra words fly from the preview to the bonus button at the wheel's upper left.
     auto& extraWords = BuildExtraWords(
@@ -129,6 +138,10 @@ void BuildGameplayScene(Scene& scene, const SceneSettings& settings) {
          WHEEL_CENTRE_POSITION.y + size::WHEEL_RADIUS - 40},
         {PREVIEW_POSITION.x, PREVIEW_POSITION.y + size::PREVIEW_HEIGHT}, previewObject.object());
     board.onExtraWord = [&extraWords](const std::string& word) { extraWords.ProcessWorld(word); };
+    board.isExtraWordFound = [&extraWords](const std::string& word) {
+        return std::find(extraWords.extraWords.begin(), extraWords.extraWords.end(), word) !=
+               extraWords.extraWords.end();
+    };
 
     // Letters fly above the board and the wheel.
     Ui fly = canvas.Child("TextFly");

@@ -1,6 +1,6 @@
 // Words you can learn from, end to end through the automation protocol: find an answer on
 // the first level, click its line, read the card's definition in `state`, close it with the
-// back key.
+// back key; drag two letters and read why they were not taken, the board unchanged.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -73,6 +73,48 @@ TEST(WordsAutomation, AFoundAnswersLineShowsItsDefinitionUntilTheBackKey) {
     EXPECT_TRUE(ComponentOf(state, "DefinitionCardScript").is_null());
     EXPECT_EQ(ComponentOf(state, "DialogController")["current"], "") << "the back key closed "
                                                                         "the card, not more";
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+// Every line's answer and whether it is solved, in board order.
+std::vector<std::string> Lines(const json& state) {
+    std::vector<std::string> lines;
+    for (const auto& object : state["tree"])
+        if (object["components"].contains("LineWordScript")) {
+            const json& line = object["components"]["LineWordScript"];
+            lines.push_back(line["answer"].get<std::string>() +
+                            (line["isShown"].get<bool>() ? " solved" : " open"));
+        }
+    return lines;
+}
+
+TEST(WordsAutomation, ATwoLetterDragSaysTooShortAndLeavesTheBoardAsItWas) {
+    GameProcess game;
+    auto letters = StartFirstLevel(game);
+    ASSERT_TRUE(letters.count('A') && letters.count('C'));
+    game.Send(R"({"cmd":"sounds"})");
+    std::vector<std::string> before = Lines(game.Send(R"({"cmd":"state"})"));
+    ASSERT_EQ(before.size(), 2u);
+
+    Drag(game, letters, "CA");
+    game.Send(R"({"cmd":"step","frames":6})");
+    json state = game.Send(R"({"cmd":"state"})");
+    EXPECT_EQ(ComponentOf(state, "AnswerFeedbackScript")["reason"], "Too short");
+    json reason = game.Send(R"({"cmd":"find","name":"Canvas/Reason/Text"})")["objects"];
+    ASSERT_EQ(reason.size(), 1u);
+    EXPECT_TRUE(reason[0]["active"].get<bool>());
+    EXPECT_EQ(reason[0]["text"], "Too short");
+    EXPECT_EQ(Lines(state), before);
+    bool wrong = false;
+    json sounds = game.Send(R"({"cmd":"sounds"})")["sounds"];
+    for (auto& s : sounds)
+        wrong = wrong || s["clip"] == "wrong";
+    EXPECT_TRUE(wrong) << "the wrong sound: " << sounds.dump();
+
+    game.Send(R"({"cmd":"step","frames":70})");
+    state = game.Send(R"({"cmd":"state"})");
+    EXPECT_EQ(ComponentOf(state, "AnswerFeedbackScript")["reason"], "");
+    EXPECT_EQ(Lines(state), before);
     EXPECT_EQ(game.Finish(), 0);
 }
 

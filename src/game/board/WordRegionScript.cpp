@@ -195,7 +195,8 @@ void WordRegionScript::SetLinesPosition() {
     }
 }
 
-void WordRegionScript::CheckAnswer(const std::string& checkWord) {
+AnswerCheck WordRegionScript::CheckAnswer(const std::string& checkWord) {
+    AnswerCheck check;
     // A record may repeat an answer: each find fills the first of its lines still unsolved.
     auto matches = [&](const LineWordScript* l) { return l->answer == checkWord; };
     auto found = std::find_if(lines.begin(), lines.end(),
@@ -204,13 +205,21 @@ void WordRegionScript::CheckAnswer(const std::string& checkWord) {
     if (found == lines.end()) {
         if (std::find(validWords.begin(), validWords.end(), ToLower(checkWord)) !=
             validWords.end()) {
+            bool again = isExtraWordFound && isExtraWordFound(checkWord);
+            check.outcome = again ? AnswerOutcome::ExtraWordAgain : AnswerOutcome::ExtraWord;
             if (onExtraWord) onExtraWord(checkWord);
-        } else if (textPreview) {
-            textPreview->SetWrongColor();
+        } else {
+            check.outcome = checkWord.empty() ? AnswerOutcome::Nothing
+                            : int(checkWord.size()) < MIN_WORD_LENGTH
+                                ? AnswerOutcome::TooShort
+                                : AnswerOutcome::NotInWordList;
+            if (textPreview) textPreview->SetWrongColor();
         }
     } else if (LineWordScript* line = *found; line->isShown) {
+        check = {AnswerOutcome::AlreadyFound, line};
         if (textPreview) textPreview->SetExistColor();
     } else {
+        check = {AnswerOutcome::Answer, line};
         if (textPreview) textPreview->SetAnswerColor();
         line->ShowAnswer();
         Statistics::Count(Statistics::Counter::WordsFound);
@@ -220,6 +229,7 @@ void WordRegionScript::CheckAnswer(const std::string& checkWord) {
             sound->Play(framework::Sound::Others::Match, 1.0f);
     }
     if (textPreview) textPreview->FadeOut();
+    return check;
 }
 
 void WordRegionScript::CheckGameComplete() {

@@ -11,6 +11,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "game/board/AnswerCheck.h"
 #include "game/board/GameLevelScript.h"
 
 namespace ww::game {
@@ -44,6 +45,9 @@ class WordRegionScript : public engine::Component {
     // (upper case); onComplete runs when the last unsolved line becomes solved and may run again
     // later, so the receiver ends the level only once. Unbound hooks do nothing.
     std::function<void(const std::string&)> onExtraWord;
+    // Whether a valid word was found before in this level (the extra-word counter knows);
+    // unbound: never. Only the outcome CheckAnswer reports depends on it.
+    std::function<bool(const std::string&)> isExtraWordFound;
     std::function<void()> onComplete;
 
     // After a resume the board re-reads its saved progress this much later, so it sees the
@@ -51,13 +55,17 @@ class WordRegionScript : public engine::Component {
     static constexpr float UPDATE_BOARD_DELAY = 0.5f;
     // Boards of at least this many lines earn a compliment when completed.
     static constexpr int COMPLIMENT_MIN_LINES = 6;
+    // No word of the game is shorter; a shorter string is "too short" rather than unknown.
+    static constexpr int MIN_WORD_LENGTH = 3;
 
     // Builds one line per answer, re-applies the saved progress that fits and drops the rest.
     // A null record (missing or damaged) or one without answers is logged and leaves the
     // board empty.
     void Load(std::shared_ptr<const GameLevelScript> level);
     void SetLinesPosition();
-    void CheckAnswer(const std::string& checkWord);
+    // Judges a finished word and says what it made of it, for the feedback beyond the
+    // preview's colours.
+    AnswerCheck CheckAnswer(const std::string& checkWord);
     void CheckGameComplete();
     void HintClick();
     void SaveLevelProgress();

@@ -4,13 +4,17 @@
 
 #include "engine/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "game/board/AnswerFeedbackScript.h"
 #include "game/board/CellScript.h"
 #include "game/board/ComplimentScript.h"
 #include "game/board/LineWordScript.h"
 #include "game/definitions/WordTapScript.h"
+#include "game/wheel/TextPreviewScript.h"
 #include "scenes/Builder.h"
+#include "scenes/gameplay/WheelTemplates.h"
 #include "scenes/theme/Theme.h"
 
 namespace ww::scenes {
@@ -19,6 +23,9 @@ using namespace ww::engine;
 using game::LineWordScript;
 
 namespace {
+
+// Either side of the reason's text.
+constexpr float REASON_PADDING = 60;
 
 // Corner radii are canvas px, not fractions of the shape, and the line sizes its cells only
 // after the template ran: round the corners once the cell knows its side.
@@ -103,6 +110,35 @@ void BuildComplimentBanner(GameObject& root) {
     // By ComplimentScript::Type. The game picks one at random, so none of them claims a streak.
     compliment.sprites = {"Nice!",      "Brilliant!", "Good job!", "Great!",
                           "Well done!", "Excellent!", "Awesome!"};
+}
+
+game::AnswerFeedbackScript& BuildAnswerFeedback(Ui canvas, Vec2 at,
+                                                game::TextPreviewScript& preview) {
+    constexpr float HEIGHT = 64;
+    // Over the wheel's rim, which it may touch for its second.
+    Ui reason = canvas.Child("Reason").At(at.x, at.y).Size(REASON_PADDING, HEIGHT);
+    reason.Layer(WHEEL_LETTER_LAYER);
+    auto& group = reason.Add<CanvasGroup>();
+    group.blocksRaycasts = false;
+    group.interactable = false;
+    reason.Fill(theme::color::PREVIEW_WRONG, ShapeKind::RoundedRect, HEIGHT / 2).raycastTarget =
+        false;
+    Text& text =
+        reason.Child("Text").Label("", theme::size::SMALL_FONT, theme::color::PREVIEW_TEXT);
+    text.weight = FontWeight::Bold;
+
+    auto& feedback = canvas.Child("AnswerFeedback").Add<game::AnswerFeedbackScript>();
+    feedback.preview = preview;
+    feedback.reason = reason.object();
+    feedback.reasonText = text;
+    feedback.reasonPadding = REASON_PADDING;
+    feedback.tooShortText = "Too short";
+    feedback.alreadyFoundText = "Already found";
+    feedback.extraAgainText = "Already found as a bonus word";
+    feedback.notInWordListText = "Not in our word list";
+    feedback.wrongClip = std::string(theme::clip::WRONG);
+    feedback.flashColor = theme::color::CELL_FLASH;
+    return feedback;
 }
 
 }  // namespace ww::scenes

@@ -8,6 +8,13 @@
 #pragma once
 
 #include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "scenes/Builder.h"
+
+namespace ww::game {
+class AnswerFeedbackScript;
+class TextPreviewScript;
+}  // namespace ww::game
 
 namespace ww::scenes {
 
@@ -16,5 +23,10 @@ inline constexpr float COMPLIMENT_SHOW_SECONDS = 1.2f;
 void BuildCell(engine::GameObject& root);
 void BuildLineWord(engine::GameObject& root);
 void BuildComplimentBanner(engine::GameObject& root);
+// The reason a word was not taken, on a pill in the preview's wrong colour centred at `at`
+// (beneath the preview), and the feedback that shows it, shakes the preview and flashes a
+// line found before ("AnswerFeedback", the pill "Reason").
+game::AnswerFeedbackScript& BuildAnswerFeedback(Ui canvas, engine::Vec2 at,
+                                                game::TextPreviewScript& preview);
 
 }  // namespace ww::scenes

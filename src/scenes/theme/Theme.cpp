@@ -23,6 +23,8 @@ std::vector<ContrastPair> ContrastPairs() {
         {"chosen wheel letter on its dot", WHEEL_LETTER_SELECTED, WHEEL_SELECTION, LETTER_MIN},
         {"cell letter on a cell", CELL_LETTER, CELL, LETTER_MIN},
         {"hinted cell letter on a cell", CELL_HINT_LETTER, CELL, LETTER_MIN},
+        {"cell letter on a flashing cell", CELL_LETTER, CELL_FLASH, LETTER_MIN},
+        {"reason a word was not taken", PREVIEW_TEXT, PREVIEW_WRONG, TEXT_MIN},
         {"preview, default", PREVIEW_TEXT, PREVIEW_DEFAULT, TEXT_MIN},
         {"preview, answer", PREVIEW_TEXT, PREVIEW_ANSWER, TEXT_MIN},
         {"preview, already found", PREVIEW_TEXT, PREVIEW_EXISTING, TEXT_MIN},

@@ -40,6 +40,8 @@ inline constexpr Color CELL = Color::Hex(0xFFFFFF);
 inline constexpr Color CELL_EMPTY = Color::Hex(0xFFFFFF, 0.24f);
 inline constexpr Color CELL_LETTER = Color::Hex(0x1E293B);
 inline constexpr Color CELL_HINT_LETTER = Color::Hex(0x9A3412);
+// A solved line flashes to it when its word is spelled again.
+inline constexpr Color CELL_FLASH = Color::Hex(0xFFD166);
 
 // The word being formed, on a pill whose colour tells the outcome.
 inline constexpr Color PREVIEW_TEXT = Color::Hex(0xFFFFFF);
