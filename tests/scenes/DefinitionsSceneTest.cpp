@@ -160,6 +160,27 @@ TEST_F(DefinitionsSceneTest, TheExtraWordDialogListsTheFoundWordsAndDefinesThem)
     EXPECT_EQ(Current(), "ExtraWord");
 }
 
+TEST_F(DefinitionsSceneTest, TheLongestDefinitionsFitOnTheScreen) {
+    Play();
+    // The answers with the most to say, and a word with one short sense.
+    for (const char* word : {"SHORT", "RIGHT", "LEFT", "BEST", "WELL", "KIN"}) {
+        SCOPED_TRACE(word);
+        DefinitionCardScript* card =
+            DefinitionCardScript::ShowFor(word, framework::DialogShow::REPLACE_CURRENT);
+        ASSERT_NE(card, nullptr);
+        Step(0.3f);
+        ASSERT_FALSE(card->lines.empty());
+        Rect screen = engine().ScreenRect(*card->gameObject().Find("ButtonCloseCard"));
+        Rect panel = engine().ScreenRect(*card->panel);
+        EXPECT_GE(panel.y, screen.y);
+        EXPECT_LE(panel.y + panel.h, screen.y + screen.h);
+        Rect footer = engine().ScreenRect(card->footer->gameObject());
+        EXPECT_LE(footer.y + footer.h, panel.y + panel.h) << "the footer stays on the card";
+        card->Close();
+        Step(0.5f);
+    }
+}
+
 class NoDefinitionsSceneTest : public DefinitionsSceneTest {
   protected:
     NoDefinitionsSceneTest() : DefinitionsSceneTest(false) {}
