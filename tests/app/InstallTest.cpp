@@ -113,12 +113,17 @@ TEST_F(InstallTest, InstalledGameStartedElsewhereLoadsLevelOneFromItsInstalledDa
     const fs::path catalogue = Prefix() / "share" / "wordwheel" / "levels.json";
     json levels = json::parse(ReadFile(catalogue), nullptr, false);
     ASSERT_TRUE(levels.is_object()) << catalogue;
+    auto wheel = [&](const char* path) {
+        std::string word = levels[path].value("word", "");
+        for (char& c : word)
+            c = char(std::toupper(static_cast<unsigned char>(c)));
+        std::sort(word.begin(), word.end());
+        return word;
+    };
+    const std::string expected = wheel("World_0/SubWorld_0/Level_1");
+    ASSERT_NE(expected, wheel("World_0/SubWorld_0/Level_0")) << "the mark must show";
     levels["World_0/SubWorld_0/Level_0"] = levels["World_0/SubWorld_0/Level_1"];
     std::ofstream(catalogue) << levels.dump();
-    std::string expected = levels["World_0/SubWorld_0/Level_0"]["word"];
-    for (char& c : expected)
-        c = char(std::toupper(static_cast<unsigned char>(c)));
-    std::sort(expected.begin(), expected.end());
 
     const fs::path elsewhere = destDir_ / "somewhere-else";
     fs::create_directories(elsewhere);
