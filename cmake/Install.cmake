@@ -28,6 +28,8 @@ install(FILES dist/${WW_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/app
 install(FILES dist/${WW_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${WW_ICON_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 install(DIRECTORY dist/licenses/ DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES assets/definitions-LICENSE.txt DESTINATION ${CMAKE_INSTALL_DOCDIR}
+    RENAME WordNet.txt)
 
 # `make deb`: the same tree as a Debian package. dpkg-shlibdeps names the libraries the
 # program links to (SDL2 and its companions, fontconfig, OpenSSL, SQLite, the C++ runtime);
