@@ -3,8 +3,10 @@
 #   make test   installs what is missing, builds and runs every test (default and asan builds)
 JOBS ?= $(shell nproc)
 ARGS ?=
+PREFIX ?= /usr/local
 
-.PHONY: play test build build-asan deps format format-check bench levels definitions soak clean
+.PHONY: play test build build-asan deps format format-check bench levels definitions soak clean \
+    install uninstall deb
 
 deps:
 	@scripts/install-deps
@@ -37,6 +39,21 @@ bench: build
 soak: build
 	./build/default/tests/ww_scenes_tests --gtest_also_run_disabled_tests \
 	    --gtest_filter='CataloguePlay.DISABLED_EveryLevelInOrder'
+
+# DESTDIR (from the command line or the environment) stages the tree elsewhere, as
+# packagers do. `make uninstall` removes the files of the last `make install`, DESTDIR
+# included, from a list of its own: cmake's manifest leaves DESTDIR out and is rewritten
+# by every install, the test suite's too.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install build/default --prefix "$(PREFIX)" --strip
+	@sed 's|^|$(DESTDIR)|' build/default/install_manifest.txt >build/default/installed-files.txt
+
+uninstall:
+	@scripts/uninstall build/default/installed-files.txt
+
+deb: build
+	@cd build/default && cpack -G DEB
+	@ls build/default/wordwheel_*.deb
 
 levels:
 	python3 tools/levelgen/levelgen.py --out assets/levels.json --daily-out assets/daily.json

@@ -8,6 +8,7 @@ std::unique_ptr<engine::Backend> CreateBackend(const Options& options) {
     sdl.windowSize = options.window;
     sdl.fullscreen = options.fullscreen;
     sdl.headless = options.headless;
+    sdl.appId = WW_APP_ID;
     return engine::sdl::CreateBackend(sdl);
 }
 

@@ -15,12 +15,16 @@ Resources::Resources() : root_(DefaultRoot()) {}
 fs::path Resources::DefaultRoot() {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        fs::path beside = exe.parent_path() / "assets";
-        if (fs::is_directory(beside, ec)) return beside;
-    }
-#ifdef WW_SOURCE_ASSETS_DIR
-    if (fs::is_directory(WW_SOURCE_ASSETS_DIR, ec)) return WW_SOURCE_ASSETS_DIR;
+    return ec ? fs::path("assets") : FindRoot(exe.parent_path());
+}
+
+fs::path Resources::FindRoot(const fs::path& programDir) {
+    std::error_code ec;
+    fs::path beside = programDir / "assets";
+    if (fs::is_directory(beside, ec)) return beside;
+#ifdef WW_INSTALLED_ASSETS
+    fs::path installed = (programDir / WW_INSTALLED_ASSETS).lexically_normal();
+    if (fs::is_directory(installed, ec)) return installed;
 #endif
     return "assets";
 }

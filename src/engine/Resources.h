@@ -1,6 +1,9 @@
 // Read-only resources shipped with the game (the level catalogue, settings), by path
 // relative to the assets folder. The folder is, in this order: the one given with
-// SetRoot (--assets or tests), "assets" beside the executable, the source tree's assets.
+// SetRoot (--assets or tests), "assets" beside the executable (the build folder links it to
+// the source tree's), the installed data folder found from the executable's own place
+// (bin/../share/wordwheel, so an installed tree can move, and DESTDIR stagings work), and
+// last "assets" in the working folder. No absolute path is compiled in.
 #pragma once
 
 #include <filesystem>
@@ -23,6 +26,8 @@ class Resources {
     std::optional<std::string> ReadText(std::string_view relativePath) const;
 
     static std::filesystem::path DefaultRoot();
+    // The default folder for a program that lives in `programDir`.
+    static std::filesystem::path FindRoot(const std::filesystem::path& programDir);
 
   private:
     std::filesystem::path root_;

@@ -26,23 +26,31 @@ namespace color = theme::color;
 namespace size = theme::size;
 
 constexpr float LOGO_Y = 400;
-constexpr float LOGO_RADIUS = 230;
 constexpr float TITLE_Y = 40;
 constexpr float PLAY_Y = -290;
 constexpr float ROUND_ROW_Y = -540;
 constexpr float DAILY_Y = -760;
 constexpr const char* LOGO_LETTERS = "WORD";
 
-// The game's emblem: a small wheel with its letters, the way a level shows them.
-void Logo(Ui canvas) {
-    Ui logo = canvas.Child("Logo");
-    logo.At(0, LOGO_Y).Size(2 * LOGO_RADIUS, 2 * LOGO_RADIUS);
+}  // namespace
+
+void BuildEmblem(GameObject& object) {
+    Ui logo(object);
+    logo.Size(2 * EMBLEM_RADIUS, 2 * EMBLEM_RADIUS);
     Ui shadow = logo.Child("Shadow");
-    shadow.At(0, -14).Size(2 * LOGO_RADIUS + 40, 2 * LOGO_RADIUS + 40);
-    auto& soft = shadow.Fill(color::SHADOW, ShapeKind::Shadow, LOGO_RADIUS + 20);
+    shadow.At(0, -EMBLEM_SHADOW_DROP)
+        .Size(2 * (EMBLEM_RADIUS + EMBLEM_SHADOW_SPREAD),
+              2 * (EMBLEM_RADIUS + EMBLEM_SHADOW_SPREAD));
+    auto& soft =
+        shadow.Fill(color::SHADOW, ShapeKind::Shadow, EMBLEM_RADIUS + EMBLEM_SHADOW_SPREAD);
     soft.shape.blur = size::SHADOW_BLUR;
     soft.raycastTarget = false;
-    auto& disc = logo.Fill(color::WHEEL_DISC, ShapeKind::Circle);
+    // Children draw over their parent, so the disc is a child after the shadow: on the
+    // parent it would sit beneath the shadow's solid core and show a third darker. A circle
+    // has no border, so the disc is a fully rounded square, which has.
+    Ui face = logo.Child("Disc");
+    face.Size(2 * EMBLEM_RADIUS, 2 * EMBLEM_RADIUS);
+    auto& disc = face.Fill(color::WHEEL_DISC, ShapeKind::RoundedRect, EMBLEM_RADIUS);
     disc.shape.borderWidth = 10;
     disc.shape.borderColor = color::WHEEL_DISC_EDGE;
     disc.raycastTarget = false;
@@ -55,6 +63,8 @@ void Logo(Ui canvas) {
         letter.Label(std::string(1, LOGO_LETTERS[i]), 120, color::WHEEL_LETTER);
     }
 }
+
+namespace {
 
 // Today's puzzle: a wide card with a star badge, a title and the date with the streak.
 void DailyButton(Ui canvas) {
@@ -112,7 +122,9 @@ void BuildHomeScene(Scene& scene, const SceneSettings& settings) {
                                CANVAS_HEIGHT / 2 - size::TOP_BAR_Y, Icon::Trophy);
     stats.Add<framework::ButtonOpenDialog>().dialogType = framework::DialogType::Statistics;
 
-    Logo(canvas);
+    Ui logo = canvas.Child("Logo");
+    logo.At(0, LOGO_Y);
+    BuildEmblem(logo.object());
     canvas.Child("Title").At(0, TITLE_Y).Size(900, 150).Label("wordwheel", 120, color::TEXT);
     Ui tagline = canvas.Child("Tagline");
     tagline.At(0, TITLE_Y - 100).Size(900, 70);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <random>
+
 #include "engine/Input.h"
 #include "engine/Json.h"
 #include "engine/Links.h"
@@ -96,6 +99,21 @@ TEST(Resources, RefusesPathsOutsideTheAssetsFolder) {
     EXPECT_FALSE(resources.ReadText("/etc/hostname"));
     EXPECT_FALSE(resources.ReadText("missing.json"));
     EXPECT_EQ(log.Count(LogLevel::Error), 3);
+}
+
+TEST(Resources, FindsTheAssetsBesideTheProgramThenInTheInstalledDataFolder) {
+    namespace fs = std::filesystem;
+    const fs::path prefix =
+        fs::temp_directory_path() / ("wordwheel-prefix-" + std::to_string(std::random_device{}()));
+    const fs::path bin = prefix / "bin";
+    fs::create_directories(bin);
+    EXPECT_EQ(Resources::FindRoot(bin), fs::path("assets"))
+        << "nothing installed: the working folder";
+    fs::create_directories(prefix / "share" / "wordwheel");
+    EXPECT_EQ(Resources::FindRoot(bin), prefix / "share" / "wordwheel");
+    fs::create_directories(bin / "assets");
+    EXPECT_EQ(Resources::FindRoot(bin), bin / "assets") << "a build folder or unpacked archive";
+    fs::remove_all(prefix);
 }
 
 TEST(Random, StaysInItsRangeAndRepeatsForASeed) {

@@ -19,7 +19,8 @@ nlohmann::json ComponentOf(const nlohmann::json& state, const std::string& type)
     return nullptr;
 }
 
-GameProcess::GameProcess(std::vector<std::string> extraArgs, fs::path dataDir) {
+GameProcess::GameProcess(std::vector<std::string> extraArgs, fs::path dataDir, fs::path binary,
+                         fs::path workingDir) {
     if (dataDir.empty()) {
         std::random_device rd;
         dataDir = fs::temp_directory_path() / ("wordwheel-test-" + std::to_string(rd()));
@@ -29,7 +30,8 @@ GameProcess::GameProcess(std::vector<std::string> extraArgs, fs::path dataDir) {
     fs::create_directories(dataDir_);
     int in[2], out[2];
     if (pipe(in) != 0 || pipe(out) != 0) return;
-    std::vector<std::string> args{WW_BINARY,         "--headless",  "--automation", "--data-dir",
+    if (binary.empty()) binary = WW_BINARY;
+    std::vector<std::string> args{binary.string(),   "--headless",  "--automation", "--data-dir",
                                   dataDir_.string(), "--log-level", "error"};
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     pid_ = fork();
@@ -43,6 +45,7 @@ GameProcess::GameProcess(std::vector<std::string> extraArgs, fs::path dataDir) {
             argv.push_back(a.data());
         argv.push_back(nullptr);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        if (!workingDir.empty() && chdir(workingDir.c_str()) != 0) _exit(126);
         execv(argv[0], argv.data());
         _exit(127);
     }

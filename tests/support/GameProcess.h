@@ -17,8 +17,10 @@ nlohmann::json ComponentOf(const nlohmann::json& state, const std::string& type)
 class GameProcess {
   public:
     // Extra command-line arguments come after --headless --automation --data-dir.
+    // `binary` (default: the build's game) runs in `workingDir` (default: the test's).
     explicit GameProcess(std::vector<std::string> extraArgs = {},
-                         std::filesystem::path dataDir = {});
+                         std::filesystem::path dataDir = {}, std::filesystem::path binary = {},
+                         std::filesystem::path workingDir = {});
     ~GameProcess();
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;

@@ -200,6 +200,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options)
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (!options.appId.empty()) {
+        SDL_SetHint("SDL_VIDEO_X11_WMCLASS", options.appId.c_str());
+        SDL_SetHint("SDL_VIDEO_WAYLAND_WMCLASS", options.appId.c_str());
+    }
 
     if (SDL_InitSubSystem(VIDEO_SUBSYSTEMS) != 0) {
         Log::Error(std::string("Video: SDL cannot start: ") + SDL_GetError());

@@ -32,6 +32,10 @@ struct SdlBackendOptions {
     // The software renderer even where a GPU renderer exists (always so headless).
     bool softwareRenderer = false;
     std::string title = "wordwheel";
+    // The window's class (X11) and application id (Wayland): desktops match it with the
+    // installed desktop entry of that name to show the game's icon on its window. Empty
+    // leaves SDL's default, the program's name. The environment's own setting wins.
+    std::string appId;
     bool audio = true;  // false: a silent run without trying a device
 };
 

@@ -62,15 +62,19 @@ void SdlRenderer::Reset() {
 }
 
 void SdlRenderer::Draw(const DrawList& frame, Vec2 outputSize) {
-    box_ = Letterbox::Fit(outputSize);
+    DrawView(frame, Letterbox::Fit(outputSize), true);
+}
+
+void SdlRenderer::DrawView(const DrawList& frame, const Letterbox& view, bool opaque) {
+    box_ = view;
     canvasPixels_ = box_.CanvasRect();
     stats_.drawCalls = 0;
 
     SDL_RenderSetClipRect(renderer_, nullptr);
     currentClip_ = {0, 0, -1, -1};
-    const Color& bars = frame.clearColor;
+    const Color bars = opaque ? frame.clearColor : Color{0, 0, 0, 0};
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, Byte(bars.r), Byte(bars.g), Byte(bars.b), 255);
+    SDL_SetRenderDrawColor(renderer_, Byte(bars.r), Byte(bars.g), Byte(bars.b), opaque ? 255 : 0);
     SDL_RenderClear(renderer_);
 
     std::size_t lineSlot = 0;

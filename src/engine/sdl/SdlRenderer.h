@@ -31,6 +31,10 @@ class SdlRenderer {
 
     // Draws the frame into the renderer's target (clears it first); does not present.
     void Draw(const DrawList& frame, Vec2 outputSize);
+    // The same with the canvas placed by `view` rather than fitted to the output, so a part
+    // of the canvas can fill an image; `opaque` false clears to transparent instead of the
+    // bars' colour.
+    void DrawView(const DrawList& frame, const Letterbox& view, bool opaque);
     // Drops every cached texture (the renderer lost them, or the caller is closing).
     void Reset();
     const RenderStats& stats() const { return stats_; }
