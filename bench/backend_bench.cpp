@@ -1,12 +1,14 @@
 // The SDL backend against SDL on its own, side by side in one run, headless with the software
 // renderer (what this machine has):
 //   start-up  the game up to its first presented frame of the home scene (sounds synthesised,
-//             SDL's dummy audio driver) / a program that opens a window and presents a frame;
+//             SDL's dummy audio driver) / a program that opens a window and presents a frame,
+//             and / one that also opens the same font (fontconfig, SDL_ttf) and the audio
+//             device (SDL_mixer) and draws one line of text: what the game cannot avoid;
 //   frame     one frame of a busy gameplay screen (7-letter wheel, 12-line board, a tween on
 //             every cell) / the same number of textured quads drawn by SDL alone, at 540x960
 //             and 1080x1920;
 //   memory    resident memory after 600 frames of that screen.
-// The ratios are printed after the table.
+// The ratios are printed after the table and go to the report `make bench` ends with.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -18,6 +20,7 @@
 #include <map>
 #include <string>
 
+#include "BenchReport.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/sdl/Letterbox.h"
@@ -254,9 +257,10 @@ double GameStartup() {
 
 // Each iteration runs both, one after the other, so a busy machine slows both alike.
 void StartupAgainstMinimalSdl(benchmark::State& state) {
-    double game = 0, minimal = 0, first = -1;
+    double game = 0, minimal = 0, fair = 0, first = -1;
     for (auto _ : state) {
         minimal += sdl::OpenWindowAndPresentOnce({540, 960}, true);
+        fair += sdl::OpenWindowFontAudioAndPresentText({540, 960}, true);
         double ms = GameStartup();
         if (ms < 0) {
             state.SkipWithError("the SDL backend did not open");
@@ -270,9 +274,12 @@ void StartupAgainstMinimalSdl(benchmark::State& state) {
     state.counters["game_ms"] = game / n;
     state.counters["sdl_ms"] = minimal / n;
     state.counters["ratio"] = game / minimal;
+    state.counters["font_audio_ms"] = fair / n;
+    state.counters["font_audio_ratio"] = game / fair;
     state.counters["first_game_ms"] = first;
     Figures()["startup.game"] = game / n;
     Figures()["startup.minimal"] = minimal / n;
+    Figures()["startup.fontaudio"] = fair / n;
 }
 BENCHMARK(StartupAgainstMinimalSdl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -367,16 +374,27 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
 
     auto& f = Figures();
-    auto ratio = [&](const char* label, const std::string& game, const std::string& sdl) {
-        if (f.count(game) && f.count(sdl) && f[sdl] > 0)
-            std::printf("%-32s %8.2f ms / %8.2f ms = %5.2fx\n", label, f[game], f[sdl],
-                        f[game] / f[sdl]);
+    namespace report = ww::bench;
+    auto ratio = [&](const char* label, const std::string& game, const std::string& sdl,
+                     double goal) {
+        if (!f.count(game) || !f.count(sdl) || f[sdl] <= 0) return;
+        const double r = f[game] / f[sdl];
+        std::printf("%-36s %8.2f ms / %8.2f ms = %5.2fx\n", label, f[game], f[sdl], r);
+        report::ReportFigure(
+            label, report::Format("%.2f ms", f[game]) + " / " + report::Format("%.2f ms", f[sdl]),
+            goal > 0 ? report::Format("<= %.2fx", goal) : "(reference)", report::Format("%.2fx", r),
+            goal > 0 ? report::AtMost(r, goal) : report::Verdict::None);
     };
     std::printf("\n");
-    ratio("start-up to first frame", "startup.game", "startup.minimal");
-    ratio("busy frame 540x960", "frame.game.540", "frame.sdl.540");
-    ratio("busy frame 1080x1920", "frame.game.1080", "frame.sdl.1080");
-    if (f.count("memory.resident"))
-        std::printf("%-32s %8.1f MB\n", "resident after 600 frames", f["memory.resident"]);
+    ratio("start-up vs bare window", "startup.game", "startup.minimal", 0);
+    ratio("start-up vs window+font+audio", "startup.game", "startup.fontaudio", 1.5);
+    ratio("busy frame 540x960 vs quads", "frame.game.540", "frame.sdl.540", 1.3);
+    ratio("busy frame 1080x1920 vs quads", "frame.game.1080", "frame.sdl.1080", 1.3);
+    if (f.count("memory.resident")) {
+        std::printf("%-36s %8.1f MB\n", "resident after 600 busy frames", f["memory.resident"]);
+        report::ReportFigure("resident after 600 busy frames",
+                             report::Format("%.1f MB", f["memory.resident"]), "<= 80 MB", "",
+                             report::AtMost(f["memory.resident"], 80));
+    }
     return 0;
 }

@@ -2,6 +2,7 @@
 // pays; goal 20 ms or less), and looking a record up once it is in memory.
 #include <benchmark/benchmark.h>
 
+#include "BenchReport.h"
 #include "engine/Services.h"
 #include "game/board/LevelCatalogue.h"
 #include "game/board/UtilsScript.h"
@@ -43,4 +44,11 @@ BENCHMARK(LoadALevel);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::RunBenchmarks(argc, argv, [](const benchmark::BenchmarkReporter::Run& run) {
+        if (run.benchmark_name() != "ReadAndCheckTheCatalogue") return;
+        const double ms = run.GetAdjustedRealTime();  // the run's unit is milliseconds
+        bench::ReportFigure("read and check the level catalogue", bench::Format("%.2f ms", ms),
+                            "<= 20 ms", "", bench::AtMost(ms, 20));
+    });
+}

@@ -1,5 +1,7 @@
 // Saved-state costs: the first encrypted read of a key (its PBKDF2 derivation), cached
-// encrypted reads and writes, and saving 1 or 100 changed keys to a real database file.
+// encrypted reads and writes, saving 1 or 100 changed keys to a real database file, and the
+// engine's end-of-frame commit: a whole frame in which one key changed, and one in which
+// nothing did (which must write nothing).
 // The file lives in $WW_BENCH_DIR when set, else in the system's temporary directory; run
 // it on the disk whose figures you want (synchronous=FULL makes every save wait for it).
 #include <benchmark/benchmark.h>
@@ -9,6 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "BenchReport.h"
+#include "engine/Component.h"
+#include "engine/Engine.h"
+#include "engine/NullBackend.h"
 #include "engine/Services.h"
 #include "game/rewards/CurrencyController.h"
 #include "storage/CSecurePrefs.h"
@@ -104,6 +110,52 @@ void CreditBalanceOnDisk(benchmark::State& state) {
 }
 BENCHMARK(CreditBalanceOnDisk)->Unit(benchmark::kMillisecond);
 
+// Changes one saved key in every Update while `change` is set.
+class KeyChanger : public engine::Component {
+  public:
+    bool change = true;
+    void Update() override {
+        if (change) Services().prefs().SetInt("frame_key", ++value_);
+    }
+
+  private:
+    static engine::Services& Services() { return engine::Services::Get(); }
+    int value_ = 0;
+};
+
+void FrameCommit(benchmark::State& state) {
+    const bool changed = state.range(0) == 1;
+    TempDir dir;
+    engine::Services services;
+    services.SetPrefs(storage::SqlitePreferenceStore::Open(dir.path));
+    {
+        engine::Engine engine(std::make_unique<engine::NullBackend>());
+        KeyChanger* changer = nullptr;
+        engine.RegisterScene(0, "Commit", [&](engine::Scene& scene) {
+            changer = &scene.CreateObject("Changer").AddComponent<KeyChanger>();
+        });
+        engine.LoadScene(0);
+        engine.RunFrames(2);
+        changer->change = changed;
+        engine.RunFrame();
+        for (auto _ : state)
+            engine.RunFrame();
+        state.SetLabel(changed ? "one changed key" : "no change");
+    }
+    services.SetPrefs(std::make_unique<engine::MemoryPreferenceStore>());
+}
+BENCHMARK(FrameCommit)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::RunBenchmarks(argc, argv, [](const benchmark::BenchmarkReporter::Run& run) {
+        const std::string name = run.benchmark_name();
+        if (name.rfind("FrameCommit/", 0) != 0) return;
+        bench::ReportFigure(
+            name == "FrameCommit/1" ? "frame commit: one changed key" : "frame commit: no change",
+            bench::Format("%.2f us", run.GetAdjustedRealTime()) + " (" +
+                bench::Format("%.2f us", run.GetAdjustedCPUTime()) + " CPU)",
+            "(reference)", "", bench::Verdict::None);
+    });
+}

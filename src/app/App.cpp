@@ -5,10 +5,10 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <thread>
 
 #include "app/AutomationDriver.h"
 #include "engine/Engine.h"
+#include "engine/FrameLoop.h"
 #include "engine/Log.h"
 #include "engine/Services.h"
 #include "framework/CUtils.h"
@@ -89,29 +89,13 @@ extern "C" void RequestStop(int) {
 int App::RunInteractive() {
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
-    using clock = std::chrono::steady_clock;
-    auto last = clock::now();
-    bool paused = false;
-    while (!services_->quitRequested() && !stopRequested) {
-        AppEvents events;
-        engine_->backend().PollEvents(engine_->input(), events);
-        if (events.pause && !paused) {
-            paused = true;
-            engine_->SendApplicationPause(true);
-        }
-        if (events.resume && paused) {
-            paused = false;
-            engine_->SendApplicationPause(false);
-        }
-        if (events.quit) break;
-        auto now = clock::now();
-        float dt = std::chrono::duration<float>(now - last).count();
-        last = now;
-        // A long stall (a dragged window, a debugger) must not jump the game ahead.
-        engine_->RunFrame(options_.headless ? FIXED_STEP : std::min(dt, 0.1f));
-        if (!engine_->backend().draws() || options_.headless)
-            std::this_thread::sleep_until(now + std::chrono::microseconds(16667));
-    }
+    // A window sleeps while nothing on it changes; headless runs (and a run with nothing to
+    // draw on) keep fixed 1/60 s frames.
+    FrameLoop::Options loopOptions;
+    loopOptions.fixedStep = options_.headless || !engine_->backend().draws();
+    FrameLoop loop(*engine_, loopOptions);
+    while (!services_->quitRequested() && !stopRequested)
+        if (loop.Iterate().quit) break;
     Quit();
     return 0;
 }

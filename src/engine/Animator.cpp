@@ -105,6 +105,31 @@ void Animator::Advance(float deltaTime) {
     Apply();
 }
 
+bool Animator::Animating() const {
+    if (states_.empty()) return false;
+    const State& here = states_[current_];
+    const AnimationClip& clip = here.clip;
+    if (!clip.tracks.empty() && (clip.loop ? clip.length > 0 : stateTime_ < clip.length))
+        return true;
+    for (auto& tr : transitions_) {
+        if (tr.from != "*" && tr.from != here.name) continue;
+        switch (tr.kind) {
+            case Transition::Kind::Trigger: {
+                auto it = triggers_.find(tr.parameter);
+                if (it != triggers_.end() && it->second) return true;
+                break;
+            }
+            case Transition::Kind::Bool:
+                if (GetBool(tr.parameter) == tr.value && tr.to != here.name) return true;
+                break;
+            case Transition::Kind::Exit:
+                if (!clip.loop) return true;
+                break;
+        }
+    }
+    return false;
+}
+
 void Animator::Apply() {
     const AnimationClip& clip = states_[current_].clip;
     float t = stateTime_;

@@ -69,6 +69,9 @@ class Animator : public Component {
 
     // Step 8: transitions, then the clip at its new time.
     void Advance(float deltaTime);
+    // The next Advance may change something: a clip still playing or looping, or a
+    // transition waiting to fire (a trigger, a parameter, the end of the clip).
+    bool Animating() const;
 
   private:
     struct State {

@@ -31,6 +31,8 @@ struct AppEvents {
     bool quit = false;    // the window was closed
     bool pause = false;   // focus lost or minimised
     bool resume = false;  // focus regained
+    bool redraw = false;  // the window lost its pixels (uncovered, resized, device reset)
+    bool any = false;     // some event arrived, so the next frame may differ
 };
 
 class Backend {
@@ -41,12 +43,28 @@ class Backend {
     virtual Vec2 outputSize() const = 0;  // the pixels a frame is drawn at
 
     virtual void PollEvents(Input& input, AppEvents& events) = 0;
+    // Like PollEvents, but first blocks until an event arrives or `timeoutSeconds` pass: the
+    // frame loop sleeps here while the screen is still. A backend without events returns at
+    // once.
+    virtual void WaitEvents(Input& input, AppEvents& events, double timeoutSeconds) {
+        (void)timeoutSeconds;
+        PollEvents(input, events);
+    }
+    // Seconds between two refreshes of the display; the frame loop runs no faster.
+    virtual double frameInterval() const { return 1.0 / 60.0; }
     virtual TextMeasurer& text() = 0;
     virtual AudioDevice& audio() = 0;
 
     // True when Render produces pixels (so screenshots work).
     virtual bool draws() const = 0;
+    // Draws and presents a frame; the engine calls it only for a frame that differs from the
+    // last one (or when asked to redraw).
     virtual void Render(const DrawList& frame) = 0;
+    // False while the last frame used stand-ins that drawing the same frame again replaces
+    // (textures made once a size holds still), so the engine keeps drawing until it is true.
+    virtual bool settled() const { return true; }
+    // The end of every frame, drawn or not.
+    virtual void EndFrame() {}
     // Saves the last rendered frame as PNG. False with a reason when it cannot.
     virtual bool SaveScreenshot(const std::string& path, int& width, int& height,
                                 std::string& error) = 0;

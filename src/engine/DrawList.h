@@ -102,11 +102,16 @@ struct DrawCommand {
 
     // Axis-aligned clip rectangle in canvas px (scroll views), if any.
     std::optional<Rect> clip;
+
+    friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
 };
 
+// Two equal lists draw the same pixels, so a frame equal to the last one is not drawn.
 struct DrawList {
     Color clearColor{0, 0, 0, 1};  // the letter-box bars
     std::vector<DrawCommand> commands;
+
+    friend bool operator==(const DrawList&, const DrawList&) = default;
 };
 
 }  // namespace ww::engine

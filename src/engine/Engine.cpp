@@ -6,32 +6,14 @@
 #include <cstdlib>
 
 #include "engine/Animator.h"
+#include "engine/DrawWalk.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/LineRenderer.h"
-#include "engine/ui/RectMask.h"
-#include "engine/ui/Text.h"
 
 namespace ww::engine {
 
 Engine* Engine::instance = nullptr;
-
-struct Engine::RoutineEntry {
-    Ref<Component> owner;
-    Routine routine;
-    double resumeAt = 0;
-    std::int64_t startedFrame = 0;
-    bool endOfFrameReady = false;
-};
-
-struct Engine::DelayedCall {
-    Ref<Component> owner;
-    std::function<void()> fn;
-    double dueTime;
-    std::int64_t scheduledFrame;
-};
 
 struct Engine::PendingDestroy {
     Ref<GameObject> object;
@@ -77,8 +59,7 @@ Engine::~Engine() {
                     root->MarkSubtreeDestroying();
                     CallOnDestroy(*root);
                 }
-    routines_.clear();
-    delayedCalls_.clear();
+    scheduler_.Clear();
     active_.reset();
     persistent_.reset();
     instance = previous_;
@@ -227,14 +208,41 @@ void Engine::RunFrame(float deltaTime) {
     StartComponents();                                          // 3
     HandleTouches();                                            // 4
     UpdateComponents();                                         // 5
-    ResumeRoutines(false);                                      // 6
-    RunDelayedCalls();                                          // 7
+    scheduler_.ResumeRoutines(false);                           // 6
+    scheduler_.RunDelayedCalls();                               // 7
     tweens_.Advance(time_.deltaTime, time_.unscaledDeltaTime);  // 8
     AdvanceAnimators();                                         // 9
-    ResumeRoutines(true);
+    scheduler_.ResumeRoutines(true);
     DestroyMarked();                // 10
     CommitSavedState();             // 11
     if (backend_->draws()) Draw();  // 12
+    backend_->EndFrame();
+}
+
+Engine::Wake Engine::NextWake() const {
+    Due due = scheduler_.NextDue();
+    due.nextFrame = due.nextFrame || pendingScene_ || input_.pending() || input_.pointer().held ||
+                    drawer_.changing() || commitRetryIn_ > 0 || tweens_.AnyRunning() ||
+                    std::any_of(animators_.begin(), animators_.end(), [](const Ref<Animator>& a) {
+                        const Animator* animator = a.get();
+                        return animator && animator->isActiveAndEnabled() && animator->Animating();
+                    });
+    for (const PendingDestroy& p : pendingDestroy_)
+        if (p.object.get()) due.time = std::min(due.time, std::max(p.dueTime, 0.0));
+    Wake wake;
+    wake.now = due.nextFrame;
+    if (time_.timeScale > 0)
+        wake.seconds = std::min(wake.seconds, (due.time - time_.time) / time_.timeScale);
+    wake.seconds = std::min(wake.seconds, due.unscaledTime - time_.unscaledTime);
+    if (wake.seconds <= 0) wake.now = true;
+    return wake;
+}
+
+void Engine::PassIdleTime(double seconds) {
+    if (seconds <= 0) return;
+    time_.unscaledTime += seconds;
+    time_.time += seconds * time_.timeScale;
+    if (services_.clock.IsManual()) services_.clock.Advance(seconds);
 }
 
 void Engine::CommitSavedState() {
@@ -316,113 +324,18 @@ void Engine::SendApplicationQuit() {
     CommitSavedState();
 }
 
-// --- routines and delayed calls -------------------------------------------------------
+// --- routines and delayed calls --------------------------------------------------------
 
 void Engine::StartRoutine(Component& owner, Routine routine) {
-    if (!routine.valid() || owner.IsDestroying()) return;
-    auto entry = std::make_unique<RoutineEntry>();
-    entry->owner = Ref<Component>(owner);
-    entry->routine = std::move(routine);
-    entry->startedFrame = time_.frameCount;
-    if (ResumeOne(*entry)) routines_.push_back(std::move(entry));
+    scheduler_.StartRoutine(owner, std::move(routine));
 }
 
 void Engine::StopRoutines(const Component& owner) {
-    for (auto& r : routines_)
-        if (r && r->owner == &owner) r->owner.reset();
-}
-
-// Runs the routine to its next wait; false when it has finished (or failed).
-bool Engine::ResumeOne(RoutineEntry& entry) {
-    Component* owner = entry.owner.get();
-    if (!owner) return false;
-    entry.routine.promise().wait = Routine::WaitKind::None;
-    entry.routine.Resume();
-    auto& promise = entry.routine.promise();
-    if (promise.exception) {
-        try {
-            std::rethrow_exception(promise.exception);
-        } catch (const std::exception& e) {
-            ReportException(*owner, "routine", e.what());
-        } catch (...) {
-            ReportException(*owner, "routine", "unknown exception");
-        }
-        return false;
-    }
-    if (entry.routine.done()) return false;
-    entry.startedFrame = time_.frameCount;
-    if (promise.wait == Routine::WaitKind::Seconds)
-        entry.resumeAt = time_.time + promise.seconds;
-    else if (promise.wait == Routine::WaitKind::RealSeconds)
-        entry.resumeAt = time_.unscaledTime + promise.seconds;
-    entry.endOfFrameReady = false;
-    return true;
-}
-
-void Engine::ResumeRoutines(bool endOfFrame) {
-    // Routines started while resuming wait for their own turn in a later pass.
-    const size_t count = routines_.size();
-    for (size_t i = 0; i < count; ++i) {
-        RoutineEntry* entry = routines_[i].get();
-        if (!entry) continue;
-        Component* owner = entry->owner.get();
-        if (!owner || !owner->gameObject().activeInHierarchy()) {
-            routines_[i].reset();
-            continue;
-        }
-        auto& promise = entry->routine.promise();
-        bool ready = false;
-        switch (promise.wait) {
-            case Routine::WaitKind::EndOfFrame:
-                ready = endOfFrame;
-                break;
-            case Routine::WaitKind::NextFrame:
-                ready = !endOfFrame && time_.frameCount > entry->startedFrame;
-                break;
-            case Routine::WaitKind::Seconds:
-                ready = !endOfFrame && time_.frameCount > entry->startedFrame &&
-                        time_.time + 1e-9 >= entry->resumeAt;
-                break;
-            case Routine::WaitKind::RealSeconds:
-                ready = !endOfFrame && time_.frameCount > entry->startedFrame &&
-                        time_.unscaledTime + 1e-9 >= entry->resumeAt;
-                break;
-            case Routine::WaitKind::Until:
-                ready = !endOfFrame && promise.until && promise.until();
-                break;
-            case Routine::WaitKind::None:
-                ready = !endOfFrame;
-                break;
-        }
-        if (!ready) continue;
-        bool alive = false;
-        Guard(*owner, "routine", [&] { alive = ResumeOne(*entry); });
-        if (!alive) routines_[i].reset();
-    }
-    std::erase_if(routines_, [](const auto& r) { return !r; });
+    scheduler_.StopRoutines(owner);
 }
 
 void Engine::Invoke(Component& owner, std::function<void()> fn, float delay) {
-    if (owner.IsDestroying()) return;
-    delayedCalls_.push_back({Ref<Component>(owner), std::move(fn),
-                             time_.time + std::max(delay, 0.f), time_.frameCount});
-}
-
-void Engine::RunDelayedCalls() {
-    std::vector<DelayedCall> due;
-    std::erase_if(delayedCalls_, [&](DelayedCall& call) {
-        Component* owner = call.owner.get();
-        if (!owner || !owner->gameObject().activeInHierarchy()) return true;  // dropped
-        if (call.scheduledFrame >= time_.frameCount || time_.time + 1e-9 < call.dueTime)
-            return false;
-        due.push_back(std::move(call));
-        return true;
-    });
-    for (auto& call : due) {
-        Component* owner = call.owner.get();
-        if (!owner || !owner->gameObject().activeInHierarchy()) continue;
-        Guard(*owner, "delayed call", [&] { call.fn(); });
-    }
+    scheduler_.Invoke(owner, std::move(fn), delay);
 }
 
 // --- animators ---------------------------------------------------------------------------
@@ -478,161 +391,11 @@ void Engine::DestroyMarked() {
     }
 }
 
-// --- sorting layers and drawing -----------------------------------------------------------
-
-void Engine::SetSortingLayers(std::vector<std::string> names) {
-    sortingLayers_ = std::move(names);
-    if (std::find(sortingLayers_.begin(), sortingLayers_.end(), "Default") == sortingLayers_.end())
-        sortingLayers_.insert(sortingLayers_.begin(), "Default");
-}
-
-int Engine::SortingLayerOrder(std::string_view name) const {
-    for (size_t i = 0; i < sortingLayers_.size(); ++i)
-        if (sortingLayers_[i] == name) return int(i);
-    return SortingLayerOrder("Default");
-}
-
-namespace {
-
-struct VisitState {
-    float alpha = 1;
-    bool blocksRaycasts = true;
-    bool interactable = true;
-    int layer = 0;
-    std::optional<Rect> clip;  // canvas px
-};
-
-Rect CanvasBounds(const GameObject& o) {
-    Affine m = o.LocalToWorld();
-    Rect r = o.rect();
-    Vec2 corners[4] = {Camera::WorldToCanvas(m.Apply({r.x, r.y, 0})),
-                       Camera::WorldToCanvas(m.Apply({r.x + r.w, r.y, 0})),
-                       Camera::WorldToCanvas(m.Apply({r.x, r.y + r.h, 0})),
-                       Camera::WorldToCanvas(m.Apply({r.x + r.w, r.y + r.h, 0}))};
-    float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
-    for (auto& c : corners) {
-        minX = std::min(minX, c.x);
-        maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y);
-        maxY = std::max(maxY, c.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
-}
-
-std::optional<Rect> Intersect(const std::optional<Rect>& a, Rect b) {
-    if (!a) return b;
-    float x0 = std::max(a->x, b.x), y0 = std::max(a->y, b.y);
-    float x1 = std::min(a->x + a->w, b.x + b.w), y1 = std::min(a->y + a->h, b.y + b.h);
-    return Rect{x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
-}
-
-// Walks the drawable tree in drawing order within a layer, handing each active object to
-// `visit` with the state inherited from above it.
-template <class F>
-void WalkDrawable(const Engine& engine, const GameObject& o, VisitState state, F&& visit) {
-    if (!o.activeSelf() || o.IsDestroying()) return;
-    if (o.sortingLayer) state.layer = engine.SortingLayerOrder(*o.sortingLayer);
-    if (auto* group = o.GetComponent<CanvasGroup>()) {
-        state.alpha *= group->alpha;
-        state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
-        state.interactable = state.interactable && group->interactable;
-    }
-    visit(o, state);
-    if (o.GetComponent<RectMask>()) state.clip = Intersect(state.clip, CanvasBounds(o));
-    for (auto& child : o.children())
-        WalkDrawable(engine, *child, state, visit);
-}
-
-void FillPlacement(DrawCommand& cmd, const GameObject& o, float pressScale) {
-    Affine m = o.LocalToWorld();
-    cmd.pivotPosition = Camera::WorldToCanvas(m.Apply({0, 0, 0}));
-    Vec3 s = o.lossyScale();
-    cmd.scale = {s.x * CANVAS_PX_PER_UNIT * pressScale, s.y * CANVAS_PX_PER_UNIT * pressScale};
-    cmd.rotation = o.rotation();
-    cmd.size = o.size;
-    cmd.pivot = o.pivot;
-}
-
-float PressScaleOf(const GameObject& o) {
-    for (const GameObject* p = &o; p; p = p->parent())
-        if (auto* b = p->GetComponent<Button>())
-            if (b->pressed()) return b->pressedScale;
-    return 1.f;
-}
-
-}  // namespace
-
-DrawList Engine::BuildDrawList() const {
-    struct Item {
-        int layer;
-        size_t order;
-        DrawCommand cmd;
-    };
-    std::vector<Item> items;
-    size_t order = 0;
-    for (const Scene* scene : {active_.get(), persistent_.get()}) {
-        if (!scene) continue;
-        for (auto& root : scene->roots()) {
-            WalkDrawable(
-                *this, *root, VisitState{}, [&](const GameObject& o, const VisitState& st) {
-                    for (auto& comp : o.components()) {
-                        if (!comp->enabled) continue;
-                        DrawCommand cmd;
-                        cmd.clip = st.clip;
-                        if (auto* line = dynamic_cast<const LineRenderer*>(comp.get())) {
-                            if (line->positionCount() < 2) continue;
-                            cmd.kind = DrawCommand::Kind::Line;
-                            for (auto& p : line->positions())
-                                cmd.points.push_back(Camera::WorldToCanvas(p));
-                            cmd.width = line->width * CANVAS_PX_PER_UNIT;
-                            cmd.color = line->color.WithAlpha(line->color.a * st.alpha);
-                            items.push_back({SortingLayerOrder(line->sortingLayerName), order++,
-                                             std::move(cmd)});
-                            continue;
-                        }
-                        auto* graphic = dynamic_cast<const Graphic*>(comp.get());
-                        if (!graphic) continue;
-                        float alpha = graphic->color.a * st.alpha;
-                        if (alpha <= 0.001f) continue;
-                        FillPlacement(cmd, o, PressScaleOf(o));
-                        cmd.color = graphic->color.WithAlpha(alpha);
-                        if (auto* image = dynamic_cast<const Image*>(graphic)) {
-                            cmd.kind = DrawCommand::Kind::Shape;
-                            cmd.shape = image->shape;
-                        } else if (auto* text = dynamic_cast<const Text*>(graphic)) {
-                            if (text->text.empty()) continue;
-                            cmd.kind = DrawCommand::Kind::Text;
-                            cmd.text = text->text;
-                            cmd.fontSize = text->fontSize;
-                            cmd.weight = text->weight;
-                            cmd.hAlign = text->hAlign;
-                            cmd.vAlign = text->vAlign;
-                            cmd.wrap = text->wrap;
-                            if (cmd.size.x <= 0 || cmd.size.y <= 0)
-                                cmd.size = {text->preferredWidth(), text->preferredHeight()};
-                        } else {
-                            continue;
-                        }
-                        items.push_back({st.layer, order++, std::move(cmd)});
-                    }
-                });
-        }
-    }
-    std::stable_sort(items.begin(), items.end(),
-                     [](const Item& a, const Item& b) { return a.layer < b.layer; });
-    DrawList list;
-    list.clearColor = clearColor;
-    list.commands.reserve(items.size());
-    for (auto& item : items)
-        list.commands.push_back(std::move(item.cmd));
-    return list;
-}
-
-void Engine::Draw() {
-    backend_->Render(BuildDrawList());
-}
-
 // --- touches ---------------------------------------------------------------------------------
+
+using detail::CanvasBounds;
+using detail::VisitState;
+using detail::WalkDrawable;
 
 GameObject* Engine::RaycastTopmost(Vec2 screen) const {
     Vec3 world = camera_.ScreenToWorldPoint({screen.x, screen.y, 0});

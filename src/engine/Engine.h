@@ -11,7 +11,7 @@
 //   4. touches on buttons: press and release hit-tested against the topmost target, click
 //      listeners run;
 //   5. Update of every active component, in tree order (persistent objects first);
-//   6. routines whose wait is over are resumed;
+//   6. routines whose wait is over are resumed (Scheduler);
 //   7. delayed calls that are due run (one scheduled during a frame runs in a later frame
 //      at the earliest, even with delay 0);
 //   8. tweens advance, with their per-step and completion callbacks;
@@ -22,10 +22,16 @@
 //      store in one transaction (saves asked for during the frame are folded into it; a
 //      frame without changes writes nothing; after a failed commit the next try waits
 //      COMMIT_RETRY_FRAMES frames, nothing is dropped);
-//  12. the frame is drawn (when the backend draws).
+//  12. the frame is drawn when the backend draws and the frame differs from the one on
+//      screen (FrameDrawer); then the backend's end of frame.
 // Pause, resume and quit are delivered between frames (SendApplicationPause/Quit), each
 // followed by its own commit.
 // "Next frame", "a later frame" and "before the first frame" mean these steps.
+//
+// Between frames, NextWake says when the next one is needed: at once while anything moves
+// (a tween, an animator, input, a routine waiting for a frame, a drawing that changed), else
+// when the next routine, delayed call or delayed destruction is due. A frame loop that sleeps
+// until then hands the time it slept to PassIdleTime, so timers keep the wall clock's pace.
 #pragma once
 
 #include <functional>
@@ -40,8 +46,10 @@
 #include "engine/Backend.h"
 #include "engine/Camera.h"
 #include "engine/Event.h"
+#include "engine/FrameDrawer.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
+#include "engine/Scheduler.h"
 #include "engine/Services.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
@@ -97,6 +105,19 @@ class Engine {
     void SendApplicationPause(bool paused);
     void SendApplicationQuit();
 
+    // Idle frames.
+    struct Wake {
+        bool now = false;             // the next frame is needed at once
+        double seconds = Due::NEVER;  // else: wall seconds until one is due
+    };
+    Wake NextWake() const;
+    // Seconds that passed with no frame: game and unscaled time (and a manual wall clock)
+    // move on; nothing runs.
+    void PassIdleTime(double seconds);
+    // The next frame is drawn even if it equals the one on screen (the window lost it).
+    void RequestRedraw() { drawer_.Invalidate(); }
+    long framesDrawn() const { return drawer_.framesDrawn(); }
+
     Input& input() { return input_; }
     Camera& camera() { return camera_; }
     Backend& backend() { return *backend_; }
@@ -146,8 +167,6 @@ class Engine {
     void OnDestroyRequested(GameObject& object);
 
   private:
-    struct RoutineEntry;
-    struct DelayedCall;
     struct PendingDestroy;
 
     void ApplySceneChange();
@@ -157,15 +176,12 @@ class Engine {
     void StartComponents();
     void HandleTouches();
     void UpdateComponents();
-    void ResumeRoutines(bool endOfFrame);
-    void RunDelayedCalls();
     void AdvanceAnimators();
     void DestroyMarked();
     void CommitSavedState();
     void DestroyNow(GameObject& object);
     void CallOnDestroy(GameObject& object);
     void Draw();
-    bool ResumeOne(RoutineEntry& entry);
     template <class F>
     void ForEachComponent(F&& f);
 
@@ -182,8 +198,8 @@ class Engine {
     std::unique_ptr<Scene> active_;
     int constructionDepth_ = 0;
     std::vector<Ref<Component>> pendingAwake_;
-    std::vector<std::unique_ptr<RoutineEntry>> routines_;
-    std::vector<DelayedCall> delayedCalls_;
+    Scheduler scheduler_{*this};
+    FrameDrawer drawer_;
     std::vector<PendingDestroy> pendingDestroy_;
     std::vector<Ref<Animator>> animators_;
     std::vector<std::string> sortingLayers_{"Default"};

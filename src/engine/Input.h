@@ -37,6 +37,8 @@ class Input {
 
     // Called once at the start of every frame.
     void BeginFrame();
+    // Events are queued that a later frame takes (a release split from its press).
+    bool pending() const { return !queue_.empty(); }
 
     const PointerState& pointer() const { return pointer_; }
     bool backKeyDown() const { return backKeyDown_; }

@@ -183,6 +183,13 @@ void ApplyMove(GameObject& o, Space space, Vec3 p) {
 }
 }  // namespace
 
+bool Tweens::AnyRunning() const {
+    return std::any_of(tweens_.begin(), tweens_.end(), [](const auto& t) {
+        const GameObject* o = t->target.get();
+        return o && o->activeInHierarchy();
+    });
+}
+
 void Tweens::Advance(float deltaTime, float unscaledDeltaTime) {
     const size_t count = tweens_.size();  // tweens added by callbacks start next frame
     for (size_t i = 0; i < count; ++i) {

@@ -61,6 +61,8 @@ class Tweens {
     void StopAll(const GameObject& target);
     int CountFor(const GameObject& target) const;
     size_t size() const;
+    // Some tween moves this frame: its target is alive and active (a paused one waits).
+    bool AnyRunning() const;
 
     // Step 7 of a frame.
     void Advance(float deltaTime, float unscaledDeltaTime);

@@ -3,10 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <chrono>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
-#include <thread>
 
 #include "engine/Log.h"
 #include "engine/NullBackend.h"
@@ -65,8 +65,7 @@ struct SdlBackend::Impl {
     std::string driver;
     std::string rendererName;
     bool software = false;
-    std::chrono::steady_clock::duration frameInterval = std::chrono::microseconds(16667);
-    std::chrono::steady_clock::time_point lastPresent;
+    double frameInterval = 1.0 / 60.0;
     Vec2 windowSize;
     Vec2 outputSize;
     long framesRendered = 0;
@@ -94,6 +93,7 @@ struct SdlBackend::Impl {
 };
 
 void SdlBackend::Impl::Translate(const SDL_Event& e, Input& input, AppEvents& events) {
+    events.any = true;
     switch (e.type) {
         case SDL_QUIT:
         case SDL_APP_TERMINATING:
@@ -120,6 +120,10 @@ void SdlBackend::Impl::Translate(const SDL_Event& e, Input& input, AppEvents& ev
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     RefreshSizes();
+                    events.redraw = true;
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    events.redraw = true;
                     break;
                 default:
                     break;
@@ -129,6 +133,7 @@ void SdlBackend::Impl::Translate(const SDL_Event& e, Input& input, AppEvents& ev
         case SDL_RENDER_DEVICE_RESET:
             Log::Info("Renderer: textures were lost; they are made again");
             draw->Reset();
+            events.redraw = true;
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || finger)
@@ -251,7 +256,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options)
     SDL_DisplayMode mode;
     int display = SDL_GetWindowDisplayIndex(impl->window.get());
     if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
-        impl->frameInterval = std::chrono::microseconds(1'000'000 / mode.refresh_rate);
+        impl->frameInterval = 1.0 / mode.refresh_rate;
     impl->RefreshSizes();
     impl->draw = std::make_unique<SdlRenderer>(impl->renderer.get(), impl->fonts);
     SDL_StopTextInput();
@@ -295,21 +300,39 @@ bool SdlBackend::headless() const {
 }
 
 void SdlBackend::PollEvents(Input& input, AppEvents& events) {
+    WaitEvents(input, events, 0);
+}
+
+void SdlBackend::WaitEvents(Input& input, AppEvents& events, double timeoutSeconds) {
+    // Sounds asked for by the last frame start before the wait, not after it.
+    impl_->audio->StartPending();
     // Pause and resume report where the application ended up: a focus blip shorter than a
     // frame changes nothing.
-    impl_->audio->StartPending();
     const bool wasPaused = impl_->paused;
     SDL_Event e;
+    const int ms = int(std::ceil(std::max(timeoutSeconds, 0.0) * 1000));
+    if (ms > 0 && SDL_WaitEventTimeout(&e, ms)) impl_->Translate(e, input, events);
     while (SDL_PollEvent(&e))
         impl_->Translate(e, input, events);
     if (impl_->paused != wasPaused) (impl_->paused ? events.pause : events.resume) = true;
 }
 
-void SdlBackend::Render(const DrawList& frame) {
-    // Runs also where nothing polls events (automation); the frame that asked for a clip
-    // made later is never the one that waits for it.
+double SdlBackend::frameInterval() const {
+    return impl_->frameInterval;
+}
+
+bool SdlBackend::settled() const {
+    return impl_->lazy || !impl_->draw->usedStandIns();
+}
+
+void SdlBackend::EndFrame() {
+    // Also where nothing polls events (automation): the frame that asked for a clip made
+    // later is never the one that waits for it.
     impl_->audio->StartPending();
     impl_->audio->NextFrame();
+}
+
+void SdlBackend::Render(const DrawList& frame) {
     ++impl_->framesRendered;
     if (impl_->lazy) {
         impl_->lastFrame = frame;
@@ -318,14 +341,6 @@ void SdlBackend::Render(const DrawList& frame) {
     }
     impl_->draw->Draw(frame, impl_->outputSize);
     SDL_RenderPresent(impl_->renderer.get());
-    // A window never runs faster than its display refreshes: without working vsync (virtual
-    // displays, some drivers, a hidden window) presenting returns at once and the game would
-    // spin the CPU. With vsync this waits for nothing.
-    if (!impl_->options.headless) {
-        auto next = impl_->lastPresent + impl_->frameInterval;
-        if (std::chrono::steady_clock::now() < next) std::this_thread::sleep_until(next);
-    }
-    impl_->lastPresent = std::chrono::steady_clock::now();
     // The software renderer draws into the window surface, which keeps the frame after
     // presenting; other renderers may discard it, so screenshots draw the frame again.
     impl_->drawn = impl_->software;

@@ -61,10 +61,14 @@ class SdlBackend : public Backend {
     Vec2 windowSize() const override;
     Vec2 outputSize() const override;
     void PollEvents(Input& input, AppEvents& events) override;
+    void WaitEvents(Input& input, AppEvents& events, double timeoutSeconds) override;
+    double frameInterval() const override;
     TextMeasurer& text() override;
     AudioDevice& audio() override;
     bool draws() const override { return true; }
     void Render(const DrawList& frame) override;
+    bool settled() const override;
+    void EndFrame() override;
     bool SaveScreenshot(const std::string& path, int& width, int& height,
                         std::string& error) override;
     bool OpenUrl(const std::string& url) override;

@@ -1,9 +1,15 @@
 #include "engine/sdl/SdlBaseline.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <map>
+#include <string>
 #include <utility>
 
 #include "engine/Log.h"
@@ -52,6 +58,105 @@ double OpenWindowAndPresentOnce(Vec2 windowSize, bool headless) {
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return ms;
+}
+
+double OpenWindowFontAudioAndPresentText(Vec2 windowSize, bool headless) {
+    auto start = std::chrono::steady_clock::now();
+    if (!StartVideo(headless)) return 0;
+    double ms = 0;
+    const bool audio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                       Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    const bool ttf = TTF_Init() == 0;
+    std::string file;
+    if (FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("Open Sans:semibold"))) {
+        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result;
+        if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
+            FcChar8* path = nullptr;
+            if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path)
+                file = reinterpret_cast<const char*>(path);
+            FcPatternDestroy(match);
+        }
+        FcPatternDestroy(pattern);
+    }
+    {
+        TTF_Font* font = ttf && !file.empty() ? TTF_OpenFont(file.c_str(), 48) : nullptr;
+        WindowPtr window(SDL_CreateWindow("baseline", SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, int(windowSize.x),
+                                          int(windowSize.y), SDL_WINDOW_ALLOW_HIGHDPI));
+        RendererPtr renderer = window ? MakeRenderer(window.get(), headless) : nullptr;
+        if (renderer && font) {
+            SDL_SetRenderDrawColor(renderer.get(), 20, 38, 64, 255);
+            SDL_RenderClear(renderer.get());
+            SurfacePtr text(TTF_RenderUTF8_Blended(font, "Level 1", SDL_Color{255, 255, 255, 255}));
+            TexturePtr texture(text ? SDL_CreateTextureFromSurface(renderer.get(), text.get())
+                                    : nullptr);
+            if (texture) {
+                SDL_Rect where{20, 20, text->w, text->h};
+                SDL_RenderCopy(renderer.get(), texture.get(), nullptr, &where);
+            }
+            SDL_RenderPresent(renderer.get());
+            ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                     .count();
+        }
+        if (font) TTF_CloseFont(font);
+    }
+    if (ttf) TTF_Quit();
+    if (audio) Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return ms;
+}
+
+struct StillWindow::Impl {
+    bool video = false;
+    WindowPtr window;
+    RendererPtr renderer;
+    ~Impl() {
+        renderer.reset();
+        window.reset();
+        if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+};
+
+StillWindow::StillWindow(Vec2 windowSize) : impl_(std::make_unique<Impl>()) {
+    impl_->video = StartVideo(false);
+    if (!impl_->video) return;
+    impl_->window.reset(SDL_CreateWindow("baseline", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                         int(windowSize.x), int(windowSize.y),
+                                         SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE));
+    if (!impl_->window) return;
+    impl_->renderer = MakeRenderer(impl_->window.get(), false);
+    if (!impl_->renderer) return;
+    SDL_SetRenderDrawColor(impl_->renderer.get(), 20, 38, 64, 255);
+    SDL_RenderClear(impl_->renderer.get());
+    SDL_RenderPresent(impl_->renderer.get());
+}
+
+StillWindow::~StillWindow() = default;
+
+bool StillWindow::ok() const {
+    return impl_->renderer != nullptr;
+}
+
+const char* StillWindow::videoDriver() const {
+    const char* name = SDL_GetCurrentVideoDriver();
+    return name ? name : "";
+}
+
+void StillWindow::Wait(double seconds, double longestWaitSeconds) {
+    using clock = std::chrono::steady_clock;
+    const auto end = clock::now() + std::chrono::duration_cast<clock::duration>(
+                                        std::chrono::duration<double>(seconds));
+    for (auto now = clock::now(); now < end; now = clock::now()) {
+        double left = std::chrono::duration<double>(end - now).count();
+        int ms = int(std::ceil(std::min(left, longestWaitSeconds) * 1000));
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, std::max(ms, 1)))
+            while (SDL_PollEvent(&e)) {
+            }
+    }
 }
 
 struct QuadScene::Impl {

@@ -69,6 +69,7 @@ void SdlRenderer::DrawView(const DrawList& frame, const Letterbox& view, bool op
     box_ = view;
     canvasPixels_ = box_.CanvasRect();
     stats_.drawCalls = 0;
+    usedStandIns_ = false;
 
     SDL_RenderSetClipRect(renderer_, nullptr);
     currentClip_ = {0, 0, -1, -1};
@@ -149,6 +150,7 @@ SdlRenderer::Entry& SdlRenderer::Resolve(Cache<Key>& cache, const Key& exact, co
         if (steady) cache.pending.erase(seen);
     }
     if (!steady) {
+        usedStandIns_ = true;
         if (auto it = cache.entries.find(quantised); it != cache.entries.end()) return it->second;
     }
     Entry entry = make(steady);

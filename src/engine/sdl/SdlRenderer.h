@@ -38,6 +38,9 @@ class SdlRenderer {
     // Drops every cached texture (the renderer lost them, or the caller is closing).
     void Reset();
     const RenderStats& stats() const { return stats_; }
+    // The last frame drew some look from a stand-in at a quantised scale; drawing it
+    // unchanged a few more times gives it its exact texture.
+    bool usedStandIns() const { return usedStandIns_; }
 
     static constexpr long EVICT_AFTER_FRAMES = CACHE_EVICT_FRAMES;
     // Cached textures beyond this are dropped oldest first (never ones used this frame).
@@ -108,6 +111,7 @@ class SdlRenderer {
     Rect canvasPixels_;
     SDL_Rect currentClip_{0, 0, -1, -1};
     long frame_ = 0;
+    bool usedStandIns_ = false;
     Cache<ShapeKey> shapes_;
     Cache<TextKey> texts_;
     std::vector<LineSlot> lines_;

@@ -106,9 +106,9 @@ TEST(SdlAudio, AClipLoadedForLaterIsMadeBetweenFramesWhenFirstPlayed) {
     // Asked for during a frame: not made in that frame, made before the next one.
     audio.Play(0, "music", true);
     EXPECT_TRUE(audio.IsPlaying(0));
-    backend->Render(DrawList{});
+    backend->EndFrame();
     EXPECT_EQ(made, 0);
-    backend->Render(DrawList{});
+    backend->EndFrame();
     EXPECT_EQ(made, 1);
     EXPECT_TRUE(audio.IsPlaying(0));
     EXPECT_NEAR(audio.ClipLength("music"), 0.5f, 1e-3f) << "now the real clip";
@@ -118,8 +118,8 @@ TEST(SdlAudio, AClipLoadedForLaterIsMadeBetweenFramesWhenFirstPlayed) {
     audio.Play(1, "effect", false);
     audio.Stop(1);
     EXPECT_FALSE(audio.IsPlaying(1));
-    backend->Render(DrawList{});
-    backend->Render(DrawList{});
+    backend->EndFrame();
+    backend->EndFrame();
     EXPECT_EQ(made, 1);
     audio.PlayOneShot(2, "effect", 1, 1);
     EXPECT_EQ(made, 2);

@@ -1,0 +1,100 @@
+// The drag input: a scripted drag over the 7-letter wheel of a real level for 600 frames
+// (down on the first letter, then back and forth through every letter, the chain growing and
+// shrinking), on the null backend so the figure is what input, the chain and the line's
+// smoothing cost the frame, without drawing. Thread CPU time per frame; a frame of the same
+// scene with no input is printed beside it. Goal: well under 0.1 ms a frame.
+#include <time.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "BenchReport.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/NullBackend.h"
+#include "framework/CUtils.h"
+#include "framework/ScreenFader.h"
+#include "game/board/GameStateScript.h"
+#include "game/wheel/LineDrawerScript.h"
+#include "game/wheel/PanScript.h"
+#include "scenes/Scenes.h"
+
+using namespace ww;
+using engine::Vec2;
+
+namespace {
+
+constexpr int DRAG_FRAMES = 600;
+constexpr int FRAMES_PER_LETTER = 6;
+
+double ThreadCpuMs() {
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
+}
+
+}  // namespace
+
+int main() {
+    engine::Log::SetLevel(engine::LogLevel::Error);
+    engine::Services services;
+    services.resources.SetRoot(WW_BENCH_ASSETS_DIR);
+    engine::Engine engine(std::make_unique<engine::NullBackend>(Vec2{540, 960}));
+    scenes::RegisterScenes(engine);
+    game::GameStateScript::currentWorld = 6;
+    game::GameStateScript::currentSubWorld = 0;
+    game::GameStateScript::currentLevel = 13;
+    engine.LoadScene(scenes::GAMEPLAY_SCENE);
+    engine.RunFrames(5);
+    for (int i = 0;
+         i < 600 && framework::ScreenFader::instance && framework::ScreenFader::instance->IsBusy();
+         ++i)
+        engine.RunFrame();
+    engine.RunFrames(120);
+    auto* pan = game::PanScript::instance;
+    auto* drawer = game::LineDrawerScript::instance;
+    if (!pan || !drawer || pan->letterPositions->size() != 7) {
+        std::fprintf(stderr, "input_bench: the gameplay scene has no 7-letter wheel\n");
+        return 1;
+    }
+    std::vector<Vec2> slots;
+    for (const engine::Vec3& p : *pan->letterPositions)
+        slots.push_back(engine.camera().WorldToScreenPoint(p));
+
+    const double quietStart = ThreadCpuMs();
+    engine.RunFrames(DRAG_FRAMES);
+    const double quiet = (ThreadCpuMs() - quietStart) / DRAG_FRAMES;
+
+    // Back and forth: 0 1 2 3 4 5 6 5 4 3 2 1 0 1 ...
+    auto slotAt = [&](int step) {
+        int period = 2 * 6;
+        int k = step % period;
+        return k <= 6 ? k : period - k;
+    };
+    engine.input().QueuePointerDown(slots[0]);
+    double dragMs = 0;
+    std::size_t longest = 0;
+    for (int frame = 0; frame < DRAG_FRAMES; ++frame) {
+        int step = frame / FRAMES_PER_LETTER;
+        float u = float(frame % FRAMES_PER_LETTER) / FRAMES_PER_LETTER;
+        Vec2 a = slots[std::size_t(slotAt(step))], b = slots[std::size_t(slotAt(step + 1))];
+        engine.input().QueuePointerMove(a + (b - a) * u);
+        const double start = ThreadCpuMs();
+        engine.RunFrame();
+        dragMs += ThreadCpuMs() - start;
+        longest = std::max(longest, drawer->currentIndexes.size());
+    }
+    engine.input().QueuePointerUp(slots[0]);
+    engine.RunFrames(2);
+    const double perFrame = dragMs / DRAG_FRAMES;
+
+    std::printf("%-36s %8.4f ms a frame (longest chain %zu letters)\n",
+                "drag over a 7-letter wheel", perFrame, longest);
+    std::printf("%-36s %8.4f ms a frame\n", "same scene, no input", quiet);
+    namespace report = ww::bench;
+    report::ReportFigure("drag input frame, 7-letter wheel", report::Format("%.4f ms", perFrame),
+                         "< 0.1 ms", "", report::AtMost(perFrame, 0.1));
+    return longest == 7 ? 0 : 1;
+}
