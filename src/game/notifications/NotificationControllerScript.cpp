@@ -48,12 +48,6 @@ std::optional<double> LeaveTime() {
     return std::nullopt;
 }
 
-void Flush(const char* step) {
-    if (!storage::CSecurePrefs::Save())
-        engine::Log::Error(std::string("Notifications: saving the ") + step +
-                           " failed; it stays pending for the next save");
-}
-
 }  // namespace
 
 void NotificationControllerScript::Start() {
@@ -101,7 +95,6 @@ void NotificationControllerScript::OutGame() {
     Prefs::noti6Ruby(PushFreeRuby(NOTI_DELAY_6));
     Prefs::noti7Ruby(PushFreeRuby(NOTI_DELAY_7));
     CUtils::SetActionTime(OUT_GAME);
-    Flush("leave step");
 }
 
 void NotificationControllerScript::InGame() {
@@ -136,7 +129,6 @@ void NotificationControllerScript::InGame() {
     Prefs::isNoti1Enabled(false);
     Prefs::isNoti2Enabled(false);
     engine::Services::Get().notifications().CancelAll();
-    Flush("return step");
 }
 
 void NotificationControllerScript::PushUnlockLetter(char letter, double delayHours) {

@@ -84,6 +84,8 @@ void BuildAwayCard(GameObject& root) {
     auto& fill = panel.Fill(color::PANEL, ShapeKind::RoundedRect, size::PANEL_RADIUS);
     fill.shape.borderWidth = size::PANEL_BORDER;
     fill.shape.borderColor = color::PANEL_TITLE;
+    // The panel takes the touches that land on it, so none reaches the wheel beneath.
+    panel.Button().pressedScale = 1;
     away.panelParts = {shadow.object(), panel.object()};
 
     Ui heading = panel.Child("Title").Size(CARD_WIDTH - 80, size::HEADING_FONT * 1.5f);
