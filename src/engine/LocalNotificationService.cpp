@@ -81,6 +81,14 @@ LocalNotificationService::LocalNotificationService(const WallClock& clock,
     Load();
 }
 
+LocalNotificationService::~LocalNotificationService() {
+    Commit();
+}
+
+void LocalNotificationService::Commit() {
+    if (changed_) Write();
+}
+
 bool LocalNotificationService::IsDue(const LocalNotification& n) const {
     return n.dueTime <= clock_.Now();
 }
@@ -88,7 +96,7 @@ bool LocalNotificationService::IsDue(const LocalNotification& n) const {
 void LocalNotificationService::Send(LocalNotification notification) {
     notification.dueTime = clock_.Now() + std::max(0.0, notification.delaySeconds);
     all_.push_back(std::move(notification));
-    Write();
+    changed_ = true;
 }
 
 void LocalNotificationService::CancelAll() {
@@ -96,7 +104,7 @@ void LocalNotificationService::CancelAll() {
     auto removed = std::remove_if(all_.begin(), all_.end(), notDue);
     if (removed == all_.end()) return;
     all_.erase(removed, all_.end());
-    Write();
+    changed_ = true;
 }
 
 std::vector<LocalNotification> LocalNotificationService::Pending() const {
@@ -114,7 +122,7 @@ std::vector<LocalNotification> LocalNotificationService::TakeDelivered() {
     all_ = std::move(rest);
     std::stable_sort(due.begin(), due.end(),
                      [](auto& a, auto& b) { return a.dueTime < b.dueTime; });
-    Write();
+    changed_ = true;
     return due;
 }
 
@@ -187,7 +195,8 @@ void LocalNotificationService::Load() {
     }
 }
 
-void LocalNotificationService::Write() const {
+void LocalNotificationService::Write() {
+    changed_ = false;
     if (file_.empty()) return;
     std::string error;
     if (!WriteAtomically(file_, Encode(all_), error))

@@ -31,6 +31,9 @@ class NotificationService {
     virtual std::vector<LocalNotification> Pending() const = 0;
     // The notifications that fell due, oldest first; each is handed out once.
     virtual std::vector<LocalNotification> TakeDelivered() = 0;
+    // Hands the changes made since the last call to the platform in one go (a service that
+    // passes each change on at once has nothing to do).
+    virtual void Commit() {}
 };
 
 }  // namespace ww::engine

@@ -39,6 +39,8 @@ TEST_F(LocalNotificationServiceTest, WhatWasScheduledSurvivesTheProcess) {
         LocalNotificationService service(clock_, File());
         service.Send(Make("a", 100));
         service.Send(Make("b", 50));
+        service.Commit();
+        EXPECT_TRUE(std::filesystem::exists(File()));
     }
     LocalNotificationService next(clock_, File());
     auto pending = next.Pending();
@@ -58,9 +60,11 @@ TEST_F(LocalNotificationServiceTest, DueNotificationsAreDeliveredOnceAndSurviveC
     EXPECT_TRUE(service.TakeDelivered().empty());
     clock_.Advance(20);
     service.CancelAll();  // the system has already shown the two due ones
+    service.Commit();
     EXPECT_TRUE(service.Pending().empty());
     LocalNotificationService reopened(clock_, File());
     auto delivered = reopened.TakeDelivered();
+    reopened.Commit();
     ASSERT_EQ(delivered.size(), 2u);
     EXPECT_EQ(delivered[0].title, "sooner");
     EXPECT_EQ(delivered[1].title, "soon");
@@ -80,6 +84,7 @@ TEST_F(LocalNotificationServiceTest, ADamagedFileIsLoggedAndHoldsNothing) {
         EXPECT_TRUE(service.Pending().empty());
         EXPECT_TRUE(log.Contains("cannot be read"));
         service.Send(Make("fresh", 1));  // and the next change writes a good file
+        service.Commit();
         EXPECT_EQ(LocalNotificationService(clock_, File()).Pending().size(), 1u);
     }
 }
@@ -88,6 +93,7 @@ TEST_F(LocalNotificationServiceTest, AnUnwritableFolderKeepsTheListInMemory) {
     LogCapture log;
     LocalNotificationService service(clock_, dir_ / "missing" / "notifications.json");
     service.Send(Make("kept", 10));
+    service.Commit();
     EXPECT_EQ(service.Pending().size(), 1u);
     EXPECT_TRUE(log.Contains("cannot write"));
 }

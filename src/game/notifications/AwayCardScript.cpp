@@ -34,7 +34,9 @@ void AwayCardScript::OnApplicationPause(bool pause) {
 void AwayCardScript::Update() {
     if (checkDelivered_) {
         checkDelivered_ = false;
-        auto delivered = engine().services().notifications().TakeDelivered();
+        auto& notifications = engine().services().notifications();
+        auto delivered = notifications.TakeDelivered();
+        notifications.Commit();
         if (!delivered.empty()) Show(std::move(delivered));
     }
     if (!isShowing || !engine().input().backKeyDown()) return;

@@ -95,6 +95,7 @@ void NotificationControllerScript::OutGame() {
     Prefs::noti6Ruby(PushFreeRuby(NOTI_DELAY_6));
     Prefs::noti7Ruby(PushFreeRuby(NOTI_DELAY_7));
     CUtils::SetActionTime(OUT_GAME);
+    engine::Services::Get().notifications().Commit();
 }
 
 void NotificationControllerScript::InGame() {
@@ -129,6 +130,7 @@ void NotificationControllerScript::InGame() {
     Prefs::isNoti1Enabled(false);
     Prefs::isNoti2Enabled(false);
     engine::Services::Get().notifications().CancelAll();
+    engine::Services::Get().notifications().Commit();
 }
 
 void NotificationControllerScript::PushUnlockLetter(char letter, double delayHours) {
