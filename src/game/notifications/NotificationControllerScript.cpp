@@ -48,6 +48,17 @@ std::optional<double> LeaveTime() {
     return std::nullopt;
 }
 
+// With the application's icon and the service's "message" small icon.
+void Send(std::string title, std::string message, double delayHours) {
+    engine::LocalNotification n;
+    n.title = std::move(title);
+    n.message = std::move(message);
+    n.delaySeconds = delayHours * SECONDS_PER_HOUR;
+    n.smallIcon = NotificationControllerScript::SMALL_ICON_MESSAGE;
+    n.smallIconColor = SMALL_ICON_COLOR;
+    engine::Services::Get().notifications().Send(std::move(n));
+}
+
 }  // namespace
 
 void NotificationControllerScript::Start() {
@@ -134,24 +145,12 @@ void NotificationControllerScript::InGame() {
 }
 
 void NotificationControllerScript::PushUnlockLetter(char letter, double delayHours) {
-    engine::LocalNotification n;
-    n.title = "Unlock letter";
-    n.message = LetterMessage(letter);
-    n.delaySeconds = delayHours * SECONDS_PER_HOUR;
-    n.smallIcon = SMALL_ICON_MESSAGE;
-    n.smallIconColor = SMALL_ICON_COLOR;
-    engine::Services::Get().notifications().Send(std::move(n));
+    Send("Unlock letter", LetterMessage(letter), delayHours);
 }
 
 int NotificationControllerScript::PushFreeRuby(double delayHours) {
     int amount = engine::Services::Get().random.Range(MIN_RUBY, MAX_RUBY_EXCLUSIVE);
-    engine::LocalNotification n;
-    n.title = "Coins gift";
-    n.message = RubyMessage(amount);
-    n.delaySeconds = delayHours * SECONDS_PER_HOUR;
-    n.smallIcon = SMALL_ICON_MESSAGE;
-    n.smallIconColor = SMALL_ICON_COLOR;
-    engine::Services::Get().notifications().Send(std::move(n));
+    Send("Coins gift", RubyMessage(amount), delayHours);
     return amount;
 }
 
