@@ -39,12 +39,12 @@ std::string Cells(const AskFriendLine& line) {
 
 }  // namespace
 
-std::string BuildAskFriendText(int levelNumber, std::string_view letters,
+std::string BuildAskFriendText(std::string_view puzzle, std::string_view letters,
                                const std::vector<AskFriendLine>& lines) {
     int found = 0;
     for (auto& line : lines)
         found += IsFound(line) ? 1 : 0;
-    std::string text = "Help me with level " + std::to_string(levelNumber) +
+    std::string text = "Help me with " + std::string(puzzle) +
                        " of wordwheel! Letters: " + Spaced(letters) + " \u2014 " +
                        std::to_string(found) + " of " + std::to_string(lines.size()) +
                        (lines.size() == 1 ? " word" : " words") + " found";

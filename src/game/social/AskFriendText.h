@@ -17,7 +17,8 @@ struct AskFriendLine {
     std::string progress;  // one "1" (shown) or "0" per cell; missing cells count as hidden
 };
 
-std::string BuildAskFriendText(int levelNumber, std::string_view letters,
+// `puzzle` names what is played: "level 12", or "the daily puzzle of 24 December".
+std::string BuildAskFriendText(std::string_view puzzle, std::string_view letters,
                                const std::vector<AskFriendLine>& lines);
 
 }  // namespace ww::game

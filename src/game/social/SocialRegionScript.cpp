@@ -12,6 +12,7 @@
 #include "game/board/GameStateScript.h"
 #include "game/board/LineWordScript.h"
 #include "game/board/WordRegionScript.h"
+#include "game/daily/DailyCalendar.h"
 #include "game/social/AskFriendText.h"
 #include "game/wheel/PanScript.h"
 
@@ -96,7 +97,11 @@ std::string SocialRegionScript::BoardText() const {
                 letters += wheel->panWord[std::size_t(index)];
         if (letters.size() != wheel->panWord.size()) letters = wheel->panWord;
     }
-    return BuildAskFriendText(GameStateScript::currentLevel + 1, letters, lines);
+    const std::string puzzle =
+        GameStateScript::dailyDay
+            ? "the daily puzzle of " + DailyCalendar::DateText(*GameStateScript::dailyDay)
+            : "level " + std::to_string(GameStateScript::currentLevel + 1);
+    return BuildAskFriendText(puzzle, letters, lines);
 }
 
 bool SocialRegionScript::SaveBoardPicture(std::string& where) {
