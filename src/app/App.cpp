@@ -9,6 +9,7 @@
 #include "app/AutomationDriver.h"
 #include "engine/Engine.h"
 #include "engine/FrameLoop.h"
+#include "engine/LocalNotificationService.h"
 #include "engine/Log.h"
 #include "engine/Services.h"
 #include "framework/CUtils.h"
@@ -28,6 +29,10 @@ App::App(Options options) : options_(std::move(options)) {
     services_ = std::make_unique<Services>();
     if (options_.assetsDir) services_->resources.SetRoot(*options_.assetsDir);
     services_->SetPrefs(storage::SqlitePreferenceStore::Open(options_.dataDir));
+    services_->dataDir = options_.dataDir;
+    // What was scheduled before the last quit (or kill) is still pending at this launch.
+    services_->SetNotifications(std::make_unique<LocalNotificationService>(
+        services_->clock, options_.dataDir / LocalNotificationService::FILE_NAME));
 
     bool reproducible = options_.headless || options_.automation;
     std::uint64_t seed = options_.seed.value_or(

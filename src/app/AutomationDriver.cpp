@@ -294,8 +294,10 @@ json AutomationDriver::Run(const json& cmd, bool& quit) {
     if (name == "notifications") {
         json list = json::array();
         for (auto& n : engine_.services().notifications().Pending())
-            list.push_back(
-                {{"title", n.title}, {"message", n.message}, {"delay_s", n.delaySeconds}});
+            list.push_back({{"title", n.title},
+                            {"message", n.message},
+                            {"delay_s", n.delaySeconds},
+                            {"due", n.dueTime}});
         return Answer({{"notifications", list}});
     }
     if (name == "links") return Answer({{"links", engine_.services().links.TakeOpened()}});

@@ -16,8 +16,8 @@
 namespace ww::engine {
 
 struct TextMetrics {
-    float width = 0;   // canvas px at scale 1, one line
-    float height = 0;  // line height
+    float width = 0;   // canvas px at scale 1: the widest line ('\n' breaks lines)
+    float height = 0;  // the line height times the number of lines
 };
 
 class TextMeasurer {
@@ -69,6 +69,14 @@ class Backend {
     virtual bool SaveScreenshot(const std::string& path, int& width, int& height,
                                 std::string& error) = 0;
     virtual bool OpenUrl(const std::string& url) = 0;
+
+    // Puts `text` on the system clipboard; false where there is none (headless runs).
+    virtual bool SetClipboardText(const std::string& text) = 0;
+    // Draws `frame` off screen (the window keeps what it shows) and saves the part of it
+    // inside `area` (window px, clipped to the window) as a PNG at output resolution,
+    // written beside `path` first and then renamed over it. False with a reason.
+    virtual bool SavePicture(const DrawList& frame, Rect area, const std::string& path,
+                             std::string& error) = 0;
 };
 
 }  // namespace ww::engine

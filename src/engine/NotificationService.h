@@ -1,6 +1,7 @@
-// Local notifications. The desktop has no notification centre that survives the game, so
-// this service keeps the pending notifications in memory for automation and tests, and
-// the backend may show them on the desktop when they fall due while the game runs.
+// Local notifications, as a phone's system keeps them for an application: each is sent with
+// a delay and falls due at a wall-clock time; cancelling removes the ones not yet due. One
+// that fell due while the game was away counts as delivered (the system showed it) and is
+// handed to the game once, so it can tell the player what they missed.
 #pragma once
 
 #include <string>
@@ -13,29 +14,26 @@ namespace ww::engine {
 struct LocalNotification {
     std::string title;
     std::string message;
-    double delaySeconds = 0;
-    int smallIcon = 0;  // bell 0, clock 1, event 2, heart 3, message 4, star 5
+    double delaySeconds = 0;  // as sent
+    double dueTime = 0;       // wall-clock seconds; set by the service when sent
+    int smallIcon = 0;        // bell 0, clock 1, event 2, heart 3, message 4, star 5
     Color smallIconColor;
 };
 
 class NotificationService {
   public:
     virtual ~NotificationService() = default;
+    // Sends with the application's icon; due `delaySeconds` after now.
     virtual void Send(LocalNotification notification) = 0;
+    // Cancels every notification not yet due; delivered ones stay until taken.
     virtual void CancelAll() = 0;
+    // Not yet due, in the order sent.
     virtual std::vector<LocalNotification> Pending() const = 0;
-};
-
-class LocalNotificationService : public NotificationService {
-  public:
-    void Send(LocalNotification notification) override {
-        pending_.push_back(std::move(notification));
-    }
-    void CancelAll() override { pending_.clear(); }
-    std::vector<LocalNotification> Pending() const override { return pending_; }
-
-  private:
-    std::vector<LocalNotification> pending_;
+    // The notifications that fell due, oldest first; each is handed out once.
+    virtual std::vector<LocalNotification> TakeDelivered() = 0;
+    // Hands the changes made since the last call to the platform in one go (a service that
+    // passes each change on at once has nothing to do).
+    virtual void Commit() {}
 };
 
 }  // namespace ww::engine

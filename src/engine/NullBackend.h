@@ -45,6 +45,18 @@ class NullBackend : public Backend {
         return false;
     }
     bool OpenUrl(const std::string&) override { return true; }
+    bool SetClipboardText(const std::string& text) override {
+        if (hasClipboard) clipboard = text;
+        return hasClipboard;
+    }
+    bool SavePicture(const DrawList&, Rect, const std::string&, std::string& error) override {
+        error = "this run draws nothing (pictures need the SDL backend)";
+        return false;
+    }
+
+    // A clipboard for tests: off unless switched on; holds the last text put on it.
+    bool hasClipboard = false;
+    std::string clipboard;
 
     // The last frame handed to Render, for tests of the draw walk.
     const DrawList& lastFrame() const { return lastFrame_; }

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/LocalNotificationService.h"
+
 namespace ww::engine {
 
 Services* Services::instance = nullptr;
@@ -10,7 +12,7 @@ Services* Services::instance = nullptr;
 Services::Services()
     : prefs_(std::make_unique<MemoryPreferenceStore>()),
       ads_(std::make_unique<LocalAdService>()),
-      notifications_(std::make_unique<LocalNotificationService>()),
+      notifications_(std::make_unique<LocalNotificationService>(clock)),
       previous_(instance) {
     instance = this;
 }

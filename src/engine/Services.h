@@ -1,9 +1,10 @@
 // The platform services the game reaches through small interfaces: the preference store,
-// resources, links, quit, the wall clock, the random source, adverts and local
-// notifications. One Services object is current at a time (the engine's, or a test's);
+// resources, links, quit, the wall clock, the random source, adverts, local notifications
+// and the data folder. One Services object is current at a time (the engine's, or a test's);
 // static game classes (the encrypted store, Prefs, CUtils) reach it through Get().
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "engine/AdService.h"
@@ -19,7 +20,7 @@ namespace ww::engine {
 class Services {
   public:
     // Installs itself as the current services (restoring the previous ones on destruction),
-    // with an in-memory preference store, local ads and notifications.
+    // with an in-memory preference store, local ads and in-memory local notifications.
     Services();
     ~Services();
     Services(const Services&) = delete;
@@ -40,6 +41,9 @@ class Services {
     Links links;
     WallClock clock;
     Random random;
+    // Where the game may write files of its own beside the saved state (pictures it makes
+    // for the player); empty when there is no such folder.
+    std::filesystem::path dataDir;
 
     // Quit: the application asked to end (after its quit hooks ran).
     void RequestQuit() { quitRequested_ = true; }

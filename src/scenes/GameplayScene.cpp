@@ -17,6 +17,7 @@
 #include "game/board/WordRegionScript.h"
 #include "game/rewards/CurrencyBallance.h"
 #include "game/rewards/ExtraWordScript.h"
+#include "game/social/SocialRegionScript.h"
 #include "game/wheel/KeyboardWordInput.h"
 #include "game/wheel/LineDrawerScript.h"
 #include "game/wheel/PanScript.h"
@@ -26,6 +27,7 @@
 #include "scenes/SceneParts.h"
 #include "scenes/gameplay/BoardTemplates.h"
 #include "scenes/gameplay/RewardTemplates.h"
+#include "scenes/gameplay/SocialTemplates.h"
 #include "scenes/gameplay/WheelTemplates.h"
 #include "scenes/theme/Theme.h"
 
@@ -112,6 +114,9 @@ void Wheel(Ui canvas, game::TextPreviewScript& preview, game::WordRegionScript& 
 void BuildGameplayScene(Scene& scene, const SceneSettings& settings) {
     // The one-off repair of saved progress must start before the board reads it.
     scene.CreateObject("FixIssues").AddComponent<game::FixIssues>();
+    // Before the controller, so a back press that closes the share panel does not also
+    // open the pause menu.
+    auto& social = BuildSocialRegion(scene);
     auto& controller = AddSceneFramework<game::MainControllerScript>(
         scene, settings, {"Main", framework::Music::Type::None});
     Ui canvas = Ui::CanvasRoot(scene, "Canvas");
@@ -142,6 +147,12 @@ void BuildGameplayScene(Scene& scene, const SceneSettings& settings) {
         return std::find(extraWords.extraWords.begin(), extraWords.extraWords.end(), word) !=
                extraWords.extraWords.end();
     };
+
+    // Asking a friend, opposite the bonus button; the picture shows the title and the board.
+    AddSocialButton(canvas, social,
+                    {WHEEL_CENTRE_POSITION.x + size::WHEEL_RADIUS + 100,
+                     WHEEL_CENTRE_POSITION.y + size::WHEEL_RADIUS - 40});
+    social.pictureArea = {board.gameObject(), *canvas.object().Find("LevelName")};
 
     // Letters fly above the board and the wheel.
     Ui fly = canvas.Child("TextFly");

@@ -17,8 +17,10 @@
 #include "framework/Toast.h"
 #include "game/board/ConstScript.h"
 #include "game/board/UtilsScript.h"
+#include "game/notifications/NotificationControllerScript.h"
 #include "game/rewards/CurrencyController.h"
 #include "scenes/Builder.h"
+#include "scenes/dialogs/AwayCardTemplate.h"
 #include "scenes/theme/Theme.h"
 
 namespace ww::scenes {
@@ -111,8 +113,11 @@ Template PersistentServicesTemplate(const SceneSettings& settings) {
         Ui services(root);
         services.Add<framework::KeepAcrossScenes>();
         services.Add<framework::JobWorker>();
+        // One scheduler for the whole run: its return step at start happens once per launch.
+        services.Add<game::NotificationControllerScript>();
         BuildMusic(services.Child("Music"));
         BuildSound(services.Child("Sound"));
+        dialogs::BuildAwayCard(services.Child("AwayCard").object());
         BuildToast(Ui::MakeCanvas(services.Child("Toast").object()));
         services.Add<framework::SaveNotice>();
         BuildFader(Ui::MakeCanvas(services.Child("ScreenFader").object()));

@@ -1,6 +1,7 @@
 // The template of the persistent services object that the first scene controller creates
 // and every later scene shares: the job hooks, the screen fader, the music player, the sound
-// effects, the toast bubble and, in a development run only, the development aids.
+// effects, the reminder scheduler with its "While you were away" card, the toast bubble and,
+// in a development run only, the development aids.
 #pragma once
 
 #include "engine/Scene.h"

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -85,10 +86,20 @@ TextMetrics FontLibrary::Measure(std::string_view utf8, float fontSize, FontWeig
     TTF_Font* font = Font(px, weight);
     if (!font) return {fontSize * 0.55f * float(utf8.size()), fontSize * 1.36f};
     float k = fontSize / float(px);
-    int w = 0, h = 0;
-    std::string text(utf8);
-    if (!text.empty()) TTF_SizeUTF8(font, text.c_str(), &w, &h);
-    return {float(w) * k, float(TTF_FontLineSkip(font)) * k};
+    // Lines broken by '\n' are measured one by one: the widest, and one line skip each.
+    int widest = 0, lines = 0;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t end = utf8.find('\n', start);
+        std::string line(utf8.substr(start, end == std::string_view::npos ? end : end - start));
+        int w = 0, h = 0;
+        if (!line.empty()) TTF_SizeUTF8(font, line.c_str(), &w, &h);
+        widest = std::max(widest, w);
+        ++lines;
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    return {float(widest) * k, float(TTF_FontLineSkip(font) * lines) * k};
 }
 
 }  // namespace ww::engine::sdl

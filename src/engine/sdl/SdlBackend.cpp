@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 
@@ -391,6 +393,65 @@ bool SdlBackend::SaveScreenshot(const std::string& path, int& width, int& height
     }
     width = w;
     height = h;
+    return true;
+}
+
+bool SdlBackend::SetClipboardText(const std::string& text) {
+    // The offscreen driver only keeps the text inside this process: no one could paste it.
+    if (impl_->options.headless) return false;
+    if (SDL_SetClipboardText(text.c_str()) != 0) {
+        Log::Error(std::string("Clipboard: cannot set the text: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool SdlBackend::SavePicture(const DrawList& frame, Rect area, const std::string& path,
+                             std::string& error) {
+    SDL_Renderer* renderer = impl_->renderer.get();
+    const int w = int(impl_->outputSize.x), h = int(impl_->outputSize.y);
+    const float sx = impl_->windowSize.x > 0 ? impl_->outputSize.x / impl_->windowSize.x : 1;
+    const float sy = impl_->windowSize.y > 0 ? impl_->outputSize.y / impl_->windowSize.y : 1;
+    const int x0 = std::clamp(int(std::floor(area.x * sx)), 0, w);
+    const int y0 = std::clamp(int(std::floor(area.y * sy)), 0, h);
+    const int x1 = std::clamp(int(std::ceil((area.x + area.w) * sx)), 0, w);
+    const int y1 = std::clamp(int(std::ceil((area.y + area.h) * sy)), 0, h);
+    if (x1 <= x0 || y1 <= y0) {
+        error = "the picture's area lies outside the window";
+        return false;
+    }
+    TexturePtr target(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+    if (!target || SDL_SetRenderTarget(renderer, target.get()) != 0) {
+        error = std::string("cannot draw off screen: ") + SDL_GetError();
+        return false;
+    }
+    impl_->draw->Draw(frame, impl_->outputSize);
+    const SDL_Rect crop{x0, y0, x1 - x0, y1 - y0};
+    std::vector<std::uint32_t> pixels(std::size_t(crop.w) * std::size_t(crop.h));
+    const bool read = SDL_RenderReadPixels(renderer, &crop, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                                           crop.w * 4) == 0;
+    if (!read) error = std::string("cannot read the picture back: ") + SDL_GetError();
+    // The window's own target was not drawn on: what it shows stays as it was.
+    SDL_SetRenderTarget(renderer, nullptr);
+    if (!read) return false;
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), crop.w, crop.h, 32,
+                                                          crop.w * 4, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface) {
+        error = std::string("cannot make an image: ") + SDL_GetError();
+        return false;
+    }
+    const std::string tmp = path + ".tmp";
+    if (IMG_SavePNG(surface.get(), tmp.c_str()) != 0) {
+        error = "cannot write " + tmp + ": " + IMG_GetError();
+        std::remove(tmp.c_str());
+        return false;
+    }
+    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
+        error = "cannot rename " + tmp + " to " + path;
+        std::remove(tmp.c_str());
+        return false;
+    }
     return true;
 }
 

@@ -72,6 +72,9 @@ class SdlBackend : public Backend {
     bool SaveScreenshot(const std::string& path, int& width, int& height,
                         std::string& error) override;
     bool OpenUrl(const std::string& url) override;
+    bool SetClipboardText(const std::string& text) override;
+    bool SavePicture(const DrawList& frame, Rect area, const std::string& path,
+                     std::string& error) override;
 
     // The last rendered frame as ARGB8888 pixels (row-major, output size). False before
     // the first frame or when the renderer cannot read back.

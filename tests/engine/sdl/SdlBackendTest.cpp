@@ -322,6 +322,41 @@ TEST_F(SdlBackendTest, ScreenshotIsAPngOfTheOutputOrAClearError) {
     std::filesystem::remove_all(TempDir());
 }
 
+TEST_F(SdlBackendTest, APictureIsACropOfAnotherFrameAndLeavesTheWindowAlone) {
+    DrawList shown;
+    shown.commands.push_back(Shape(ShapeKind::Rect, {540, 960}, {1080, 1920}, {0, 0, 1, 1}));
+    Frame(shown);
+    DrawList other;
+    other.commands.push_back(Shape(ShapeKind::Rect, {540, 960}, {1080, 1920}, {1, 0, 0, 1}));
+    auto file = TempDir() / "picture.png";
+    std::string error;
+    ASSERT_TRUE(backend().SavePicture(other, {100, 50, 200, 120}, file.string(), error)) << error;
+    EXPECT_EQ(PngSize(file), (std::pair{200, 120}));
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+    int w = 0, h = 0;
+    ASSERT_TRUE(backend().CaptureFrame(pixels_, w, h));
+    EXPECT_EQ(PixelAtCanvas({540, 960}), 0x0000ffu) << "the window still shows its frame";
+
+    EXPECT_TRUE(backend().SavePicture(other, {500, 900, 400, 400}, file.string(), error))
+        << "clipped to the window";
+    EXPECT_EQ(PngSize(file), (std::pair{40, 60}));
+    EXPECT_FALSE(backend().SavePicture(other, {600, 0, 50, 50}, file.string(), error));
+    EXPECT_NE(error.find("outside"), std::string::npos) << error;
+    std::filesystem::remove_all(TempDir());
+}
+
+TEST_F(SdlBackendTest, AHeadlessRunHasNoClipboard) {
+    EXPECT_FALSE(backend().SetClipboardText("Help me"));
+}
+
+TEST_F(SdlBackendTest, TextBrokenIntoLinesMeasuresItsWidestLine) {
+    TextMetrics one = backend().text().Measure("Board picture saved", 44, FontWeight::Regular);
+    TextMetrics two =
+        backend().text().Measure("Copied\nBoard picture saved", 44, FontWeight::Regular);
+    EXPECT_FLOAT_EQ(two.width, one.width);
+    EXPECT_FLOAT_EQ(two.height, 2 * one.height);
+}
+
 // Headless runs draw only what a screenshot looks at; the picture must still be the last
 // frame handed to Render.
 TEST(SdlBackendHeadless, DrawsTheLastFrameWhenAScreenshotAsks) {

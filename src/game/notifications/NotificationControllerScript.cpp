@@ -1,0 +1,208 @@
+#include "game/notifications/NotificationControllerScript.h"
+
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "engine/Log.h"
+#include "engine/Services.h"
+#include "framework/CUtils.h"
+#include "framework/Toast.h"
+#include "game/board/ConstScript.h"
+#include "game/board/UtilsScript.h"
+#include "game/rewards/CurrencyController.h"
+#include "storage/CSecurePrefs.h"
+#include "storage/Prefs.h"
+
+namespace ww::game {
+
+using framework::CUtils;
+using framework::TwoValues;
+using storage::Prefs;
+
+namespace {
+
+constexpr const char* OUT_GAME_TIME = "out_game_time";  // the "out_game" action stamp
+constexpr engine::Color SMALL_ICON_COLOR{0, 0.6f, 1, 1};
+constexpr double SECONDS_PER_HOUR = 3600;
+
+engine::PreferenceStore& Plain() {
+    return engine::Services::Get().prefs();
+}
+
+// The leave time, or nothing when the player never left. A stamp that is not a number
+// (damaged, or of another type) counts as never having left: paying for an absence of
+// unknown length could hand out every gift at once.
+std::optional<double> LeaveTime() {
+    auto entry = Plain().Get(OUT_GAME_TIME);
+    if (!entry) return std::nullopt;
+    auto stamp = storage::CSecurePrefs::TryGetDouble(OUT_GAME_TIME);
+    if (entry->type == engine::PrefType::String && stamp && std::isfinite(stamp.value()))
+        return stamp.value();
+    engine::Log::Error(std::string("Notifications: the saved \"") + OUT_GAME_TIME +
+                       "\" is not a time stamp (" +
+                       (stamp ? std::string("wrong type") : stamp.error()) +
+                       "); the absence pays nothing and the next leave stamps it again");
+    return std::nullopt;
+}
+
+// With the application's icon and the service's "message" small icon.
+void Send(std::string title, std::string message, double delayHours) {
+    engine::LocalNotification n;
+    n.title = std::move(title);
+    n.message = std::move(message);
+    n.delaySeconds = delayHours * SECONDS_PER_HOUR;
+    n.smallIcon = NotificationControllerScript::SMALL_ICON_MESSAGE;
+    n.smallIconColor = SMALL_ICON_COLOR;
+    engine::Services::Get().notifications().Send(std::move(n));
+}
+
+}  // namespace
+
+void NotificationControllerScript::Start() {
+    InGame();
+}
+
+void NotificationControllerScript::OnApplicationPause(bool pause) {
+    if (pause)
+        OutGame();
+    else
+        InGame();
+}
+
+void NotificationControllerScript::OnApplicationQuit() {
+    OutGame();
+}
+
+std::string NotificationControllerScript::LetterMessage(char letter) {
+    return std::string("We unlocked a letter ") + letter +
+           " for you. Open the game and continue :)";
+}
+
+std::string NotificationControllerScript::RubyMessage(int amount) {
+    return "You got " + std::to_string(amount) + " free conis. Let's play and challenge yourself";
+}
+
+void NotificationControllerScript::OutGame() {
+    ingame = false;
+    // Promises of an earlier leave that had no return would otherwise stay out, naming
+    // amounts that are no longer saved.
+    engine::Services::Get().notifications().CancelAll();
+    if (Plain().HasKey(Prefs::LEVEL_PROGRESS)) {
+        if (auto letter = GetUnlockLetter(0)) {
+            PushUnlockLetter(*letter, NOTI_DELAY_1);
+            Prefs::isNoti1Enabled(true);
+        }
+        if (auto letter = GetUnlockLetter(1)) {
+            PushUnlockLetter(*letter, NOTI_DELAY_2);
+            Prefs::isNoti2Enabled(true);
+        }
+    }
+    Prefs::noti3Ruby(PushFreeRuby(NOTI_DELAY_3));
+    Prefs::noti4Ruby(PushFreeRuby(NOTI_DELAY_4));
+    Prefs::noti5Ruby(PushFreeRuby(NOTI_DELAY_5));
+    Prefs::noti6Ruby(PushFreeRuby(NOTI_DELAY_6));
+    Prefs::noti7Ruby(PushFreeRuby(NOTI_DELAY_7));
+    CUtils::SetActionTime(OUT_GAME);
+    engine::Services::Get().notifications().Commit();
+}
+
+void NotificationControllerScript::InGame() {
+    if (ingame) return;
+    ingame = true;
+    auto left = LeaveTime();
+    if (!left) return;
+    double h = (CUtils::GetCurrentTime() - *left) / SECONDS_PER_HOUR;
+    // This absence is being paid now: a later launch that follows no leave step (a crash, a
+    // kill) measures from here and does not pay it again. Stamped before anything is paid,
+    // so every save of this step carries it.
+    CUtils::SetActionTime(OUT_GAME);
+
+    if (Plain().HasKey(Prefs::LEVEL_PROGRESS)) {
+        if (h > NOTI_DELAY_1 && Prefs::isNoti1Enabled()) UnlockLetter();
+        if (h > NOTI_DELAY_2 && Prefs::isNoti2Enabled()) UnlockLetter();
+    }
+    const std::array<std::pair<double, int>, 5> gifts{{{NOTI_DELAY_3, Prefs::noti3Ruby()},
+                                                       {NOTI_DELAY_4, Prefs::noti4Ruby()},
+                                                       {NOTI_DELAY_5, Prefs::noti5Ruby()},
+                                                       {NOTI_DELAY_6, Prefs::noti6Ruby()},
+                                                       {NOTI_DELAY_7, Prefs::noti7Ruby()}}};
+    int total = 0;
+    for (auto [delay, amount] : gifts) {
+        if (h <= delay) continue;
+        CurrencyController::CreditBalance(amount);
+        total += amount;
+    }
+    if (total > 0 && framework::Toast::instance)
+        framework::Toast::instance->ShowMessage("You got " + std::to_string(total) + " free conis",
+                                                TOAST_SECONDS);
+    Prefs::isNoti1Enabled(false);
+    Prefs::isNoti2Enabled(false);
+    engine::Services::Get().notifications().CancelAll();
+    engine::Services::Get().notifications().Commit();
+}
+
+void NotificationControllerScript::PushUnlockLetter(char letter, double delayHours) {
+    Send("Unlock letter", LetterMessage(letter), delayHours);
+}
+
+int NotificationControllerScript::PushFreeRuby(double delayHours) {
+    int amount = engine::Services::Get().random.Range(MIN_RUBY, MAX_RUBY_EXCLUSIVE);
+    Send("Coins gift", RubyMessage(amount), delayHours);
+    return amount;
+}
+
+std::optional<TwoValues<int, int>> NotificationControllerScript::GetUnlockLetterIndex(
+    const std::vector<std::string>& progress, int numPass) {
+    int hidden = 0;
+    std::optional<TwoValues<int, int>> candidate;
+    for (std::size_t i = 0; i < progress.size(); ++i) {
+        for (std::size_t j = 0; j < progress[i].size(); ++j) {
+            if (progress[i][j] != '0') continue;
+            if (hidden == numPass) candidate.emplace(int(i), int(j));
+            ++hidden;
+        }
+    }
+    if (hidden - numPass < 2) return std::nullopt;
+    return candidate;
+}
+
+std::optional<char> NotificationControllerScript::GetUnlockLetter(int numPass) {
+    std::vector<std::string> progress = Prefs::levelProgress();
+    int world = Prefs::unlockedWorld(), subWorld = Prefs::unlockedSubWorld(),
+        level = Prefs::unlockedLevel();
+    // Past the last level (10, 0, 0) or anywhere outside the table there is no record.
+    if (world < 0 || world >= UtilsScript::NUM_WORLD || subWorld < 0 ||
+        subWorld >= ConstScript::NUM_SUBWORLD || level < 0 ||
+        level >= UtilsScript::GetNumLevels(world, subWorld))
+        return std::nullopt;
+    auto record = UtilsScript::Load(world, subWorld, level);
+    if (!record) return std::nullopt;  // logged by the catalogue
+    auto found = GetUnlockLetterIndex(progress, numPass);
+    if (!found) return std::nullopt;
+    auto answers = CUtils::BuildListFromString<std::string>(record->answers, '|');
+    if (!answers) return std::nullopt;
+    const auto& list = answers.value();
+    auto [line, cell] = std::pair{found->Item1, found->Item2};
+    if (line >= int(list.size()) || cell >= int(list[std::size_t(line)].size()))
+        return std::nullopt;
+    return char(
+        std::toupper(static_cast<unsigned char>(list[std::size_t(line)][std::size_t(cell)])));
+}
+
+void NotificationControllerScript::UnlockLetter() {
+    std::vector<std::string> progress = Prefs::levelProgress();
+    auto found = GetUnlockLetterIndex(progress, 0);
+    if (!found) return;
+    progress[std::size_t(found->Item1)][std::size_t(found->Item2)] = '1';
+    if (!Prefs::levelProgress(progress))
+        engine::Log::Error("Notifications: the revealed letter could not be saved");
+}
+
+void NotificationControllerScript::DescribeFields(nlohmann::json& out) const {
+    out["ingame"] = ingame;
+}
+
+}  // namespace ww::game

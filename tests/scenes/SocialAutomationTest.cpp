@@ -1,0 +1,69 @@
+// The share panel through the real binary: it slides in and out, the back key closes it
+// without opening the pause menu, and asking a friend saves the board's picture even where
+// there is no clipboard (a headless run has none) and says so.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "support/GameProcess.h"
+
+namespace ww::test {
+namespace {
+
+using nlohmann::json;
+
+json Social(GameProcess& game) {
+    return ComponentOf(game.Send(R"({"cmd":"state"})"), "SocialRegionScript");
+}
+
+std::string ToastText(GameProcess& game) {
+    json found = game.Send(R"({"cmd":"find","name":"Toast/Background/Message"})");
+    for (auto& o : found["objects"])
+        if (o["active"] == true) return o.value("text", "");
+    return "";
+}
+
+TEST(SocialAutomation, ThePanelSlidesAndAsksAFriend) {
+    GameProcess game;
+    ASSERT_EQ(game.Send(R"({"cmd":"scene","index":3})")["scene"], 3);
+    game.Send(R"({"cmd":"step","frames":40})");
+    game.Send(R"({"cmd":"key","key":"back"})");  // the how-to-play dialog of the first level
+    game.Send(R"({"cmd":"step","frames":20})");
+
+    ASSERT_EQ(game.Send(R"({"cmd":"click","name":"ButtonSocial"})")["ok"], true);
+    game.Send(R"({"cmd":"step","frames":20})");
+    EXPECT_EQ(Social(game)["isShowing"], true);
+    game.Send(R"({"cmd":"key","key":"back"})");
+    game.Send(R"({"cmd":"step","frames":20})");
+    EXPECT_EQ(Social(game)["isShowing"], false);
+    json state = game.Send(R"({"cmd":"state"})");
+    EXPECT_EQ(ComponentOf(state, "DialogController")["current"], "")
+        << "the back key that closed the panel did not open the pause menu";
+
+    game.Send(R"({"cmd":"click","name":"ButtonSocial"})");
+    game.Send(R"({"cmd":"step","frames":20})");
+    ASSERT_EQ(game.Send(R"({"cmd":"click","name":"SocialOverlay"})")["ok"], true);
+    EXPECT_EQ(Social(game)["isShowing"], false) << "a tap beside the panel closes it";
+
+    game.Send(R"({"cmd":"step","frames":20})");
+    game.Send(R"({"cmd":"click","name":"ButtonSocial"})");
+    game.Send(R"({"cmd":"step","frames":20})");
+    ASSERT_EQ(game.Send(R"({"cmd":"click","name":"ButtonAskFriend"})")["ok"], true);
+    game.Send(R"({"cmd":"step","frames":5})");
+    EXPECT_EQ(ToastText(game),
+              "No clipboard here to copy the request to\nBoard picture saved: ask-friend.png");
+    auto picture = game.dataDir() / "ask-friend.png";
+    ASSERT_TRUE(std::filesystem::exists(picture));
+    std::ifstream in(picture, std::ios::binary);
+    char magic[8] = {};
+    in.read(magic, 8);
+    EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+    EXPECT_GT(std::filesystem::file_size(picture), 1000u);
+    EXPECT_FALSE(std::filesystem::exists(game.dataDir() / "ask-friend.png.tmp"));
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+}  // namespace
+}  // namespace ww::test
