@@ -75,13 +75,11 @@ class CUtils {
     static void ShowBannerAd();
     static bool ShowInterstitialAd();
 
-    // The store page a player rates the game on: this address followed by the
-    // configuration's androidPackageID (a placeholder until the game is published).
-    static constexpr const char* STORE_PAGE = "https://wordwheel.example.org/store/";
-    // Tells JobWorker's listeners, opens the store page and remembers it ("rate_game").
+    // Tells JobWorker's listeners, opens the store page (GameConfig::StorePageUrl) and
+    // remembers it ("rate_game"). A link that is refused or missing is not remembered.
     static void RateGame();
-    // Opens the social page `faceID` (a link from the configuration) and remembers it
-    // ("like_page_" + faceID).
+    // Opens the configuration's social page and remembers it ("like_page_" + faceID), only
+    // when the link was opened.
     static void LikeFacebookPage(const std::string& faceID);
 };
 

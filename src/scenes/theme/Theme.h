@@ -162,6 +162,15 @@ inline constexpr std::string_view MUSIC_MENU = "music_menu";
 inline constexpr std::string_view MUSIC_GAME = "music_game";
 }  // namespace clip
 
+// The game's own texts shown in more than one place, or long enough to keep out of layouts.
+namespace text {
+inline constexpr const char* PRIVACY_TITLE = "Privacy";
+inline constexpr const char* PRIVACY_TEXT =
+    "Your progress, rubies and settings are kept in one file on this device, in the game's "
+    "data folder. Nothing leaves it: no account, no tracking, no outside adverts.";
+inline constexpr const char* PRIVACY_MORE = "Open the full policy?";
+}  // namespace text
+
 // The pitch for the letter tick of the `index`-th chosen letter (0 = the first): up a
 // major pentatonic scale, so a word sounds like a little rising tune.
 float LetterPitch(int index);
