@@ -26,11 +26,11 @@ TEST_F(CUtilsLinksTest, OnlyAnOpenedLinkSetsItsFlag) {
         const char* socialPage;
         bool opened;
     };
-    for (const auto& c : std::vector<Case>{
-             {"https://store.example/app/", "https://social.example/page", true},
-             {"", "", false},
-             {"https://?x=", "https://:80", false},
-             {"https://\\store.example/", "https://user@social.example/", false}}) {
+    for (const auto& c :
+         std::vector<Case>{{"https://store.example/app/", "https://social.example/page", true},
+                           {"", "", false},
+                           {"https://?x=", "https://:80", false},
+                           {"https://\\store.example/", "https://user@social.example/", false}}) {
         SCOPED_TRACE(c.storePage);
         storage::CSecurePrefs::DeleteAll();
         GameConfig config;

@@ -69,8 +69,9 @@ TEST_F(PauseMenuTest, LinksFollowTheConfigurationAndEmptyOnesAreHidden) {
         const char* button;
         const char* opened;
     };
-    for (const auto& c : std::vector<Case>{{"ButtonRate", "https://store.example/app/org.wordwheel.game"},
-                                           {"ButtonMoreGames", "https://games.example/"}}) {
+    for (const auto& c :
+         std::vector<Case>{{"ButtonRate", "https://store.example/app/org.wordwheel.game"},
+                           {"ButtonMoreGames", "https://games.example/"}}) {
         SCOPED_TRACE(c.button);
         Play(0, 0, 3);
         OpenPause();
