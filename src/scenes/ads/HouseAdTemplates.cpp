@@ -75,8 +75,9 @@ AdContent PickAdContent() {
         int world = random.Range(next, worlds);
         std::string name(WORLD_NAMES[size_t(world)].world);
         std::string letters = Upper(name.substr(0, std::min<size_t>(5, name.find(' '))));
-        return {name, text::AD_WORLD_PREVIEW_PREFIX + std::to_string(world + 1) +
-                          text::AD_WORLD_PREVIEW_SUFFIX,
+        return {name,
+                text::AD_WORLD_PREVIEW_PREFIX + std::to_string(world + 1) +
+                    text::AD_WORLD_PREVIEW_SUFFIX,
                 letters};
     }
     const auto& tip = text::AD_TIPS[size_t(random.Range(0, tips))];
@@ -122,10 +123,8 @@ Template HouseAdCardTemplate(AdContent content) {
 
         Ui reward = canvas.Child("RewardLine").At(0, REWARD_LINE_Y).Size(900, 90);
         reward.Child("Ruby").At(-330, 0).Size(64, 64).Icon(Icon::Ruby, color::RUBY);
-        reward.Child("Text")
-            .At(40, 0)
-            .Size(700, 90)
-            .Label(text::AD_REWARD_LINE, size::BODY_FONT, color::TEXT);
+        reward.Child("Text").At(40, 0).Size(700, 90).Label(text::AD_REWARD_LINE, size::BODY_FONT,
+                                                           color::TEXT);
 
         auto& card = root.AddComponent<game::AdCardScript>();
         card.anim = root.GetComponent<Animator>();

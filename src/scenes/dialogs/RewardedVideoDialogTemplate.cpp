@@ -22,7 +22,8 @@ void BuildRewardedVideoDialog(engine::GameObject& root) {
         amount.Child("AmountText").At(60, 0).Size(240, 140).Label("", 110, color::PANEL_TITLE);
 
     Ui message = frame.panel.Child("Message").At(0, -30).Size(MESSAGE_WIDTH, 160);
-    Text& messageLabel = message.Label(text::VIDEO_MESSAGE, theme::size::BODY_FONT, color::PANEL_TEXT);
+    Text& messageLabel =
+        message.Label(text::VIDEO_MESSAGE, theme::size::BODY_FONT, color::PANEL_TEXT);
     messageLabel.wrap = true;
     messageLabel.weight = FontWeight::Regular;
 

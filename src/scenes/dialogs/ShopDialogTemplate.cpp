@@ -96,8 +96,9 @@ void BuildShopDialog(GameObject& root) {
             RubyCount(row, std::to_string(offer.rubies), color::BUTTON_SECONDARY_TEXT));
         Ui pill = row.Child("Price").At(ROW.x / 2 - 40 - PRICE_PILL.x / 2, 0).Size(PRICE_PILL);
         pill.Fill(color::PANEL, ShapeKind::RoundedRect, PRICE_PILL.y / 2).raycastTarget = false;
-        dialog.priceTexts.push_back(pill.Child("Text").Size(PRICE_PILL).Label(
-            offer.price, size::BODY_FONT, color::PANEL_TITLE));
+        dialog.priceTexts.push_back(pill.Child("Text")
+                                        .Size(PRICE_PILL)
+                                        .Label(offer.price, size::BODY_FONT, color::PANEL_TITLE));
         row.object().GetComponent<Button>()->AddListener(
             [&dialog, index] {
                 dialog.PlayButton();

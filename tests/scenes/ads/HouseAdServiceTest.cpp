@@ -95,9 +95,9 @@ TEST_F(HouseAdServiceTest, ARewardedVideoPaysOnlyWhenWatchedToTheEnd) {
         EXPECT_EQ(Card(), nullptr);
         EXPECT_EQ(Current(), "Shop") << "the shop is back in front";
         EXPECT_EQ(CurrencyController::GetBalance(), before + c.credited);
-        EXPECT_EQ(framework::Toast::instance->isShowing() ||
-                      !framework::Toast::instance->queue().empty(),
-                  c.toast);
+        EXPECT_EQ(
+            framework::Toast::instance->isShowing() || !framework::Toast::instance->queue().empty(),
+            c.toast);
         Step(4);  // the toast has gone before the next case
     }
 }
@@ -118,9 +118,9 @@ TEST_F(HouseAdServiceTest, TheCountdownShowsTheWholeSecondsLeft) {
 
 TEST_F(HouseAdServiceTest, RewardedVideoOfferClaimsWhatItShowsAfterTheVideo) {
     Start(HOME_SCENE);
-    auto* dialog = static_cast<game::RewardedVideoDialogScript*>(
-        DialogController::instance->ShowDialog(DialogType::RewardedVideo,
-                                               DialogShow::REPLACE_CURRENT));
+    auto* dialog =
+        static_cast<game::RewardedVideoDialogScript*>(DialogController::instance->ShowDialog(
+            DialogType::RewardedVideo, DialogShow::REPLACE_CURRENT));
     ASSERT_NE(dialog, nullptr);
     dialog->SetAmount(25);
     Step(0.3f);
