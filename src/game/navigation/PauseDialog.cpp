@@ -27,7 +27,9 @@ void PauseDialog::OnQuitClick() {
 // The win dialog moves the selection on as soon as it opens, so after it the selection may
 // name the next sub-world (or none past the last level) while this board still shows.
 void PauseDialog::SelectLevelBeingPlayed() {
-    if (const MainControllerScript* game = MainControllerScript::instance) {
+    // A daily puzzle is no level of the grid: the selection stays as it was.
+    if (const MainControllerScript* game = MainControllerScript::instance;
+        game && !game->dailyDay) {
         GameStateScript::currentWorld = game->world;
         GameStateScript::currentSubWorld = game->subWorld;
     }
