@@ -15,6 +15,7 @@
 #include "framework/CUtils.h"
 #include "framework/ScreenFader.h"
 #include "scenes/Scenes.h"
+#include "scenes/ads/HouseAdService.h"
 #include "scenes/theme/SoundBank.h"
 #include "storage/SqlitePreferenceStore.h"
 
@@ -54,6 +55,7 @@ App::App(Options options) : options_(std::move(options)) {
         return;
     }
     engine_ = std::make_unique<Engine>(std::move(backend));
+    services_->SetAds(std::make_unique<scenes::HouseAdService>(*engine_, !options_.noAds));
     // Every sound the scenes name, synthesised in memory when first played.
     scenes::theme::LoadSounds(engine_->backend().audio());
     services_->links.SetOpener(

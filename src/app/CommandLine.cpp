@@ -22,6 +22,7 @@ constexpr OptionInfo OPTIONS[] = {
     {"--seed", "N", "seed of the random source (default: from the time, or 1 when headless)"},
     {"--clock", "SECONDS", "start value of the wall clock (seconds since 1970, local time)"},
     {"--log-level", "LEVEL", "info, error or silent (default: info)"},
+    {"--no-ads", nullptr, "no house banner and no interstitial cards (videos you ask for stay)"},
     {"--assets", "DIR",
      "folder of the game's data files (default: beside the program, else installed)"},
     {"--dev-ruby", "N", "development: set the ruby balance to N at start"},
@@ -105,6 +106,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!ParseWindow(value, o.window)) return bad("expected WIDTHxHEIGHT, e.g. 540x960");
         } else if (arg == "--fullscreen") {
             o.fullscreen = true;
+        } else if (arg == "--no-ads") {
+            o.noAds = true;
         } else if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--automation") {

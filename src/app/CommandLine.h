@@ -20,6 +20,7 @@ struct Options {
     bool fullscreen = false;
     bool headless = false;
     bool automation = false;
+    bool noAds = false;  // no banner, no interstitials; rewarded videos stay
     std::optional<std::uint64_t> seed;
     std::optional<double> clock;
     engine::LogLevel logLevel = engine::LogLevel::Info;

@@ -1,6 +1,7 @@
-// The advertising mediation service. This build ships a local stand-in with no network:
-// it records what was asked, has no interstitial, and offers a rewarded "video" that the
-// game may complete at once (automation and tests decide through SetRewardedOutcome).
+// The advertising mediation service. The interface is what a mediation service offers; the
+// game installs its house adverts behind it. LocalAdService is the stand-in of unit tests:
+// it records what was asked, shows nothing, and ends a rewarded "video" at once with the
+// outcome a test chose (SetRewardedOutcome). A rewarded video's callback runs exactly once.
 #pragma once
 
 #include <functional>
@@ -27,11 +28,12 @@ class LocalAdService : public AdService {
     void ShowBanner(const std::string& position) override {
         events_.push_back("banner:" + position);
     }
-    bool IsInterstitialReady() const override { return false; }
+    bool IsInterstitialReady() const override { return interstitialReady_; }
     void ShowInterstitial() override { events_.push_back("interstitial"); }
     bool IsRewardedVideoReady() const override { return rewardedReady_; }
     void ShowRewardedVideo(RewardCallback onEnd) override;
 
+    void SetInterstitialReady(bool ready) { interstitialReady_ = ready; }
     void SetRewardedOutcome(bool ready, bool watchedToEnd) {
         rewardedReady_ = ready;
         watchedToEnd_ = watchedToEnd;
@@ -39,6 +41,7 @@ class LocalAdService : public AdService {
     const std::vector<std::string>& events() const { return events_; }
 
   private:
+    bool interstitialReady_ = false;
     bool rewardedReady_ = false;
     bool watchedToEnd_ = true;
     std::vector<std::string> events_;

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "framework/CUtils.h"
+#include "framework/DialogController.h"
 #include "framework/JobWorker.h"
 #include "framework/KeepAcrossScenes.h"
 #include "framework/Timer.h"
@@ -45,6 +46,13 @@ void BaseController::OnApplicationPause(bool pause) {
     engine::Log::Info("On Application Pause");
     Flush("on pause");
     if (!pause) Timer::Schedule(*this, RESUME_AD_DELAY, [] { CUtils::ShowInterstitialAd(); });
+}
+
+bool BaseController::TakeBackKey() {
+    if (!engine().input().backKeyDown()) return false;
+    DialogController* dialogs = DialogController::instance;
+    if (!dialogs) return true;
+    return !dialogs->IsDialogShowing() && dialogs->ConsumeBackKey();
 }
 
 void BaseController::DescribeFields(nlohmann::json& out) const {

@@ -5,7 +5,9 @@
 //     entered, starts the scene's music and runs the banner hook.
 //   Pause (OnApplicationPause): logs "On Application Pause" and flushes the preference
 //     store; on resume it runs the interstitial hook half a second later.
-// Derived controllers that override Awake or Start call the base first.
+// Derived controllers that override Awake or Start call the base first. TakeBackKey is how a
+// scene reacts to the back key: a press that a dialog took (one shows, or one closed on it
+// in this frame) is not the scene's.
 #pragma once
 
 #include <string>
@@ -29,6 +31,10 @@ class BaseController : public engine::Component {
     void Start() override;
     void OnApplicationPause(bool pause) override;
     void DescribeFields(nlohmann::json& out) const override;
+
+  protected:
+    // True once for a back-key press of this frame that no dialog took.
+    bool TakeBackKey();
 };
 
 }  // namespace ww::framework

@@ -24,6 +24,10 @@ void CUtils::SetActionTime(std::string_view action, double time) {
     storage::CSecurePrefs::SetDouble(ActionKey(action), time);
 }
 
+bool CUtils::HasActionTime(std::string_view action) {
+    return storage::CSecurePrefs::HasKey(ActionKey(action));
+}
+
 double CUtils::GetActionTime(std::string_view action) {
     return storage::CSecurePrefs::GetDouble(ActionKey(action), 0);
 }

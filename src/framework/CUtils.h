@@ -55,6 +55,9 @@ class CUtils {
     static void SetActionTime(std::string_view action, double time);
     // 0 when never stamped, or when the stamp is damaged (logged).
     static double GetActionTime(std::string_view action);
+    static bool HasActionTime(std::string_view action);
+    // The action whose stamp spaces interstitials.
+    static constexpr const char* SHOW_ADS_ACTION = "show_ads";
 
     // The middle control point of a curved path from `begin` to `end`: the midpoint pushed
     // `delta` units sideways in the xy plane, to the left of the direction of travel for a
@@ -69,19 +72,20 @@ class CUtils {
     // encrypted int) and returns the new count.
     static int IncreaseNumofEnterScene(std::string_view sceneName);
 
-    // Advert hooks. They show nothing in this build. The interstitial hook only decides
-    // whether an interstitial is due: with no "show_ads" stamp, or once adPeriod whole
-    // seconds (a negative period counts as 0) have passed since it.
+    // Advert hooks. The banner hook shows nothing: the home scene's AdsWithMediation asks
+    // for the banner. The interstitial hook shows one when it is due and the advertising
+    // service has one ready, and then stamps "show_ads"; true when it showed one.
     static void ShowBannerAd();
     static bool ShowInterstitialAd();
+    // Due with no "show_ads" stamp, or once adPeriod whole seconds (a negative period counts
+    // as 0) have passed since it.
+    static bool IsInterstitialDue();
 
-    // The store page a player rates the game on: this address followed by the
-    // configuration's androidPackageID (a placeholder until the game is published).
-    static constexpr const char* STORE_PAGE = "https://wordwheel.example.org/store/";
-    // Tells JobWorker's listeners, opens the store page and remembers it ("rate_game").
+    // Tells JobWorker's listeners, opens the store page (GameConfig::StorePageUrl) and
+    // remembers it ("rate_game"). A link that is refused or missing is not remembered.
     static void RateGame();
-    // Opens the social page `faceID` (a link from the configuration) and remembers it
-    // ("like_page_" + faceID).
+    // Opens the configuration's social page and remembers it ("like_page_" + faceID), only
+    // when the link was opened.
     static void LikeFacebookPage(const std::string& faceID);
 };
 

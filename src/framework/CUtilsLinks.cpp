@@ -10,15 +10,14 @@ namespace ww::framework {
 void CUtils::RateGame() {
     if (JobWorker::instance && JobWorker::instance->onLink2Store.HasListeners())
         JobWorker::instance->onLink2Store.Invoke();
-    engine::Services::Get().links.Open(std::string(STORE_PAGE) +
-                                       ConfigController::Config().androidPackageID);
-    storage::CSecurePrefs::SetBool("rate_game", true);
+    if (engine::Services::Get().links.Open(ConfigController::Config().StorePageUrl()))
+        storage::CSecurePrefs::SetBool("rate_game", true);
 }
 
 void CUtils::LikeFacebookPage(const std::string& faceID) {
-    // The link service opens only http and https, whatever the configuration says.
-    engine::Services::Get().links.Open(ConfigController::Config().facebookPageID);
-    storage::CSecurePrefs::SetBool("like_page_" + faceID, true);
+    // The link service opens only plain http and https, whatever the configuration says.
+    if (engine::Services::Get().links.Open(ConfigController::Config().facebookPageID))
+        storage::CSecurePrefs::SetBool("like_page_" + faceID, true);
 }
 
 }  // namespace ww::framework

@@ -13,7 +13,6 @@
 namespace ww::framework {
 
 namespace {
-constexpr const char* SHOW_ADS_ACTION = "show_ads";
 constexpr const char* NUMOF_ENTER_SCENE_PREFIX = "numof_enter_scene_";
 }  // namespace
 
@@ -44,7 +43,16 @@ int CUtils::IncreaseNumofEnterScene(std::string_view sceneName) {
 void CUtils::ShowBannerAd() {}
 
 bool CUtils::ShowInterstitialAd() {
-    if (!storage::CSecurePrefs::HasKey(std::string(SHOW_ADS_ACTION) + "_time")) return true;
+    if (!IsInterstitialDue()) return false;
+    auto& ads = engine::Services::Get().ads();
+    if (!ads.IsInterstitialReady()) return false;
+    ads.ShowInterstitial();
+    SetActionTime(SHOW_ADS_ACTION);
+    return true;
+}
+
+bool CUtils::IsInterstitialDue() {
+    if (!HasActionTime(SHOW_ADS_ACTION)) return true;
     double elapsed = GetCurrentTime() - GetActionTime(SHOW_ADS_ACTION);
     return std::trunc(elapsed) >= double(ConfigController::Config().AdPeriodSeconds());
 }

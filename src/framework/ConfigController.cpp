@@ -55,7 +55,8 @@ void ConfigController::LoadStored() {
                            text.error() + "); the scene's configuration stays");
         return;
     }
-    if (std::optional<GameConfig> stored = GameConfig::FromJson(text.value())) config = *stored;
+    if (std::optional<GameConfig> stored = GameConfig::FromJson(text.value(), config.links))
+        config = *stored;
 }
 
 }  // namespace ww::framework

@@ -1,5 +1,7 @@
 #include "scenes/GameConfigDefaults.h"
 
+#include "engine/Services.h"
+
 #include "scenes/gameplay/WheelTemplates.h"
 #include "scenes/theme/Theme.h"
 
@@ -13,7 +15,12 @@ framework::GameConfig DefaultGameConfig() {
     c.androidPackageID = "org.wordwheel.game";
     c.iosAppID = "";
     c.macAppID = "";
-    c.facebookPageID = "https://wordwheel.example.org/community";
+    // The desktop build links to nothing the project does not really have: every link of
+    // the shipped settings is empty, and the buttons that would follow them are hidden.
+    framework::SettingsLinks links =
+        framework::SettingsLinks::Load(engine::Services::Get().resources);
+    c.facebookPageID = links.socialPage;
+    c.links = links.links;
     c.fontSizeInDiskSelectLevel = 44;
     // Both sizes are in the units of the label's parent: wheel letters stand under the
     // scaled wheel centre, and a cell's label is designed for a cell of side 80.

@@ -5,8 +5,10 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/Text.h"
 #include "framework/ButtonOpenDialog.h"
+#include "framework/ShowIfLinked.h"
 #include "game/board/FixIssues.h"
 #include "game/daily/ButtonDaily.h"
 #include "game/navigation/ButtonPlay.h"
@@ -30,6 +32,7 @@ constexpr float TITLE_Y = 40;
 constexpr float PLAY_Y = -290;
 constexpr float ROUND_ROW_Y = -540;
 constexpr float DAILY_Y = -760;
+constexpr float ROUND_ROW_GAP = 92;
 constexpr const char* LOGO_LETTERS = "WORD";
 
 }  // namespace
@@ -140,11 +143,20 @@ void BuildHomeScene(Scene& scene, const SceneSettings& settings) {
         .Size(size::PRIMARY_BUTTON)
         .Label("PLAY", size::BUTTON_FONT, color::BUTTON_TEXT);
 
-    RoundIconButton(canvas, "ButtonRate", -110, ROUND_ROW_Y, Icon::Star).Add<game::ButtonRate>();
-    Ui social = RoundIconButton(canvas, "ButtonSocial", 110, ROUND_ROW_Y, Icon::Heart);
+    // Round buttons in a centred row: one without a configured link is hidden, and a new
+    // button is one more child.
+    Ui row = canvas.Child("RoundRow").At(0, ROUND_ROW_Y).Size(0, size::ICON_BUTTON);
+    row.Add<HorizontalLayout>().spacing = ROUND_ROW_GAP;
+    Ui rate = RoundIconButton(row, "ButtonRate", 0, 0, Icon::Star);
+    rate.Add<game::ButtonRate>();
+    rate.Add<framework::ShowIfLinked>(
+        [](const framework::GameConfig& c) { return c.StorePageUrl(); });
+    Ui social = RoundIconButton(row, "ButtonSocial", 0, 0, Icon::Heart);
     social.object().GetComponent<Button>()->AddListener(
         [&controller] { controller.OnClick(game::HomeControllerScript::FACEBOOK); }, &controller);
     DailyButton(canvas);
+    social.Add<framework::ShowIfLinked>(
+        [](const framework::GameConfig& c) { return c.facebookPageID; });
 }
 
 }  // namespace ww::scenes

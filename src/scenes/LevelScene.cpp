@@ -19,6 +19,7 @@
 #include "scenes/SceneFramework.h"
 #include "scenes/SceneParts.h"
 #include "scenes/Scenes.h"
+#include "scenes/WorldScene.h"
 #include "scenes/theme/Theme.h"
 
 namespace ww::scenes {
@@ -96,6 +97,12 @@ void BuildLevelScene(Scene& scene, const SceneSettings& settings) {
 
     Ui title = canvas.Child("LevelName").At(0, barY).Size(760, 110);
     controller.levelNameText = title.Label("", size::TITLE_FONT, color::TEXT);
+    controller.subWorldName = [](int world, int subWorld) {
+        bool known = world >= 0 && world < int(WORLD_NAMES.size()) && subWorld >= 0 &&
+                     subWorld < int(WORLD_NAMES[0].subWorlds.size());
+        return known ? std::string(WORLD_NAMES[size_t(world)].subWorlds[size_t(subWorld)])
+                     : std::string();
+    };
 
     // The view's top edge and the grid's top edge meet at rest, so scrolling down the grid
     // is a positive height.

@@ -4,6 +4,7 @@
 #include "framework/ConfigController.h"
 #include "framework/DialogController.h"
 #include "framework/DialogOverlay.h"
+#include "game/rewards/AdsWithMediation.h"
 #include "scenes/Builder.h"
 #include "scenes/GameConfigDefaults.h"
 #include "scenes/PersistentServices.h"
@@ -35,6 +36,8 @@ void EndSceneServices(Scene& scene, GameObject& services) {
     templates[size_t(framework::DialogType::Win)] = dialogs::BuildWinDialog;
     templates[size_t(framework::DialogType::ExtraWord)] = dialogs::BuildExtraWordDialog;
     services.AddComponent<framework::DialogController>().baseDialogs = std::move(templates);
+    services.AddComponent<game::AdsWithMediation>().notWatchedMessage =
+        theme::text::VIDEO_NOT_WATCHED;
 
     // Same layer as the dialogs and earlier in the tree: above the scene, beneath them.
     Ui overlay = Ui::CanvasRoot(scene, "DialogOverlay").Layer(DIALOG_LAYER);

@@ -9,7 +9,7 @@ TEST(CommandLine, ParsesEveryOption) {
     auto r =
         ParseCommandLine({"--data-dir", "saves", "--window=800x600", "--fullscreen", "--headless",
                           "--automation", "--seed", "42", "--clock", "1700000000.5", "--log-level",
-                          "error", "--dev-ruby", "500", "--dev-unlock-all"});
+                          "error", "--dev-ruby", "500", "--dev-unlock-all", "--no-ads"});
     ASSERT_EQ(r.error, "");
     const Options& o = r.options;
     EXPECT_EQ(o.dataDir, "saves");
@@ -20,6 +20,8 @@ TEST(CommandLine, ParsesEveryOption) {
     EXPECT_EQ(o.logLevel, engine::LogLevel::Error);
     EXPECT_EQ(o.devRuby, 500);
     EXPECT_FALSE(o.devClearPrefs);
+    EXPECT_TRUE(o.noAds);
+    EXPECT_FALSE(ParseCommandLine({}).options.noAds);
 }
 
 TEST(CommandLine, RejectsWhatItCannotUse) {
@@ -31,6 +33,7 @@ TEST(CommandLine, RejectsWhatItCannotUse) {
                                                            {"--clock", "soon"},
                                                            {"--log-level", "loud"},
                                                            {"--fullscreen=yes"},
+                                                           {"--no-ads=1"},
                                                            {"--data-dir", ""}}) {
         SCOPED_TRACE(args.front());
         EXPECT_NE(ParseCommandLine(args).error, "");
@@ -40,7 +43,7 @@ TEST(CommandLine, RejectsWhatItCannotUse) {
 TEST(CommandLine, HelpListsEveryOptionOnItsOwnLine) {
     std::string help = HelpText();
     for (const char* name : {"--data-dir", "--window", "--fullscreen", "--headless", "--automation",
-                             "--seed", "--clock", "--log-level", "--version", "--help"})
+                             "--seed", "--clock", "--log-level", "--no-ads", "--version", "--help"})
         EXPECT_NE(help.find(std::string("\n  ") + name), std::string::npos) << name;
 }
 

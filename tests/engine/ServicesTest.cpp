@@ -13,24 +13,66 @@
 namespace ww::engine {
 namespace {
 
-TEST(Links, OpensOnlyHttpAndHttps) {
+TEST(Links, OpensOnlyPlainHttpAndHttpsUrlsWithAHost) {
     struct Case {
-        const char* url;
+        std::string url;
         bool allowed;
     };
-    for (const auto& c : std::vector<Case>{{"https://example.org/page", true},
+    const std::string longPath = "https://example.org/" + std::string(Links::MAX_LENGTH, 'a');
+    for (const auto& c : std::vector<Case>{{"https://example.org/page?x=1#top", true},
                                            {"HTTP://example.org", true},
+                                           {"https://example.org:8443/p", true},
+                                           {"https://xn--bcher-kva.example/", true},  // punycode
+                                           {"http://192.168.0.1/", true},
+                                           {"https://[2001:db8::1]:443/", true},
+                                           {"https://example.org./", true},
                                            {"file:///etc/passwd", false},
                                            {"javascript:alert(1)", false},
                                            {"market://details?id=x", false},
                                            {"https://", false},
                                            {"https:///path", false},
+                                           {"https://?x", false},
+                                           {"https://#", false},
+                                           {"https://:80", false},
+                                           {"https://\\evil.example", false},
+                                           {"https://example.org\\@evil.example", false},
+                                           {"https://user:pw@example.org/", false},
+                                           {"https://example.org@evil.example/", false},
+                                           {"https://example.org:0/", false},
+                                           {"https://example.org:99999/", false},
+                                           {"https://example.org:http/", false},
+                                           {"https://-bad-.example/", false},
+                                           {"https://exa..mple.org/", false},
+                                           {"https://b\xc3\xbc"
+                                            "cher.example/",
+                                            false},  // raw UTF-8
+                                           {"https://example.org/caf\xc3\xa9", false},
                                            {"https://exa mple.org", false},
                                            {"https://example.org/\n--flag", false},
+                                           {"https://example.org/\x7f", false},
+                                           {"https://example.org/\t", false},
+                                           {longPath.substr(0, Links::MAX_LENGTH), true},
+                                           {longPath, false},
                                            {"", false}}) {
-        SCOPED_TRACE(c.url);
+        SCOPED_TRACE(Links::ShortForLog(c.url));
         EXPECT_EQ(Links::IsAllowed(c.url), c.allowed);
     }
+}
+
+TEST(Links, ARefusedLinkIsLoggedOnceShortenedAndNeverOpened) {
+    LogCapture log;
+    Links links;
+    int opened = 0;
+    links.SetOpener([&](const std::string&) { return ++opened, true; });
+    std::string huge = "https://example.org/" + std::string(5000, 'x') + "\n";
+    EXPECT_FALSE(links.Open(huge));
+    EXPECT_EQ(opened, 0);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_LT(log.lines()[0].text.size(), 200u);
+    EXPECT_TRUE(log.Contains("5021 characters"));
+}
+
+TEST(Links, OpensAllowedLinksThroughTheBackend) {
     LogCapture log;
     Links links;
     int opened = 0;

@@ -4,6 +4,9 @@
 #include "framework/CUtils.h"
 #include "framework/ConfigController.h"
 
+#include <algorithm>
+#include <memory>
+
 namespace ww::framework {
 namespace {
 
@@ -20,18 +23,36 @@ class CUtilsScenesTest : public FrameworkFixture {
 
 TEST_F(CUtilsScenesTest, AnInterstitialIsDueWithoutAStampOrOnceThePeriodHasPassed) {
     WithPeriod(90);
-    EXPECT_TRUE(CUtils::ShowInterstitialAd());
-    EXPECT_FALSE(services().prefs().HasKey("show_ads_time"));  // the hook stamps nothing
+    EXPECT_TRUE(CUtils::IsInterstitialDue());
 
     CUtils::SetActionTime("show_ads");
     services().clock.Advance(89.9);
-    EXPECT_FALSE(CUtils::ShowInterstitialAd());  // 89 whole seconds
+    EXPECT_FALSE(CUtils::IsInterstitialDue());  // 89 whole seconds
     services().clock.Advance(0.1);
-    EXPECT_TRUE(CUtils::ShowInterstitialAd());
+    EXPECT_TRUE(CUtils::IsInterstitialDue());
 
     WithPeriod(-20);  // a negative period counts as 0
     CUtils::SetActionTime("show_ads");
+    EXPECT_TRUE(CUtils::IsInterstitialDue());
+}
+
+TEST_F(CUtilsScenesTest, TheHookShowsADueInterstitialOnceAPeriodAndStampsIt) {
+    WithPeriod(90);
+    auto local = std::make_unique<engine::LocalAdService>();
+    engine::LocalAdService& ads = *local;
+    services().SetAds(std::move(local));
+    // Nothing ready: nothing shown, nothing stamped.
+    EXPECT_FALSE(CUtils::ShowInterstitialAd());
+    EXPECT_FALSE(services().prefs().HasKey("show_ads_time"));
+
+    ads.SetInterstitialReady(true);
     EXPECT_TRUE(CUtils::ShowInterstitialAd());
+    EXPECT_TRUE(services().prefs().HasKey("show_ads_time"));
+    services().clock.Advance(60);
+    EXPECT_FALSE(CUtils::ShowInterstitialAd());
+    services().clock.Advance(30);
+    EXPECT_TRUE(CUtils::ShowInterstitialAd());
+    EXPECT_EQ(std::count(ads.events().begin(), ads.events().end(), "interstitial"), 2);
 }
 
 TEST_F(CUtilsScenesTest, VisitCountsGrowByOne) {

@@ -16,6 +16,7 @@ GameConfig SceneConfig() {
     c.androidPackageID = "org.example.game";
     c.fontSizeInDiskMainScene = 120;
     c.fontSizeInCellMainScene = 80;
+    c.links = {"https://store.example/app/", "https://games.example/", "https://p.example/"};
     return c;
 }
 
@@ -41,6 +42,7 @@ TEST_F(ConfigControllerTest, AppliedTextIsStoredPlainAndReplacesTheRecord) {
     ConfigController::instance->ApplyConfig(partial);
     GameConfig expected;
     expected.fontSizeInCellMainScene = 64;
+    expected.links = SceneConfig().links;  // a text that names no link keeps the scene's
     EXPECT_EQ(ConfigController::Config(), expected);
     EXPECT_EQ(services().prefs().GetString("game_config"), partial);
     // Encryption is on again for everything else.
@@ -56,6 +58,16 @@ TEST_F(ConfigControllerTest, AppliedTextIsStoredPlainAndReplacesTheRecord) {
     full.isWordRightToLeft = true;
     ConfigController::instance->ApplyConfig(full.ToJson());
     EXPECT_EQ(ConfigController::Config(), full);
+}
+
+TEST_F(ConfigControllerTest, AStoredTextOverridesOnlyTheLinksItNames) {
+    Enter();
+    ConfigController::instance->ApplyConfig(
+        R"({"links": {"moreGames": "https://other.example/", "privacy": ""}})");
+    GameLinks expected = SceneConfig().links;
+    expected.moreGames = "https://other.example/";
+    expected.privacy = "";
+    EXPECT_EQ(ConfigController::Config().links, expected);
 }
 
 TEST_F(ConfigControllerTest, AStoredTextThatGivesNoRecordLeavesTheSceneConfiguration) {

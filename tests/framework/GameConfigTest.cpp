@@ -25,6 +25,7 @@ TEST(GameConfig, ReadsEveryMemberByName) {
     full.fontSizeInDiskMainScene = 120;
     full.fontSizeInCellMainScene = 80;
     full.isWordRightToLeft = true;
+    full.links = {"https://store.example/", "https://more.example/", "https://privacy.example/"};
     LogCapture log;
     EXPECT_EQ(GameConfig::FromJson(full.ToJson()), full);
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
@@ -86,6 +87,55 @@ TEST(GameConfig, SafeReadersFallBackFromAbsurdValues) {
     EXPECT_EQ(config.AdPeriodSeconds(), 0);
     config.adPeriod = 45;
     EXPECT_EQ(config.AdPeriodSeconds(), 45);
+}
+
+}  // namespace
+}  // namespace ww::framework
+
+namespace ww::framework {
+namespace {
+
+using engine::LogCapture;
+using engine::LogLevel;
+
+TEST(GameConfig, TheStorePageGetsTheEscapedPackageId) {
+    struct Case {
+        std::string storePage, packageId, url;
+    };
+    for (const auto& c :
+         std::vector<Case>{{"", "org.example.game", ""},
+                           {"https://store.example/app?id=", "org.example.game",
+                            "https://store.example/app?id=org.example.game"},
+                           {"https://store.example/", "a b&c=d#e/../f",
+                            "https://store.example/a%20b%26c%3Dd%23e%2F..%2Ff"},
+                           {"https://store.example/", "", "https://store.example/"}}) {
+        SCOPED_TRACE(c.packageId);
+        GameConfig config;
+        config.links.storePage = c.storePage;
+        config.androidPackageID = c.packageId;
+        EXPECT_EQ(config.StorePageUrl(), c.url);
+    }
+}
+
+TEST(SettingsLinks, ReadsTheLinksSectionAndLogsDamage) {
+    SettingsLinks full = SettingsLinks::Parse(
+        R"({"prefs_salt": 1, "links": {"store_page": "https://s.example/", "social_page":
+            "https://social.example/", "more_games": "https://m.example/", "privacy":
+            "https://p.example/"}})");
+    EXPECT_EQ(full.links,
+              (GameLinks{"https://s.example/", "https://m.example/", "https://p.example/"}));
+    EXPECT_EQ(full.socialPage, "https://social.example/");
+
+    for (const char* text : {R"({"links": 3})", R"({"links": {"store_page": 7}})"}) {
+        SCOPED_TRACE(text);
+        LogCapture log;
+        SettingsLinks damaged = SettingsLinks::Parse(text);
+        EXPECT_EQ(damaged.links, GameLinks{});
+        EXPECT_TRUE(log.Contains("links"));
+    }
+    LogCapture quiet;
+    EXPECT_EQ(SettingsLinks::Parse(R"({"prefs_salt": 1})").links, GameLinks{});
+    EXPECT_EQ(quiet.Count(LogLevel::Error), 0);
 }
 
 }  // namespace

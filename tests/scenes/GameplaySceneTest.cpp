@@ -121,8 +121,7 @@ TEST_F(GameplaySceneTest, ThePauseMenuLeadsOnOrBack) {
                                            {"ButtonMenu", LEVEL_SCENE, ""},
                                            {"ButtonHome", HOME_SCENE, ""},
                                            {"ButtonHowToPlay", GAMEPLAY_SCENE, "HowtoPlay"},
-                                           {"ButtonStatistics", GAMEPLAY_SCENE, "Statistics"},
-                                           {"ButtonRate", GAMEPLAY_SCENE, ""}}) {
+                                           {"ButtonStatistics", GAMEPLAY_SCENE, "Statistics"}}) {
         SCOPED_TRACE(c.button);
         Play(0, 1, 3);
         DialogController::instance->ShowDialog(framework::DialogType::Pause,
@@ -137,8 +136,6 @@ TEST_F(GameplaySceneTest, ThePauseMenuLeadsOnOrBack) {
             EXPECT_EQ(Current(), c.dialog);
         }
     }
-    EXPECT_EQ(services().links.TakeOpened(),
-              std::vector<std::string>{"https://wordwheel.example.org/rate"});
 }
 
 TEST_F(GameplaySceneTest, ALevelThatCannotLoadGoesBackToLevelSelection) {

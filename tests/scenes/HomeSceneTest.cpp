@@ -1,5 +1,5 @@
 // The home screen's outside links: rating opens the store page, the social button the
-// configured page, and both are remembered.
+// configured page, and both are remembered; without configured links both are hidden.
 #include "scenes/HomeScene.h"
 
 #include <gtest/gtest.h>
@@ -28,17 +28,32 @@ class HomeSceneTest : public test::EngineFixture {
     }
 };
 
+TEST_F(HomeSceneTest, WithoutConfiguredLinksTheLinkButtonsAreHidden) {
+    RegisterScenes(engine(), {});
+    engine().LoadScene(HOME_SCENE);
+    Frames(2);
+    for (const char* name : {"ButtonRate", "ButtonSocial"}) {
+        EXPECT_EQ(engine().Find(name), nullptr) << name;
+        EXPECT_EQ(engine().FindAll(name, true).size(), 1u) << name;
+    }
+    EXPECT_TRUE(engine().Find("ButtonPlay")->activeInHierarchy());
+}
+
 TEST_F(HomeSceneTest, RateAndSocialOpenTheirPagesAndRememberIt) {
     RegisterScenes(engine(), {});
+    engine().LoadScene(HOME_SCENE);
+    Frames(2);
+    framework::ConfigController::instance->ApplyConfig(
+        R"({"androidPackageID": "org.wordwheel.game", "facebookPageID":
+            "https://social.example/wordwheel", "links": {"storePage": "https://store.example/app/"}})");
     engine().LoadScene(HOME_SCENE);
     Frames(2);
     TapObject("ButtonRate");
     TapObject("ButtonSocial");
     const auto& config = framework::ConfigController::Config();
-    EXPECT_EQ(
-        services().links.TakeOpened(),
-        (std::vector<std::string>{"https://wordwheel.example.org/store/" + config.androidPackageID,
-                                  config.facebookPageID}));
+    EXPECT_EQ(services().links.TakeOpened(),
+              (std::vector<std::string>{"https://store.example/app/org.wordwheel.game",
+                                        "https://social.example/wordwheel"}));
     EXPECT_TRUE(storage::CSecurePrefs::GetBool("rate_game", false));
     EXPECT_TRUE(storage::CSecurePrefs::GetBool("like_page_" + config.facebookPageID, false));
     EXPECT_EQ(engine().activeSceneIndex(), HOME_SCENE);

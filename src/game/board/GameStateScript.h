@@ -25,6 +25,9 @@ struct GameStateScript {
     static inline std::optional<std::int64_t> dailyDay;
     // The outcome of the daily puzzle solved last in this run, for its win dialog to show.
     static inline std::optional<DailyOutcome> lastDaily;
+    // False until the selection means something in this run; until then the selection
+    // screens start from the furthest unlocked level (game::SelectUnlockedLevel).
+    static inline bool hasSelection = false;
 
     // In-memory copies of the stored unlocked position, -1 until read. The copy the game
     // actually serves lives in storage::Prefs, which sits below the game layer and so cannot

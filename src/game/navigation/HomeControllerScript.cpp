@@ -2,12 +2,25 @@
 
 #include "framework/CUtils.h"
 #include "framework/ConfigController.h"
+#include "framework/DialogController.h"
 #include "framework/Sound.h"
+#include "game/navigation/UnlockState.h"
 
 namespace ww::game {
 
 namespace {
 constexpr int WORLD_SELECTION_SCENE = 1;
+}
+
+void HomeControllerScript::Start() {
+    BaseController::Start();
+    SelectUnlockedLevel();
+}
+
+void HomeControllerScript::Update() {
+    if (TakeBackKey() && framework::DialogController::instance)
+        framework::DialogController::instance->ShowDialog(framework::DialogType::QuitGame,
+                                                          framework::DialogShow::REPLACE_CURRENT);
 }
 
 void HomeControllerScript::OnClick(int index) {

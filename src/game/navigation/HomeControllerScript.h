@@ -1,5 +1,6 @@
 // The home scene's controller: the play button goes to the world selection, the social
-// button opens the game's social page; every home button clicks.
+// button opens the game's social page; every home button clicks. The back key asks whether
+// to quit (QuitGame) unless a dialog takes it.
 #pragma once
 
 #include "framework/BaseController.h"
@@ -12,6 +13,8 @@ class HomeControllerScript : public framework::BaseController {
     static constexpr int FACEBOOK = 1;
 
     void OnClick(int index);
+    void Start() override;
+    void Update() override;
 };
 
 }  // namespace ww::game

@@ -2,7 +2,11 @@
 
 #include "engine/Services.h"
 #include "framework/CUtils.h"
+#include "framework/ConfigController.h"
 #include "framework/DialogController.h"
+#include "framework/YesNoDialog.h"
+#include "game/board/GameStateScript.h"
+#include "game/board/MainControllerScript.h"
 
 namespace ww::game {
 
@@ -20,7 +24,19 @@ void PauseDialog::OnQuitClick() {
     engine::Services::Get().RequestQuit();
 }
 
+// The win dialog moves the selection on as soon as it opens, so after it the selection may
+// name the next sub-world (or none past the last level) while this board still shows.
+void PauseDialog::SelectLevelBeingPlayed() {
+    // A daily puzzle is no level of the grid: the selection stays as it was.
+    if (const MainControllerScript* game = MainControllerScript::instance;
+        game && !game->dailyDay) {
+        GameStateScript::currentWorld = game->world;
+        GameStateScript::currentSubWorld = game->subWorld;
+    }
+}
+
 void PauseDialog::OnMenuClick() {
+    SelectLevelBeingPlayed();
     framework::CUtils::LoadScene(LEVEL_SELECTION_SCENE, true);
     PlayButton();
     Close();
@@ -33,19 +49,29 @@ void PauseDialog::OnHomeClick() {
 }
 
 void PauseDialog::OpenLinkAndClose(const std::string& link) {
-    engine::Services::Get().links.Open(link);  // refuses anything but http and https
+    engine::Services::Get().links.Open(link);  // refuses anything but plain http and https
     PlayButton();
     Close();
 }
 
 void PauseDialog::OnRateClick() {
-    OpenLinkAndClose(rateLink);
+    OpenLinkAndClose(framework::ConfigController::Config().StorePageUrl());
 }
 void PauseDialog::OnMoreGameClick() {
-    OpenLinkAndClose(moreGamesLink);
+    OpenLinkAndClose(framework::ConfigController::Config().links.moreGames);
 }
 void PauseDialog::OnPolyciClick() {
-    OpenLinkAndClose(privacyLink);
+    PlayButton();
+    auto* dialogs = framework::DialogController::instance;
+    if (!dialogs) return;
+    std::string policy = framework::ConfigController::Config().links.privacy;
+    if (policy.empty()) {
+        dialogs->ShowOkDialog(privacyTitle, privacyText, {}, framework::DialogShow::STACK);
+        return;
+    }
+    dialogs->ShowYesNoDialog(
+        privacyTitle, privacyText + "\n\n" + privacyMore,
+        [policy] { engine::Services::Get().links.Open(policy); }, {}, framework::DialogShow::STACK);
 }
 
 void PauseDialog::OnShareClick() {

@@ -6,10 +6,12 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "framework/CUtils.h"
 #include "framework/MonoUtilsScript.h"
 #include "game/board/ConstScript.h"
 #include "game/board/GameStateScript.h"
 #include "game/board/UtilsScript.h"
+#include "game/navigation/UnlockState.h"
 #include "storage/Prefs.h"
 
 namespace ww::game {
@@ -31,15 +33,25 @@ void SelectLevelControllerScript::Awake() {
     instance = this;
 }
 
+void SelectLevelControllerScript::Update() {
+    if (!leaving_ && TakeBackKey()) {
+        leaving_ = true;
+        framework::CUtils::LoadScene(WORLD_SCENE, true);
+    }
+}
+
 void SelectLevelControllerScript::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
 void SelectLevelControllerScript::Start() {
     BaseController::Start();
-    if (levelNameText) levelNameText->text = ToUpper(GameStateScript::currentSubWorldName);
-
+    SelectUnlockedLevel();
     const int world = GameStateScript::currentWorld, subWorld = GameStateScript::currentSubWorld;
+    std::string name = subWorldName ? subWorldName(world, subWorld) : std::string();
+    if (name.empty()) name = GameStateScript::currentSubWorldName;
+    if (levelNameText) levelNameText->text = ToUpper(name);
+
     if (world < 0 || world >= UtilsScript::NUM_WORLD || subWorld < 0 ||
         subWorld >= ConstScript::NUM_SUBWORLD) {
         engine::Log::Error("SelectLevelControllerScript: the selected sub-world " +

@@ -1,8 +1,26 @@
 #include "game/navigation/UnlockState.h"
 
+#include "game/board/ConstScript.h"
+#include "game/board/GameStateScript.h"
+#include "game/board/UtilsScript.h"
 #include "storage/Prefs.h"
 
 namespace ww::game {
+
+void SelectUnlockedLevel() {
+    if (GameStateScript::hasSelection) return;
+    GameStateScript::hasSelection = true;
+    int world = storage::Prefs::unlockedWorld(), subWorld = storage::Prefs::unlockedSubWorld(),
+        level = storage::Prefs::unlockedLevel();
+    if (world >= UtilsScript::NUM_WORLD) {
+        world = UtilsScript::NUM_WORLD - 1;
+        subWorld = ConstScript::NUM_SUBWORLD - 1;
+        level = UtilsScript::GetNumLevels(world, subWorld) - 1;
+    }
+    GameStateScript::currentWorld = world;
+    GameStateScript::currentSubWorld = subWorld;
+    GameStateScript::currentLevel = level;
+}
 
 using storage::Prefs;
 

@@ -14,4 +14,9 @@ UnlockState LevelState(int world, int subWorld, int level);
 
 const char* UnlockStateName(UnlockState state);
 
+// When nothing was selected yet in this run, selects the furthest unlocked level (past the
+// last level of the game: the last level) so the selection screens open where the player
+// stands.
+void SelectUnlockedLevel();
+
 }  // namespace ww::game

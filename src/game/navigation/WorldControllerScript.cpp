@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "framework/CUtils.h"
 #include "game/board/GameStateScript.h"
+#include "game/navigation/UnlockState.h"
 
 namespace ww::game {
 
@@ -15,6 +17,7 @@ void WorldControllerScript::Awake() {
 
 void WorldControllerScript::Start() {
     BaseController::Start();
+    SelectUnlockedLevel();
     UpdateUI();
     if (engine::ScrollRect* scroll = snapScroll.get()) {
         if (engine::GameObject* content = scrollContent.get(); content && content->childCount()) {
@@ -27,6 +30,10 @@ void WorldControllerScript::Start() {
 
 void WorldControllerScript::Update() {
     UpdateUI();
+    if (!leaving_ && TakeBackKey()) {
+        leaving_ = true;  // one press, one scene change, even while the fade runs
+        framework::CUtils::LoadScene(HOME_SCENE, true);
+    }
 }
 
 void WorldControllerScript::OnDestroy() {

@@ -1,8 +1,10 @@
 // The world selection's controller: the world pages stand side by side in `scrollContent`,
 // one screen (`mainUI`) wide each, and the page scroller `snapScroll` turns them. The content
 // is kept exactly as wide as its pages every frame, so the scroller's range always matches.
-// At start it also turns to the page of the selected world, so coming back from a sub-world
-// lands where the player left. One per world-selection scene, through `instance`.
+// At start it also turns to the page of the selected world (the world being played; after a
+// launch, the furthest unlocked one), so coming back from a sub-world lands where the player
+// left; past the last world it shows the last page. The back key goes home unless a dialog
+// takes it. One per world-selection scene, through `instance`.
 #pragma once
 
 #include "engine/GameObject.h"
@@ -16,6 +18,7 @@ namespace ww::game {
 class WorldControllerScript : public framework::BaseController {
   public:
     static WorldControllerScript* instance;
+    static constexpr int HOME_SCENE = 0;
 
     // Set in the scene.
     engine::Ref<engine::GameObject> mainUI;
@@ -28,6 +31,9 @@ class WorldControllerScript : public framework::BaseController {
     void Update() override;
     void OnDestroy() override;
     void UpdateUI();
+
+  private:
+    bool leaving_ = false;
 };
 
 }  // namespace ww::game

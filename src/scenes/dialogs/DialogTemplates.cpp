@@ -12,6 +12,10 @@ std::array<engine::Template, framework::DIALOG_TYPE_COUNT> BaseDialogs() {
     templates[size_t(framework::DialogType::HowtoPlay)] = BuildHowToPlayDialog;
     templates[size_t(framework::DialogType::Statistics)] = BuildStatisticsDialog;
     templates[size_t(framework::DialogType::Definition)] = BuildDefinitionCard;
+    templates[size_t(framework::DialogType::QuitGame)] = BuildQuitGameDialog;
+    templates[size_t(framework::DialogType::RateGame)] = BuildRateDialog;
+    templates[size_t(framework::DialogType::Shop)] = BuildShopDialog;
+    templates[size_t(framework::DialogType::RewardedVideo)] = BuildRewardedVideoDialog;
     return templates;
 }
 

@@ -1,6 +1,6 @@
-// The dialog templates of every scene's dialog manager, by DialogType. YesNo and Ok are the
-// real generic dialogs; every other type is a placeholder (a panel with its name and a close
-// button) until its own dialog is built.
+// The dialog templates of every scene's dialog manager, by DialogType. The types the game
+// never opens (PromoteQuit, PromotePopup, Settings, InviteFriends) are placeholders: a panel
+// with its name and a close button.
 #pragma once
 
 #include <array>
@@ -17,6 +17,10 @@ void BuildHowToPlayDialog(engine::GameObject& root);
 void BuildStatisticsDialog(engine::GameObject& root);
 // The definition card of a found word (DialogType::Definition).
 void BuildDefinitionCard(engine::GameObject& root);
+void BuildQuitGameDialog(engine::GameObject& root);
+void BuildRateDialog(engine::GameObject& root);
+void BuildShopDialog(engine::GameObject& root);
+void BuildRewardedVideoDialog(engine::GameObject& root);
 // A plain Dialog with a title naming `type` and a ButtonClose.
 engine::Template PlaceholderDialog(framework::DialogType type);
 

@@ -1,7 +1,13 @@
 // The pause menu: a column of wide buttons (continue first, in amber), with the outside
 // links as a row of small icon buttons at the bottom. No quit button: the desktop window
-// closes the game, and a phone leaves apps its own way.
+// closes the game, and a phone leaves apps its own way. The panel grows with the column, so
+// an entry is one more line in `entries`. Links without a configured address are hidden and
+// the row centres what is left.
+#include <iterator>
+
 #include "engine/ui/Button.h"
+#include "engine/ui/GridLayout.h"
+#include "framework/ShowIfLinked.h"
 #include "game/navigation/PauseDialog.h"
 #include "scenes/dialogs/DialogLayout.h"
 #include "scenes/dialogs/DialogTemplates.h"
@@ -10,22 +16,21 @@
 namespace ww::scenes::dialogs {
 
 namespace {
-constexpr engine::Vec2 PAUSE_PANEL{900, 1340};
-constexpr float FIRST_BUTTON_Y = 390;
+constexpr float PANEL_WIDTH = 900;
+constexpr float TITLE_BAND = 200;  // from the panel's top to the first button's top
 constexpr float BUTTON_STEP = 170;
-constexpr float LINK_ROW_Y = -520;
-constexpr float LINK_STEP = 190;
+constexpr float LINK_BAND = 250;  // below the last button: the link row and the margin
+constexpr float LINK_GAP = 62;
 }  // namespace
 
 void BuildPauseDialog(engine::GameObject& root) {
+    namespace text = theme::text;
     DialogFrame frame = BuildDialogFrame(root, "Paused");
-    frame.panel.Size(PAUSE_PANEL);
-    frame.title.localPosition.y = PAUSE_PANEL.y / 2 - 100;
     auto& dialog = root.AddComponent<game::PauseDialog>();
     BindDialog(dialog, frame);
-    dialog.rateLink = "https://wordwheel.example.org/rate";
-    dialog.moreGamesLink = "https://wordwheel.example.org/games";
-    dialog.privacyLink = "https://wordwheel.example.org/privacy";
+    dialog.privacyTitle = text::PRIVACY_TITLE;
+    dialog.privacyText = text::PRIVACY_TEXT;
+    dialog.privacyMore = text::PRIVACY_MORE;
 
     struct Entry {
         const char* name;
@@ -39,7 +44,12 @@ void BuildPauseDialog(engine::GameObject& root) {
         {"ButtonHowToPlay", "HOW TO PLAY", &game::PauseDialog::OnHowToPlayClick},
         {"ButtonStatistics", "STATISTICS", &game::PauseDialog::OnStatisticsClick},
     };
-    float y = FIRST_BUTTON_Y;
+    const float buttonHeight = theme::size::DIALOG_BUTTON.y;
+    const float column = float(std::size(entries)) * BUTTON_STEP;
+    const float panelHeight = TITLE_BAND + column + LINK_BAND;
+    frame.panel.Size(PANEL_WIDTH, panelHeight);
+    frame.title.localPosition.y = panelHeight / 2 - 100;
+    float y = panelHeight / 2 - TITLE_BAND - buttonHeight / 2;
     for (const auto& e : entries) {
         Ui button = AddButton(frame.panel, e.name, e.caption, 0, y, e.action == entries[0].action);
         button.Size(600, theme::size::DIALOG_BUTTON.y);
@@ -49,26 +59,32 @@ void BuildPauseDialog(engine::GameObject& root) {
         y -= BUTTON_STEP;
     }
 
+    using LinkOf = framework::ShowIfLinked::LinkOf;
     struct Link {
         const char* name;
         engine::Icon icon;
         void (game::PauseDialog::*action)();
+        LinkOf link;  // none: always shown
     };
     const Link links[] = {
-        {"ButtonRate", engine::Icon::Star, &game::PauseDialog::OnRateClick},
-        {"ButtonMoreGames", engine::Icon::Gift, &game::PauseDialog::OnMoreGameClick},
-        {"ButtonPrivacy", engine::Icon::Help, &game::PauseDialog::OnPolyciClick},
+        {"ButtonRate", engine::Icon::Star, &game::PauseDialog::OnRateClick,
+         [](const framework::GameConfig& c) { return c.StorePageUrl(); }},
+        {"ButtonMoreGames", engine::Icon::Gift, &game::PauseDialog::OnMoreGameClick,
+         [](const framework::GameConfig& c) { return c.links.moreGames; }},
+        {"ButtonPrivacy", engine::Icon::Help, &game::PauseDialog::OnPolyciClick, nullptr},
     };
-    float x = -LINK_STEP;  // three links, centred
+    const float side = theme::size::ICON_BUTTON;
+    Ui row = frame.panel.Child("Links").At(0, -panelHeight / 2 + LINK_BAND / 2).Size(0, side);
+    auto& layout = row.Add<engine::HorizontalLayout>();
+    layout.spacing = LINK_GAP;
     for (const auto& l : links) {
-        Ui button = frame.panel.Child(l.name);
-        button.At(x, LINK_ROW_Y).Size(theme::size::ICON_BUTTON, theme::size::ICON_BUTTON);
+        Ui button = row.Child(l.name).Size(side, side);
         button.Fill(theme::color::ICON_BUTTON, engine::ShapeKind::Circle);
         auto action = l.action;
         button.Button().AddListener([&dialog, action] { (dialog.*action)(); }, &dialog);
-        float side = theme::size::ICON_BUTTON * theme::size::ICON_RATIO;
-        button.Child("Icon").Size(side, side).Icon(l.icon, theme::color::ICON);
-        x += LINK_STEP;
+        float icon = side * theme::size::ICON_RATIO;
+        button.Child("Icon").Size(icon, icon).Icon(l.icon, theme::color::ICON);
+        if (l.link) button.Add<framework::ShowIfLinked>(l.link);
     }
 }
 

@@ -162,6 +162,48 @@ inline constexpr std::string_view MUSIC_MENU = "music_menu";
 inline constexpr std::string_view MUSIC_GAME = "music_game";
 }  // namespace clip
 
+// The game's own texts shown in more than one place, or long enough to keep out of layouts.
+namespace text {
+inline constexpr const char* PRIVACY_TITLE = "Privacy";
+inline constexpr const char* PRIVACY_TEXT =
+    "Your progress, rubies and settings are kept in one file on this device, in the game's "
+    "data folder. Nothing leaves it: no account, no tracking, no outside adverts.";
+inline constexpr const char* PRIVACY_MORE = "Open the full policy?";
+
+inline constexpr const char* QUIT_TITLE = "Leaving?";
+inline constexpr const char* QUIT_MESSAGE = "Your progress is saved. See you soon!";
+inline constexpr const char* RATE_TITLE = "Enjoying wordwheel?";
+inline constexpr const char* RATE_MESSAGE = "A rating helps other players find the game.";
+inline constexpr const char* SHOP_TITLE = "Rubies";
+inline constexpr const char* SHOP_VIDEO = "Watch a video";
+inline constexpr const char* SHOP_NOT_AVAILABLE = "Purchases are not available in this version";
+inline constexpr const char* VIDEO_TITLE = "Free rubies";
+inline constexpr const char* VIDEO_MESSAGE = "Watch a short video to earn {0} rubies.";
+inline constexpr const char* VIDEO_WATCH = "WATCH";
+inline constexpr const char* VIDEO_NOT_WATCHED = "Closed early: watch to the end to earn rubies";
+
+inline constexpr const char* AD_CAPTION = "A WORD FROM WORDWHEEL";
+inline constexpr const char* AD_REWARD_LINE = "Watch to the end for 50 rubies";
+inline constexpr const char* AD_WORLD_PREVIEW_PREFIX = "World ";
+inline constexpr const char* AD_WORLD_PREVIEW_SUFFIX =
+    " is waiting for you, with new letters and longer words.";
+inline constexpr const char* BANNER_TEXT = "Stuck? Extra words fill the bonus bar with rubies";
+
+struct AdTip {
+    const char* headline;
+    const char* body;
+    const char* emblem;
+};
+inline constexpr AdTip AD_TIPS[] = {
+    {"Shuffle", "Turn the wheel with the shuffle button: new neighbours show new words.", "MIX"},
+    {"Extra words", "Real words that are not answers fill the bonus bar. A full bar pays rubies.",
+     "BONUS"},
+    {"Hints", "Stuck on a line? A hint reveals its next letter for 150 rubies.", "HINT"},
+    {"Short first", "Find the short words first: their letters show where the long ones go.",
+     "WORD"},
+};
+}  // namespace text
+
 // The pitch for the letter tick of the `index`-th chosen letter (0 = the first): up a
 // major pentatonic scale, so a word sounds like a little rising tune.
 float LetterPitch(int index);

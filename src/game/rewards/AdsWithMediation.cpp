@@ -1,0 +1,66 @@
+#include "game/rewards/AdsWithMediation.h"
+
+#include "engine/Engine.h"
+#include "engine/Services.h"
+#include "framework/CUtils.h"
+#include "framework/Toast.h"
+#include "game/rewards/CurrencyController.h"
+
+namespace ww::game {
+
+AdsWithMediation* AdsWithMediation::instance = nullptr;
+
+namespace {
+constexpr float TOAST_SECONDS = 2.5f;
+}
+
+void AdsWithMediation::Awake() {
+    instance = this;
+}
+
+void AdsWithMediation::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void AdsWithMediation::Start() {
+    engine::Services::Get().ads().Initialize();
+    // A new player's first minutes are free of interstitials: the ad period runs from the
+    // first start, as if one had just been shown.
+    if (!framework::CUtils::HasActionTime(framework::CUtils::SHOW_ADS_ACTION))
+        framework::CUtils::SetActionTime(framework::CUtils::SHOW_ADS_ACTION);
+    if (engine().activeSceneIndex() == HOME_SCENE) StartCoroutine(ShowBannerLater());
+}
+
+engine::Routine AdsWithMediation::ShowBannerLater() {
+    co_await engine::WaitForSeconds{BANNER_DELAY};
+    engine::Services::Get().ads().ShowBanner(BANNER_POSITION);
+}
+
+void AdsWithMediation::ShowInterstitial() {
+    auto& ads = engine::Services::Get().ads();
+    if (ads.IsInterstitialReady()) ads.ShowInterstitial();
+}
+
+void AdsWithMediation::ShowRewarded() {
+    auto& ads = engine::Services::Get().ads();
+    if (!ads.IsRewardedVideoReady()) return;
+    // The service may end the video after this scene is gone; the rubies are due all the same.
+    engine::Ref<AdsWithMediation> self(*this);
+    ads.ShowRewardedVideo([self](bool watched) {
+        if (AdsWithMediation* ads = self.get())
+            ads->completedVideo(watched);
+        else if (watched)
+            CurrencyController::CreditBalance(REWARD);
+    });
+}
+
+void AdsWithMediation::completedVideo(bool completed) {
+    if (completed) {
+        CurrencyController::CreditBalance(REWARD);
+        return;
+    }
+    if (framework::Toast::instance && !notWatchedMessage.empty())
+        framework::Toast::instance->ShowMessage(notWatchedMessage, TOAST_SECONDS);
+}
+
+}  // namespace ww::game
