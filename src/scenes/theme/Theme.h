@@ -95,6 +95,10 @@ inline constexpr Color DAILY_SOLVED = Color::Hex(0x1E7A48);
 inline constexpr Color TOAST = Color::Hex(0x1E293B, 0.94f);
 inline constexpr Color TOAST_TEXT = Color::Hex(0xFFFFFF);
 inline constexpr Color COMPLIMENT = Color::Hex(0xFFD166);
+
+// The keyboard focus: a bright frame with a dark line inside, seen on any background.
+inline constexpr Color FOCUS_RING = Color::Hex(0xFFC23D);
+inline constexpr Color FOCUS_RING_INNER = Color::Hex(0x13263D);
 }  // namespace color
 
 namespace size {
@@ -146,6 +150,11 @@ inline constexpr float WHEEL_LETTER_FONT = 124;
 inline constexpr float WHEEL_SELECTION = 150;  // the dot behind a chosen letter
 inline constexpr float DRAG_LINE_WIDTH = 26;
 inline constexpr Vec2 BONUS_BAR{360, 34};
+
+// The keyboard focus frame.
+inline constexpr float FOCUS_RING_WIDTH = 9;
+inline constexpr float FOCUS_RING_INNER_WIDTH = 4;
+inline constexpr float FOCUS_RING_RADIUS = 36;
 }  // namespace size
 
 // Sound clips by name, all made by SynthesizeSounds() at start-up.
