@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "framework/AccessController.h"
 #include "framework/DevelopmentOnly.h"
 #include "framework/JobWorker.h"
 #include "framework/KeepAcrossScenes.h"
@@ -130,6 +131,8 @@ Template PersistentServicesTemplate(const SceneSettings& settings) {
         Ui services(root);
         services.Add<framework::KeepAcrossScenes>();
         services.Add<framework::JobWorker>();
+        services.Add<framework::AccessController>().highContrast =
+            theme::PaletteMap(theme::HighContrastPalette());
         BuildMusic(services.Child("Music"));
         BuildSound(services.Child("Sound"));
         BuildToast(Ui::MakeCanvas(services.Child("Toast").object()));

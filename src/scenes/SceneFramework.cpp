@@ -7,6 +7,7 @@
 #include "scenes/Builder.h"
 #include "scenes/GameConfigDefaults.h"
 #include "scenes/PersistentServices.h"
+#include "scenes/SceneParts.h"
 #include "scenes/dialogs/DialogTemplates.h"
 #include "scenes/dialogs/WinDialogTemplate.h"
 #include "scenes/gameplay/RewardTemplates.h"
@@ -34,6 +35,13 @@ void EndSceneServices(Scene& scene, GameObject& services) {
     auto templates = dialogs::BaseDialogs();
     templates[size_t(framework::DialogType::Win)] = dialogs::BuildWinDialog;
     templates[size_t(framework::DialogType::ExtraWord)] = dialogs::BuildExtraWordDialog;
+    // Every dialog's text follows the player's letter size.
+    for (auto& tmpl : templates)
+        if (tmpl)
+            tmpl = [build = std::move(tmpl)](GameObject& root) {
+                build(root);
+                FollowLetterScale(root);
+            };
     services.AddComponent<framework::DialogController>().baseDialogs = std::move(templates);
 
     // Same layer as the dialogs and earlier in the tree: above the scene, beneath them.
