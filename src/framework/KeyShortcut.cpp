@@ -4,7 +4,6 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "framework/DialogController.h"
-#include "framework/KeyboardFocus.h"
 
 namespace ww::framework {
 
@@ -15,8 +14,6 @@ void KeyShortcut::Update() {
         down = down || k.code == key;
     if (!down || input.pointer().held) return;
     if (DialogController::instance && DialogController::instance->IsDialogShowing()) return;
-    const bool pressesFocus = key == engine::KeyCode::Space || key == engine::KeyCode::Enter;
-    if (pressesFocus && KeyboardFocus::instance && KeyboardFocus::instance->isShowing()) return;
     engine::Button* button = gameObject().GetComponent<engine::Button>();
     if (!button || !button->enabled || !button->IsInteractable()) return;
     engine().Guard(*button, "onClick", [button] { button->onClick.Invoke(); });

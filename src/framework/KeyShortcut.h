@@ -1,8 +1,8 @@
 // A key that presses the push button on its object, the way a finger would: the same
 // listeners, so the same rules (the hint button's price, the click sound). It does nothing
 // while a dialog shows, while the button could not be pressed (inactive, not interactable)
-// or while a finger is down; a key that also presses the keyboard focus (Space, Enter) is
-// left to the focus while its ring shows.
+// or while a finger is down. Where a shortcut takes Space, Space is the shortcut's and not
+// the keyboard focus's (Enter still presses the focus).
 #pragma once
 
 #include "engine/Component.h"

@@ -7,6 +7,7 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/ui/Graphic.h"
+#include "framework/KeyShortcut.h"
 
 namespace ww::framework {
 
@@ -96,8 +97,10 @@ void KeyboardFocus::Update() {
                 Move(key);
                 break;
             case KeyCode::Enter:
-            case KeyCode::Space:
                 Press();
+                break;
+            case KeyCode::Space:
+                if (!SpaceIsAShortcut(candidates)) Press();
                 break;
             case KeyCode::Letter:
             case KeyCode::Backspace:
@@ -127,8 +130,12 @@ void KeyboardFocus::Move(const KeyEvent& key) {
         focused_ = candidates[size_t((index + (key.shift ? n - 1 : 1)) % n)];
         return;
     }
-    Vec2 dir{key.code == KeyCode::Left ? -1.f : key.code == KeyCode::Right ? 1.f : 0.f,
-             key.code == KeyCode::Up ? -1.f : key.code == KeyCode::Down ? 1.f : 0.f};
+    Vec2 dir{key.code == KeyCode::Left    ? -1.f
+             : key.code == KeyCode::Right ? 1.f
+                                          : 0.f,
+             key.code == KeyCode::Up     ? -1.f
+             : key.code == KeyCode::Down ? 1.f
+                                         : 0.f};
     const Vec2 from = Centre(engine().ScreenRect(current->gameObject()));
     Button* best = nullptr;
     float bestScore = std::numeric_limits<float>::max();
@@ -147,6 +154,13 @@ void KeyboardFocus::Move(const KeyEvent& key) {
         }
     }
     if (best) focused_ = best;
+}
+
+bool KeyboardFocus::SpaceIsAShortcut(const std::vector<Button*>& candidates) {
+    for (Button* b : candidates)
+        if (auto* shortcut = b->gameObject().GetComponent<KeyShortcut>())
+            if (shortcut->enabled && shortcut->key == KeyCode::Space) return true;
+    return false;
 }
 
 void KeyboardFocus::Press() {

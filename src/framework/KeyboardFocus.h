@@ -2,8 +2,9 @@
 // back) walks the buttons in reading order, the arrows go to the nearest button that way,
 // Enter or Space presses the focused one. Only buttons a finger could press count: active,
 // interactable and the topmost target at their centre, so while a dialog shows only its own
-// buttons take the focus. The ring stays hidden until a focus key is used, and a touch or a
-// typed letter hides it again, so pointer players never see it.
+// buttons take the focus. Where a button has Space as its shortcut, Space is left to it. The ring
+// stays hidden until a focus key is used, and a touch or a typed letter hides it again, so pointer
+// players never see it.
 //
 // Lives on the persistent services object (one for the whole run, reached through
 // `instance`); `ring`, a child of a canvas root, is the visible frame, drawn above the
@@ -45,6 +46,8 @@ class KeyboardFocus : public engine::Component {
     void Move(const engine::KeyEvent& key);
     void Press();
     void PlaceRing();
+    // A button of the screen in front has Space as its shortcut (the wheel's shuffle).
+    static bool SpaceIsAShortcut(const std::vector<engine::Button*>& candidates);
 
     engine::Ref<engine::Button> focused_;
     bool visible_ = false;

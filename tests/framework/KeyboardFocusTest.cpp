@@ -83,10 +83,10 @@ TEST_F(KeyboardFocusTest, ArrowsGoToTheNearestButtonThatWay) {
         KeyCode key;
         const char* to;
     };
-    for (const Step& s : {Step{KeyCode::Right, "B"}, Step{KeyCode::Down, "D"},
-                          Step{KeyCode::Down, "E"}, Step{KeyCode::Down, "E"},
-                          Step{KeyCode::Up, "C"}, Step{KeyCode::Left, "C"},
-                          Step{KeyCode::Up, "A"}}) {
+    for (const Step& s :
+         {Step{KeyCode::Right, "B"}, Step{KeyCode::Down, "D"}, Step{KeyCode::Down, "E"},
+          Step{KeyCode::Down, "E"}, Step{KeyCode::Up, "C"}, Step{KeyCode::Left, "C"},
+          Step{KeyCode::Up, "A"}}) {
         SCOPED_TRACE(s.to);
         Press(s.key);
         EXPECT_EQ(Focused(), s.to);
@@ -97,9 +97,14 @@ TEST_F(KeyboardFocusTest, EnterAndSpacePressTheFocusedButtonUntilATouchHidesTheR
     Press(KeyCode::Tab);
     Press(KeyCode::Tab);
     Press(KeyCode::Enter);
+    EXPECT_EQ(clicks["B"], 1);
     Press(KeyCode::Space);
-    EXPECT_EQ(clicks["B"], 2);
-    EXPECT_EQ(clicks["E"], 0) << "Space is the focus's while the ring shows";
+    EXPECT_EQ(clicks["B"], 1) << "Space is E's shortcut on this screen, ring or not";
+    EXPECT_EQ(clicks["E"], 1);
+    engine().Find("E")->GetComponent<KeyShortcut>()->enabled = false;
+    Press(KeyCode::Space);
+    EXPECT_EQ(clicks["B"], 2) << "without the shortcut Space presses the focus";
+    engine().Find("E")->GetComponent<KeyShortcut>()->enabled = true;
 
     Tap(ScreenCentre("C"));
     EXPECT_EQ(clicks["C"], 1);
@@ -107,7 +112,7 @@ TEST_F(KeyboardFocusTest, EnterAndSpacePressTheFocusedButtonUntilATouchHidesTheR
     Press(KeyCode::Enter);
     EXPECT_EQ(clicks["B"], 2) << "no hidden focus is pressed";
     Press(KeyCode::Space);
-    EXPECT_EQ(clicks["E"], 1) << "with the ring hidden Space is E's shortcut";
+    EXPECT_EQ(clicks["E"], 2) << "with the ring hidden too";
     Press(KeyCode::Tab);
     ASSERT_NE(Focused(), "");
     Press(KeyCode::Letter);
