@@ -98,6 +98,13 @@ void BuildHomeScene(Scene& scene, const SceneSettings& settings) {
     Ui canvas = Ui::CanvasRoot(scene, "Canvas");
     AddBackground(canvas);
 
+    Ui settingsButton =
+        RoundIconButton(canvas, "ButtonSettings", -CANVAS_WIDTH / 2 + size::TOP_BAR_Y,
+                        CANVAS_HEIGHT / 2 - size::TOP_BAR_Y, Icon::Gear);
+    auto& openSettings = settingsButton.Add<framework::ButtonOpenDialog>();
+    openSettings.dialogType = framework::DialogType::Settings;
+    openSettings.dialogShow = framework::DialogShow::REPLACE_CURRENT;
+
     Ui balance = canvas.Child("RubyBalance");
     balance.At(CANVAS_WIDTH / 2 - 170, CANVAS_HEIGHT / 2 - size::TOP_BAR_Y).Size(260, 100);
     balance.Fill(color::BALANCE_PILL, ShapeKind::RoundedRect, 50).raycastTarget = false;

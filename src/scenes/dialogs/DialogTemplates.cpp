@@ -12,6 +12,7 @@ std::array<engine::Template, framework::DIALOG_TYPE_COUNT> BaseDialogs() {
     templates[size_t(framework::DialogType::HowtoPlay)] = BuildHowToPlayDialog;
     templates[size_t(framework::DialogType::Statistics)] = BuildStatisticsDialog;
     templates[size_t(framework::DialogType::Definition)] = BuildDefinitionCard;
+    templates[size_t(framework::DialogType::Settings)] = BuildSettingsDialog;
     return templates;
 }
 

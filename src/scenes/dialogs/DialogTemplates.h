@@ -17,6 +17,7 @@ void BuildHowToPlayDialog(engine::GameObject& root);
 void BuildStatisticsDialog(engine::GameObject& root);
 // The definition card of a found word (DialogType::Definition).
 void BuildDefinitionCard(engine::GameObject& root);
+void BuildSettingsDialog(engine::GameObject& root);
 // A plain Dialog with a title naming `type` and a ButtonClose.
 engine::Template PlaceholderDialog(framework::DialogType type);
 

@@ -2,6 +2,7 @@
 // links as a row of small icon buttons at the bottom. No quit button: the desktop window
 // closes the game, and a phone leaves apps its own way.
 #include "engine/ui/Button.h"
+#include "framework/ButtonOpenDialog.h"
 #include "game/navigation/PauseDialog.h"
 #include "scenes/dialogs/DialogLayout.h"
 #include "scenes/dialogs/DialogTemplates.h"
@@ -10,11 +11,18 @@
 namespace ww::scenes::dialogs {
 
 namespace {
-constexpr engine::Vec2 PAUSE_PANEL{900, 1340};
-constexpr float FIRST_BUTTON_Y = 390;
-constexpr float BUTTON_STEP = 170;
-constexpr float LINK_ROW_Y = -520;
+constexpr engine::Vec2 PAUSE_PANEL{900, 1280};
+constexpr float FIRST_BUTTON_Y = 410;
+constexpr float BUTTON_STEP = 150;  // six wide buttons, 20 px apart
+constexpr float LINK_ROW_Y = -500;
 constexpr float LINK_STEP = 190;
+constexpr float WIDE_BUTTON = 600;
+
+// The menu's buttons are wider than a dialog's pair, and so are their captions.
+void WidenButton(Ui button) {
+    button.Size(WIDE_BUTTON, theme::size::DIALOG_BUTTON.y);
+    if (engine::GameObject* label = button.object().Find("Label")) label->size.x = WIDE_BUTTON;
+}
 }  // namespace
 
 void BuildPauseDialog(engine::GameObject& root) {
@@ -42,12 +50,19 @@ void BuildPauseDialog(engine::GameObject& root) {
     float y = FIRST_BUTTON_Y;
     for (const auto& e : entries) {
         Ui button = AddButton(frame.panel, e.name, e.caption, 0, y, e.action == entries[0].action);
-        button.Size(600, theme::size::DIALOG_BUTTON.y);
+        WidenButton(button);
         auto action = e.action;
         button.object().GetComponent<engine::Button>()->AddListener(
             [&dialog, action] { (dialog.*action)(); }, &dialog);
         y -= BUTTON_STEP;
     }
+
+    // The settings open over the menu, which comes back when they close.
+    Ui settings = AddButton(frame.panel, "ButtonSettings", "SETTINGS", 0, y, false);
+    WidenButton(settings);
+    auto& openSettings = settings.Add<framework::ButtonOpenDialog>();
+    openSettings.dialogType = framework::DialogType::Settings;
+    openSettings.dialogShow = framework::DialogShow::STACK;
 
     struct Link {
         const char* name;
