@@ -30,6 +30,7 @@ constexpr float LOGO_RADIUS = 230;
 constexpr float TITLE_Y = 40;
 constexpr float PLAY_Y = -290;
 constexpr float ROUND_ROW_Y = -540;
+constexpr float SETTINGS_STEP = 160;  // right of the statistics button
 constexpr float DAILY_Y = -760;
 constexpr const char* LOGO_LETTERS = "WORD";
 
@@ -98,13 +99,6 @@ void BuildHomeScene(Scene& scene, const SceneSettings& settings) {
     Ui canvas = Ui::CanvasRoot(scene, "Canvas");
     AddBackground(canvas);
 
-    Ui settingsButton =
-        RoundIconButton(canvas, "ButtonSettings", -CANVAS_WIDTH / 2 + size::TOP_BAR_Y,
-                        CANVAS_HEIGHT / 2 - size::TOP_BAR_Y, Icon::Gear);
-    auto& openSettings = settingsButton.Add<framework::ButtonOpenDialog>();
-    openSettings.dialogType = framework::DialogType::Settings;
-    openSettings.dialogShow = framework::DialogShow::REPLACE_CURRENT;
-
     Ui balance = canvas.Child("RubyBalance");
     balance.At(CANVAS_WIDTH / 2 - 170, CANVAS_HEIGHT / 2 - size::TOP_BAR_Y).Size(260, 100);
     balance.Fill(color::BALANCE_PILL, ShapeKind::RoundedRect, 50).raycastTarget = false;
@@ -118,6 +112,13 @@ void BuildHomeScene(Scene& scene, const SceneSettings& settings) {
     Ui stats = RoundIconButton(canvas, "ButtonStatistics", -CANVAS_WIDTH / 2 + size::TOP_BAR_Y,
                                CANVAS_HEIGHT / 2 - size::TOP_BAR_Y, Icon::Trophy);
     stats.Add<framework::ButtonOpenDialog>().dialogType = framework::DialogType::Statistics;
+    // The settings beside them.
+    Ui settingsButton = RoundIconButton(canvas, "ButtonSettings",
+                                        -CANVAS_WIDTH / 2 + size::TOP_BAR_Y + SETTINGS_STEP,
+                                        CANVAS_HEIGHT / 2 - size::TOP_BAR_Y, Icon::Gear);
+    auto& openSettings = settingsButton.Add<framework::ButtonOpenDialog>();
+    openSettings.dialogType = framework::DialogType::Settings;
+    openSettings.dialogShow = framework::DialogShow::REPLACE_CURRENT;
 
     Logo(canvas);
     canvas.Child("Title").At(0, TITLE_Y).Size(900, 150).Label("wordwheel", 120, color::TEXT);

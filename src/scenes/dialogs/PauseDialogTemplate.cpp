@@ -11,10 +11,10 @@
 namespace ww::scenes::dialogs {
 
 namespace {
-constexpr engine::Vec2 PAUSE_PANEL{900, 1280};
-constexpr float FIRST_BUTTON_Y = 410;
+constexpr engine::Vec2 PAUSE_PANEL{900, 1300};
+constexpr float FIRST_BUTTON_Y = 400;
 constexpr float BUTTON_STEP = 150;  // six wide buttons, 20 px apart
-constexpr float LINK_ROW_Y = -500;
+constexpr float LINK_ROW_Y = -520;
 constexpr float LINK_STEP = 190;
 constexpr float WIDE_BUTTON = 600;
 
