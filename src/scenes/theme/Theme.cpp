@@ -86,6 +86,8 @@ std::vector<PaletteEntry> HighContrastPalette() {
         {"badge", BADGE, Color::Hex(0xB00000)},
         {"dim overlay", OVERLAY, BLACK.WithAlpha(0.8f)},
         {"dialog panel", PANEL, WHITE},
+        {"muted dialog text", PANEL_TEXT_MUTED, Color::Hex(0x333333)},
+        {"statistics row", STAT_ROW, Color::Hex(0xEDEDED)},
         {"compliment", COMPLIMENT, YELLOW},
         {"focus ring", FOCUS_RING, Color::Hex(0x3DDCFF)},
         {"switch off", TOGGLE_OFF, Color::Hex(0x5C5C5C)},
