@@ -1,7 +1,10 @@
 #include "app/AutomationDriver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
+#include <string_view>
 
 #include "engine/Engine.h"
 #include "engine/Json.h"
@@ -165,18 +168,31 @@ json AutomationDriver::Run(const json& cmd, bool& quit) {
     }
     if (name == "key") {
         std::string key = Field<std::string>(cmd, "key");
+        static const std::pair<std::string_view, KeyEvent> NAMED[] = {
+            {"back", {KeyCode::Back}},
+            {"enter", {KeyCode::Enter}},
+            {"backspace", {KeyCode::Backspace}},
+            {"space", {KeyCode::Space}},
+            {"tab", {KeyCode::Tab}},
+            {"shift+tab", {KeyCode::Tab, 0, true}},
+            {"up", {KeyCode::Up}},
+            {"down", {KeyCode::Down}},
+            {"left", {KeyCode::Left}},
+            {"right", {KeyCode::Right}},
+            {"?", {KeyCode::Question}},
+        };
         KeyEvent event;
-        if (key == "back")
-            event.code = KeyCode::Back;
-        else if (key == "enter")
-            event.code = KeyCode::Enter;
-        else if (key == "backspace")
-            event.code = KeyCode::Backspace;
-        else if (key.size() == 1 && std::isalpha(static_cast<unsigned char>(key[0]))) {
+        auto named = std::find_if(std::begin(NAMED), std::end(NAMED),
+                                  [&](const auto& entry) { return entry.first == key; });
+        if (named != std::end(NAMED)) {
+            event = named->second;
+        } else if (key.size() == 1 && std::isalpha(static_cast<unsigned char>(key[0]))) {
             event.code = KeyCode::Letter;
             event.letter = char(std::toupper(static_cast<unsigned char>(key[0])));
         } else {
-            return Fail("key must be back, enter, backspace or one letter");
+            return Fail(
+                "key must be back, enter, backspace, space, tab, shift+tab, up, down, left, "
+                "right, ? or one letter");
         }
         input.QueueKey(event);
         Frames(2);

@@ -22,6 +22,7 @@ enum class ShapeKind {
     RoundedRect,  // filled, corner radius `cornerRadius`, optional border
     Circle,       // filled ellipse inscribed in the size
     Ring,         // circle outline of thickness `thickness`, inside the size
+    Frame,        // rounded-rect outline of thickness `thickness`, corner `cornerRadius`
     Shadow,       // soft rounded-rect shadow: `cornerRadius`, blur radius `blur`; it fades
                   // out within the size (its solid core is the size inset by `blur`)
     Gradient,     // vertical gradient from `color` (top) to `colorBottom`, optional corners

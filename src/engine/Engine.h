@@ -130,6 +130,11 @@ class Engine {
     // Builds the frame's draw list (step 11 hands it to the backend).
     DrawList BuildDrawList() const;
     Color clearColor{0.06f, 0.07f, 0.12f, 1};
+    // Applied to every colour as the frame is drawn (a second palette switches everything on
+    // screen at once, whenever it was built); none draws colours as they are.
+    std::function<Color(Color)> colorMap;
+    // Font size factor of the labels that follow the player's letter size (Text).
+    float letterScale = 1;
 
     // Touch targets.
     GameObject* RaycastTopmost(Vec2 screen) const;

@@ -54,6 +54,7 @@ DrawList Engine::BuildDrawList() const {
     };
     std::vector<Item> items;
     size_t order = 0;
+    auto paint = [this](Color c) { return colorMap ? colorMap(c) : c; };
     for (const Scene* scene : {active_.get(), persistent_.get()}) {
         if (!scene) continue;
         for (auto& root : scene->roots()) {
@@ -69,7 +70,8 @@ DrawList Engine::BuildDrawList() const {
                             for (auto& p : line->positions())
                                 cmd.points.push_back(Camera::WorldToCanvas(p));
                             cmd.width = line->width * CANVAS_PX_PER_UNIT;
-                            cmd.color = line->color.WithAlpha(line->color.a * st.alpha);
+                            cmd.color = paint(line->color);
+                            cmd.color.a *= st.alpha;
                             items.push_back({SortingLayerOrder(line->sortingLayerName), order++,
                                              std::move(cmd)});
                             continue;
@@ -79,15 +81,18 @@ DrawList Engine::BuildDrawList() const {
                         float alpha = graphic->color.a * st.alpha;
                         if (alpha <= 0.001f) continue;
                         FillPlacement(cmd, o, PressScaleOf(o));
-                        cmd.color = graphic->color.WithAlpha(alpha);
+                        cmd.color = paint(graphic->color);
+                        cmd.color.a *= st.alpha;
                         if (auto* image = dynamic_cast<const Image*>(graphic)) {
                             cmd.kind = DrawCommand::Kind::Shape;
                             cmd.shape = image->shape;
+                            cmd.shape.borderColor = paint(cmd.shape.borderColor);
+                            cmd.shape.colorBottom = paint(cmd.shape.colorBottom);
                         } else if (auto* text = dynamic_cast<const Text*>(graphic)) {
                             if (text->text.empty()) continue;
                             cmd.kind = DrawCommand::Kind::Text;
                             cmd.text = text->text;
-                            cmd.fontSize = text->fontSize;
+                            cmd.fontSize = text->drawnFontSize();
                             cmd.weight = text->weight;
                             cmd.hAlign = text->hAlign;
                             cmd.vAlign = text->vAlign;
@@ -105,7 +110,7 @@ DrawList Engine::BuildDrawList() const {
     std::stable_sort(items.begin(), items.end(),
                      [](const Item& a, const Item& b) { return a.layer < b.layer; });
     DrawList list;
-    list.clearColor = clearColor;
+    list.clearColor = paint(clearColor);
     list.commands.reserve(items.size());
     for (auto& item : items)
         list.commands.push_back(std::move(item.cmd));

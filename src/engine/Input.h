@@ -19,11 +19,14 @@ struct PointerState {
     Vec2 position;  // window pixels, origin top left
 };
 
-enum class KeyCode { Back, Enter, Backspace, Letter };
+// Enter and Space press the focused control; Tab and the arrows move the focus; Question
+// asks for help where a screen offers it.
+enum class KeyCode { Back, Enter, Backspace, Letter, Space, Tab, Up, Down, Left, Right, Question };
 
 struct KeyEvent {
     KeyCode code = KeyCode::Letter;
-    char letter = 0;  // 'A'..'Z' for KeyCode::Letter
+    char letter = 0;     // 'A'..'Z' for KeyCode::Letter
+    bool shift = false;  // Tab with Shift goes backwards
 };
 
 class Input {

@@ -8,6 +8,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "framework/ButtonOpenDialog.h"
+#include "framework/HandedPlacement.h"
+#include "framework/KeyShortcut.h"
 #include "framework/MonoUtilsScript.h"
 #include "game/board/AnswerFeedbackScript.h"
 #include "game/board/ComplimentScript.h"
@@ -98,10 +100,14 @@ void Wheel(Ui canvas, game::TextPreviewScript& preview, game::WordRegionScript& 
     Ui shuffle = RoundIconButton(canvas, "ButtonShuffle", WHEEL_CENTRE_POSITION.x - side,
                                  WHEEL_CENTRE_POSITION.y - size::WHEEL_RADIUS + 40, Icon::Shuffle);
     shuffle.object().GetComponent<Button>()->AddListener([&pan] { pan.Shuffle(); }, &pan);
+    shuffle.Add<framework::KeyShortcut>().key = KeyCode::Space;
+    shuffle.Add<framework::HandedPlacement>().rightHandedX = shuffle.object().localPosition.x;
 
     Ui hint = RoundIconButton(canvas, "ButtonHint", WHEEL_CENTRE_POSITION.x + side,
                               WHEEL_CENTRE_POSITION.y - size::WHEEL_RADIUS + 40, Icon::Bulb);
     hint.object().GetComponent<Button>()->AddListener([&board] { board.HintClick(); }, &board);
+    hint.Add<framework::KeyShortcut>().key = KeyCode::Question;
+    hint.Add<framework::HandedPlacement>().rightHandedX = hint.object().localPosition.x;
     Ui cost = hint.Child("Cost");
     cost.At(0, -size::ICON_BUTTON * 0.5f - 10).Size(120, 54);
     cost.Fill(color::BALANCE_PILL, ShapeKind::RoundedRect, 27).raycastTarget = false;

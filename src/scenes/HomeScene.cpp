@@ -31,6 +31,7 @@ constexpr float LOGO_Y = 400;
 constexpr float TITLE_Y = 40;
 constexpr float PLAY_Y = -290;
 constexpr float ROUND_ROW_Y = -540;
+constexpr float SETTINGS_STEP = 160;  // right of the statistics button
 constexpr float DAILY_Y = -760;
 constexpr float ROUND_ROW_GAP = 92;
 constexpr const char* LOGO_LETTERS = "WORD";
@@ -124,6 +125,13 @@ void BuildHomeScene(Scene& scene, const SceneSettings& settings) {
     Ui stats = RoundIconButton(canvas, "ButtonStatistics", -CANVAS_WIDTH / 2 + size::TOP_BAR_Y,
                                CANVAS_HEIGHT / 2 - size::TOP_BAR_Y, Icon::Trophy);
     stats.Add<framework::ButtonOpenDialog>().dialogType = framework::DialogType::Statistics;
+    // The settings beside them.
+    Ui settingsButton = RoundIconButton(canvas, "ButtonSettings",
+                                        -CANVAS_WIDTH / 2 + size::TOP_BAR_Y + SETTINGS_STEP,
+                                        CANVAS_HEIGHT / 2 - size::TOP_BAR_Y, Icon::Gear);
+    auto& openSettings = settingsButton.Add<framework::ButtonOpenDialog>();
+    openSettings.dialogType = framework::DialogType::Settings;
+    openSettings.dialogShow = framework::DialogShow::REPLACE_CURRENT;
 
     Ui logo = canvas.Child("Logo");
     logo.At(0, LOGO_Y);

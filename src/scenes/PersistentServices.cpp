@@ -7,9 +7,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "framework/AccessController.h"
 #include "framework/DevelopmentOnly.h"
 #include "framework/JobWorker.h"
 #include "framework/KeepAcrossScenes.h"
+#include "framework/KeyboardFocus.h"
 #include "framework/Music.h"
 #include "framework/SaveNotice.h"
 #include "framework/ScreenFader.h"
@@ -94,6 +96,24 @@ void BuildToast(Ui toast) {
     component.messageTransform = message.object();
 }
 
+// The keyboard focus frame, above everything but the fader; hidden until a focus key.
+void BuildKeyboardFocus(Ui focus) {
+    focus.Layer(FOCUS_LAYER);
+    auto& component = focus.Add<framework::KeyboardFocus>();
+    Ui ring = focus.Child("FocusRing").Active(false);
+    auto& outer = ring.Fill(color::FOCUS_RING, ShapeKind::Frame, size::FOCUS_RING_RADIUS);
+    outer.shape.thickness = size::FOCUS_RING_WIDTH;
+    outer.raycastTarget = false;
+    Ui inner = ring.Child("Inner");
+    auto& line = inner.Fill(color::FOCUS_RING_INNER, ShapeKind::Frame,
+                            size::FOCUS_RING_RADIUS - size::FOCUS_RING_WIDTH);
+    line.shape.thickness = size::FOCUS_RING_INNER_WIDTH;
+    line.raycastTarget = false;
+    component.ring = ring.object();
+    component.inner = inner.object();
+    component.innerInset = size::FOCUS_RING_WIDTH;
+}
+
 void BuildDevelopmentOnly(Ui root, const SceneSettings& settings) {
     auto& dev = root.Add<framework::DevelopmentOnly>();
     dev.setRuby = settings.devRuby.has_value();
@@ -115,12 +135,15 @@ Template PersistentServicesTemplate(const SceneSettings& settings) {
         services.Add<framework::JobWorker>();
         // One scheduler for the whole run: its return step at start happens once per launch.
         services.Add<game::NotificationControllerScript>();
+        services.Add<framework::AccessController>().highContrast =
+            theme::PaletteMap(theme::HighContrastPalette());
         BuildMusic(services.Child("Music"));
         BuildSound(services.Child("Sound"));
         dialogs::BuildAwayCard(services.Child("AwayCard").object());
         BuildToast(Ui::MakeCanvas(services.Child("Toast").object()));
         services.Add<framework::SaveNotice>();
         BuildFader(Ui::MakeCanvas(services.Child("ScreenFader").object()));
+        BuildKeyboardFocus(Ui::MakeCanvas(services.Child("KeyboardFocus").object()));
         if (settings.development())
             BuildDevelopmentOnly(services.Child("DevelopmentOnly"), settings);
     };

@@ -11,6 +11,7 @@ namespace ww::scenes {
 
 inline constexpr const char* FADER_LAYER = "Fader";
 inline constexpr const char* TOAST_LAYER = "Toast";
+inline constexpr const char* FOCUS_LAYER = "Focus";
 
 engine::Template PersistentServicesTemplate(const SceneSettings& settings);
 

@@ -8,6 +8,7 @@
 #include "scenes/Builder.h"
 #include "scenes/GameConfigDefaults.h"
 #include "scenes/PersistentServices.h"
+#include "scenes/SceneParts.h"
 #include "scenes/dialogs/DialogTemplates.h"
 #include "scenes/dialogs/WinDialogTemplate.h"
 #include "scenes/gameplay/RewardTemplates.h"
@@ -35,6 +36,13 @@ void EndSceneServices(Scene& scene, GameObject& services) {
     auto templates = dialogs::BaseDialogs();
     templates[size_t(framework::DialogType::Win)] = dialogs::BuildWinDialog;
     templates[size_t(framework::DialogType::ExtraWord)] = dialogs::BuildExtraWordDialog;
+    // Every dialog's text follows the player's letter size.
+    for (auto& tmpl : templates)
+        if (tmpl)
+            tmpl = [build = std::move(tmpl)](GameObject& root) {
+                build(root);
+                FollowLetterScale(root);
+            };
     services.AddComponent<framework::DialogController>().baseDialogs = std::move(templates);
     services.AddComponent<game::AdsWithMediation>().notWatchedMessage =
         theme::text::VIDEO_NOT_WATCHED;

@@ -1,6 +1,7 @@
 #include "scenes/SceneParts.h"
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "scenes/theme/Theme.h"
 
 namespace ww::scenes {
@@ -11,6 +12,12 @@ void AddBackground(Ui canvas) {
                          .Fill(theme::color::BACKGROUND_TOP, engine::ShapeKind::Gradient);
     gradient.shape.colorBottom = theme::color::BACKGROUND_BOTTOM;
     gradient.raycastTarget = false;
+}
+
+void FollowLetterScale(engine::GameObject& root) {
+    if (auto* text = root.GetComponent<engine::Text>()) text->followsLetterScale = true;
+    for (auto& child : root.children())
+        FollowLetterScale(*child);
 }
 
 Ui RoundIconButton(Ui parent, const std::string& name, float x, float y, engine::Icon icon) {

@@ -13,5 +13,7 @@ namespace ww::scenes {
 void AddBackground(Ui canvas);
 // A round button of the theme's icon-button size at (x, y) with `icon` in its middle.
 Ui RoundIconButton(Ui parent, const std::string& name, float x, float y, engine::Icon icon);
+// Marks every label at or below `root` to follow the player's letter size.
+void FollowLetterScale(engine::GameObject& root);
 
 }  // namespace ww::scenes

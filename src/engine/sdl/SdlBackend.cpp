@@ -34,7 +34,9 @@ struct VideoSubsystem {
     }
 };
 
-std::optional<KeyEvent> MapKey(SDL_Keycode key) {
+std::optional<KeyEvent> MapKey(const SDL_Keysym& keysym) {
+    const SDL_Keycode key = keysym.sym;
+    const bool shift = (keysym.mod & KMOD_SHIFT) != 0;
     switch (key) {
         case SDLK_ESCAPE:
         case SDLK_AC_BACK:
@@ -44,6 +46,23 @@ std::optional<KeyEvent> MapKey(SDL_Keycode key) {
             return KeyEvent{KeyCode::Enter, 0};
         case SDLK_BACKSPACE:
             return KeyEvent{KeyCode::Backspace, 0};
+        case SDLK_SPACE:
+            return KeyEvent{KeyCode::Space, 0};
+        case SDLK_TAB:
+            return KeyEvent{KeyCode::Tab, 0, shift};
+        case SDLK_UP:
+            return KeyEvent{KeyCode::Up, 0};
+        case SDLK_DOWN:
+            return KeyEvent{KeyCode::Down, 0};
+        case SDLK_LEFT:
+            return KeyEvent{KeyCode::Left, 0};
+        case SDLK_RIGHT:
+            return KeyEvent{KeyCode::Right, 0};
+        case SDLK_QUESTION:
+            return KeyEvent{KeyCode::Question, 0};
+        case SDLK_SLASH:  // '?' on layouts that put it above the slash
+            if (shift) return KeyEvent{KeyCode::Question, 0};
+            return std::nullopt;
         default:
             if (key >= SDLK_a && key <= SDLK_z)
                 return KeyEvent{KeyCode::Letter, char('A' + (key - SDLK_a))};
@@ -177,7 +196,7 @@ void SdlBackend::Impl::Translate(const SDL_Event& e, Input& input, AppEvents& ev
             break;
         case SDL_KEYDOWN:
             if (e.key.repeat) break;
-            if (auto key = MapKey(e.key.keysym.sym)) input.QueueKey(*key);
+            if (auto key = MapKey(e.key.keysym)) input.QueueKey(*key);
             break;
         default:
             break;

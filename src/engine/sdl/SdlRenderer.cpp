@@ -172,7 +172,9 @@ SdlRenderer::ShapeKey SdlRenderer::MakeShapeKey(const DrawCommand& cmd, Vec2 ras
                         MAX_TEXTURE_SIDE);
     key[4] = QuarterPixels(s.cornerRadius * unit);
     key[5] = QuarterPixels(s.borderWidth * unit);
-    key[6] = s.kind == ShapeKind::Ring ? QuarterPixels(s.thickness * unit) : 0;
+    key[6] = s.kind == ShapeKind::Ring || s.kind == ShapeKind::Frame
+                 ? QuarterPixels(s.thickness * unit)
+                 : 0;
     key[7] = s.kind == ShapeKind::Shadow ? QuarterPixels(s.blur * unit) : 0;
     key[8] = Pack(bakeAlpha ? cmd.color : cmd.color.WithAlpha(1));
     if (s.borderWidth > 0 && (s.kind == ShapeKind::Rect || s.kind == ShapeKind::RoundedRect))

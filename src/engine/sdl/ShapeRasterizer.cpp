@@ -433,6 +433,14 @@ ShapeBitmap RasterizeShape(const ShapeStyle& style, Color fill, int width, int h
                     out = solid(Coverage(std::fabs(ellipse(p, half) + t * 0.5f) - t * 0.5f));
                     break;
                 }
+                case ShapeKind::Frame: {
+                    float t = thickness > 0 ? thickness : std::min(half.x, half.y) * 0.1f;
+                    Vec2 innerHalf{std::max(0.f, half.x - t), std::max(0.f, half.y - t)};
+                    float outer = Coverage(Box(p, {}, half, radius));
+                    float inner = Coverage(Box(p, {}, innerHalf, std::max(0.f, radius - t)));
+                    out = solid(std::max(0.f, outer - inner));
+                    break;
+                }
                 case ShapeKind::Shadow: {
                     Vec2 core{std::max(0.f, half.x - blur), std::max(0.f, half.y - blur)};
                     float d = Box(p, {}, core, radius);

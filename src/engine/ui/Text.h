@@ -18,7 +18,11 @@ class Text : public Graphic {
     HAlign hAlign = HAlign::Center;
     VAlign vAlign = VAlign::Middle;
     bool wrap = false;
+    // Letters the player may ask to be larger (the wheel, the board, dialogs): drawn and
+    // measured at fontSize times the engine's letterScale.
+    bool followsLetterScale = false;
 
+    float drawnFontSize() const;
     float preferredWidth() const;
     float preferredHeight() const;
     void DescribeFields(nlohmann::json& out) const override;

@@ -21,17 +21,22 @@ void Image::DescribeFields(nlohmann::json& out) const {
     out["raycastTarget"] = raycastTarget;
 }
 
+float Text::drawnFontSize() const {
+    return followsLetterScale ? fontSize * engine().letterScale : fontSize;
+}
+
 float Text::preferredWidth() const {
-    return engine().backend().text().Measure(text, fontSize, weight).width;
+    return engine().backend().text().Measure(text, drawnFontSize(), weight).width;
 }
 
 float Text::preferredHeight() const {
-    return engine().backend().text().Measure(text, fontSize, weight).height;
+    return engine().backend().text().Measure(text, drawnFontSize(), weight).height;
 }
 
 void Text::DescribeFields(nlohmann::json& out) const {
     out["text"] = text;
     out["fontSize"] = fontSize;
+    out["drawnFontSize"] = drawnFontSize();
     out["color"] = ColorJson(color);
 }
 

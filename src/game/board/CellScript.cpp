@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "framework/AccessOptions.h"
 #include "framework/CUtils.h"
 #include "framework/MonoUtilsScript.h"
 #include "game/wheel/TextPreviewScript.h"
@@ -43,6 +44,19 @@ void CellScript::Animate() {
     }
 
     originLetterScale = flying.localScale;
+    if (framework::AccessOptions::reducedMotion()) {
+        // No flight: the letter fades in where it lands, then the cell shows as after one.
+        label->text = letter;
+        engine::Ref<engine::Text> fading(*label);
+        engine()
+            .tweens()
+            .ValueTo(flying, 0, label->color.a, framework::AccessOptions::REDUCED_MOTION_SECONDS,
+                     [fading](float alpha) {
+                         if (auto* l = fading.get()) l->color.a = alpha;
+                     })
+            .OnComplete([this] { OnMoveToComplete(); }, this);
+        return;
+    }
     Vec3 middle = framework::CUtils::GetMiddlePoint(begin, end, PATH_BEND);
     label->text = letter;
     flying.SetPosition(begin);
@@ -63,6 +77,7 @@ void CellScript::OnMoveToComplete() {
     GameObject& shown = label->gameObject();
     shown.SetParent(&gameObject(), true);
     ShowBackground();
+    if (framework::AccessOptions::reducedMotion()) return;  // no pop either
     engine()
         .tweens()
         .ScaleTo(shown, originLetterScale * POP_SCALE, POP_TIME)

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Text.h"
+#include "framework/AccessOptions.h"
 #include "framework/CUtils.h"
 
 namespace ww::game {
@@ -36,7 +37,7 @@ void ComplimentScript::Show(Type type) {
 
 void ComplimentScript::Play(const std::string& sprite) {
     if (auto* label = sRenderer.get()) label->text = sprite;
-    anim->SetTrigger(SHOW_TRIGGER);
+    anim->SetTrigger(framework::AccessOptions::reducedMotion() ? STILL_TRIGGER : SHOW_TRIGGER);
 }
 
 void ComplimentScript::DescribeFields(nlohmann::json& out) const {

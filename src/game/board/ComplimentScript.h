@@ -24,6 +24,8 @@ class ComplimentScript : public engine::Component {
     static constexpr int TYPE_COUNT = 7;
     static constexpr const char* IDLE_STATE = "Idle";
     static constexpr const char* SHOW_TRIGGER = "show";
+    // With reduced motion: the same banner for the same time, faded in and out, never scaled.
+    static constexpr const char* STILL_TRIGGER = "show_still";
 
     // Set by the template; `anim` defaults to the animator on this object.
     engine::Ref<engine::Animator> anim;

@@ -207,6 +207,7 @@ AnswerCheck WordRegionScript::CheckAnswer(const std::string& checkWord) {
             validWords.end()) {
             bool again = isExtraWordFound && isExtraWordFound(checkWord);
             check.outcome = again ? AnswerOutcome::ExtraWordAgain : AnswerOutcome::ExtraWord;
+            if (textPreview) textPreview->SetValidColor();
             if (onExtraWord) onExtraWord(checkWord);
         } else {
             check.outcome = checkWord.empty() ? AnswerOutcome::Nothing

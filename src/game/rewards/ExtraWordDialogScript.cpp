@@ -7,7 +7,9 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "framework/AccessOptions.h"
 #include "framework/CUtils.h"
 #include "framework/MonoUtilsScript.h"
 #include "game/rewards/CurrencyController.h"
@@ -98,15 +100,30 @@ engine::Routine ExtraWordDialogScript::ClaimEffect() {
             script->holdsRuby = true;
             --unlaunched_;
         }
-        ruby.SetPosition(begin);
-        ruby.localScale = {RUBY_START_SCALE, RUBY_START_SCALE, RUBY_START_SCALE};
         engine::Ref<GameObject> flying(ruby);
-        tweens.MoveAlongPathAtSpeed(ruby, path, RUBY_SPEED).OnComplete([flying] {
+        auto land = [flying] {
             if (auto* script = flying ? flying->GetComponent<RubyFlyScript>() : nullptr)
                 script->OnMoveComplete();
-        });
-        tweens.ScaleTo(ruby, {RUBY_FLIGHT_SCALE, RUBY_FLIGHT_SCALE, RUBY_FLIGHT_SCALE},
-                       RUBY_GROW_TIME);
+        };
+        if (framework::AccessOptions::reducedMotion()) {
+            // No flight: each ruby fades in on the balance, one after another as they would land.
+            ruby.SetPosition(end);
+            ruby.localScale = {RUBY_FLIGHT_SCALE, RUBY_FLIGHT_SCALE, RUBY_FLIGHT_SCALE};
+            tweens
+                .ValueTo(ruby, 0, 1, framework::AccessOptions::REDUCED_MOTION_SECONDS,
+                         [flying](float alpha) {
+                             if (GameObject* r = flying.get())
+                                 if (auto* image = r->GetComponentInChildren<engine::Image>())
+                                     image->color.a = alpha;
+                         })
+                .OnComplete(land);
+        } else {
+            ruby.SetPosition(begin);
+            ruby.localScale = {RUBY_START_SCALE, RUBY_START_SCALE, RUBY_START_SCALE};
+            tweens.MoveAlongPathAtSpeed(ruby, path, RUBY_SPEED).OnComplete(land);
+            tweens.ScaleTo(ruby, {RUBY_FLIGHT_SCALE, RUBY_FLIGHT_SCALE, RUBY_FLIGHT_SCALE},
+                           RUBY_GROW_TIME);
+        }
         co_await engine::WaitForSeconds{RUBY_INTERVAL};
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "framework/AccessOptions.h"
 #include "framework/CUtils.h"
 #include "framework/MonoUtilsScript.h"
 #include "framework/Timer.h"
@@ -81,10 +82,23 @@ void ExtraWordScript::ProcessWorld(const std::string& word) {
         flyText = label;
 
         engine::Ref<engine::Text> landed(*label);
-        engine()
-            .tweens()
-            .MoveAlongPath(object, std::move(path), FLIGHT_TIME)
-            .OnComplete([this, landed] { OnTextMoveToComplete(landed); }, this);
+        if (framework::AccessOptions::reducedMotion()) {
+            // No flight: the word fades in at the bonus button.
+            object.SetPosition(end);
+            engine()
+                .tweens()
+                .ValueTo(object, 0, label->color.a,
+                         framework::AccessOptions::REDUCED_MOTION_SECONDS,
+                         [landed](float alpha) {
+                             if (auto* l = landed.get()) l->color.a = alpha;
+                         })
+                .OnComplete([this, landed] { OnTextMoveToComplete(landed); }, this);
+        } else {
+            engine()
+                .tweens()
+                .MoveAlongPath(object, std::move(path), FLIGHT_TIME)
+                .OnComplete([this, landed] { OnTextMoveToComplete(landed); }, this);
+        }
     } else {
         engine::Log::Error("ExtraWordScript: no letter template or flight points; " + word +
                            " is counted without its flight");
@@ -104,21 +118,24 @@ void ExtraWordScript::OnTextMoveToComplete(engine::Ref<engine::Text> label) {
     UpdateUI();
     if (lightEffect && !(lightOpenEffect && lightOpenEffect->activeSelf())) {
         lightEffect->SetActive(true);
+        const bool still = framework::AccessOptions::reducedMotion();
         engine()
             .tweens()
-            .RotateBy(*lightEffect, LIGHT_TURN, LIGHT_TURN_TIME)
+            .RotateBy(*lightEffect, still ? 0.f : LIGHT_TURN,
+                      framework::AccessOptions::MotionSeconds(LIGHT_TURN_TIME))
             .OnComplete([this] { OnLightRotateComplete(); }, this);
     }
     if (label) {
         GameObject& object = label->gameObject();
+        const float fade = framework::AccessOptions::MotionSeconds(LABEL_FADE_TIME);
         engine()
             .tweens()
-            .ValueTo(object, label->color.a, 0, LABEL_FADE_TIME,
+            .ValueTo(object, label->color.a, 0, fade,
                      [label](float alpha) {
                          if (label) label->color.a = alpha;
                      })
             .IgnoreTimeScale();
-        engine().Destroy(object, LABEL_FADE_TIME);
+        engine().Destroy(object, fade);
     }
     if (onWordLanded) onWordLanded();
 }

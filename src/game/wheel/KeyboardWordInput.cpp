@@ -55,7 +55,7 @@ void KeyboardWordInput::Update() {
             case engine::KeyCode::Enter:
                 if (!drawer->currentIndexes.empty()) drawer->FinishWord();
                 break;
-            case engine::KeyCode::Back:
+            default:
                 break;
         }
     }

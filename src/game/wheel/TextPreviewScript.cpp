@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "framework/AccessOptions.h"
 #include "framework/ConfigController.h"
 
 namespace ww::game {
@@ -42,7 +43,39 @@ void TextPreviewScript::SetIndexes(const std::vector<int>& indexes) {
     }
     if (!text) return;
     text->text = std::move(spelled);
-    if (backgroundRT) backgroundRT->size.x = text->preferredWidth() + BACKGROUND_PADDING;
+    Layout();
+}
+
+void TextPreviewScript::Layout() {
+    if (!text) return;
+    const bool marked = shownMark_ != Mark::None && mark;
+    const float markSide = marked ? mark->size.x + markGap : 0;
+    const float width = text->preferredWidth();
+    if (backgroundRT) {
+        backgroundRT->size.x = width + BACKGROUND_PADDING + markSide;
+        // Large letters get a taller pill, so they never stand out of it.
+        if (backgroundHeight > 0 && text->fontSize > 0)
+            backgroundRT->size.y = backgroundHeight * text->drawnFontSize() / text->fontSize;
+    }
+    if (textRT) textRT->localPosition.x = -markSide / 2;
+    if (engine::GameObject* m = mark.get()) {
+        m->SetActive(marked);
+        m->localPosition.x = width / 2 - markSide / 2 + markGap + m->size.x / 2;
+    }
+}
+
+void TextPreviewScript::ShowMark(Mark kind) {
+    shownMark_ = framework::AccessOptions::shapeMarks() ? kind : Mark::None;
+    if (engine::GameObject* m = mark.get())
+        if (auto* image = m->GetComponent<engine::Image>()) {
+            image->shape.kind =
+                kind == Mark::Circle ? engine::ShapeKind::Ring : engine::ShapeKind::Icon;
+            image->shape.thickness = m->size.x * 0.16f;
+            image->shape.icon = kind == Mark::Tick   ? engine::Icon::Check
+                                : kind == Mark::Star ? engine::Icon::Star
+                                                     : engine::Icon::Close;
+        }
+    Layout();
 }
 
 void TextPreviewScript::SetActive(bool isActive) {
@@ -72,18 +105,23 @@ void TextPreviewScript::SetBackgroundColor(engine::Color color) {
 
 void TextPreviewScript::SetAnswerColor() {
     SetBackgroundColor(answerColor);
+    ShowMark(Mark::Tick);
 }
 void TextPreviewScript::SetExistColor() {
     SetBackgroundColor(existColor);
+    ShowMark(Mark::Circle);
 }
 void TextPreviewScript::SetWrongColor() {
     SetBackgroundColor(wrongColor);
+    ShowMark(Mark::Cross);
 }
 void TextPreviewScript::SetValidColor() {
     SetBackgroundColor(validColor);
+    ShowMark(Mark::Star);
 }
 void TextPreviewScript::SetDefaultColor() {
     SetBackgroundColor(defaultColor);
+    ShowMark(Mark::None);
 }
 
 void TextPreviewScript::SetText(const std::string& textStr) {
@@ -104,6 +142,8 @@ void TextPreviewScript::DescribeFields(nlohmann::json& out) const {
     out["isShown"] = content && content->activeSelf();
     const auto* group = GroupOf(content);
     out["alpha"] = group ? group->alpha : 1.f;
+    static const char* const MARKS[] = {"none", "tick", "circle", "star", "cross"};
+    out["mark"] = MARKS[int(shownMark_)];
 }
 
 }  // namespace ww::game

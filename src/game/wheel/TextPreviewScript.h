@@ -31,6 +31,11 @@ class TextPreviewScript : public engine::Component {
     engine::Ref<engine::GameObject> textRT;
     engine::Ref<engine::Text> text;  // the label on textRT
     engine::Color answerColor, existColor, wrongColor, validColor, defaultColor;
+    // The outcome's shape mark beside the word (a tick, a circle, a star, a cross), so no
+    // outcome is told by colour alone; shown while the shape-marks option is on.
+    engine::Ref<engine::GameObject> mark;  // an Image, a child of `content`
+    float markGap = 0;                     // between the word and its mark
+    float backgroundHeight = 0;            // the pill's height at the default letter size
 
     // The wheel's letters in slot order, upper case; written by the wheel.
     std::string word;
@@ -52,9 +57,16 @@ class TextPreviewScript : public engine::Component {
     void OnDestroy() override;
     void DescribeFields(nlohmann::json& out) const override;
 
+    enum class Mark { None, Tick, Circle, Star, Cross };
+    Mark shownMark() const { return shownMark_; }
+
   private:
     void OnUpdate(float value);
     void SetBackgroundColor(engine::Color color);
+    void ShowMark(Mark kind);
+    void Layout();
+
+    Mark shownMark_ = Mark::None;
 };
 
 }  // namespace ww::game

@@ -1,10 +1,13 @@
 #include "scenes/dialogs/DialogLayout.h"
 
+#include <algorithm>
+
 #include "engine/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "framework/AccessOptions.h"
 #include "framework/Dialog.h"
 #include "scenes/theme/Theme.h"
 
@@ -32,10 +35,16 @@ AnimationClip Clip(std::string name, float length, float scaleFrom, float scaleT
 }  // namespace
 
 void AddDialogAnimator(GameObject& root) {
+    // Reduced motion: a short fade in place of the scale-in (read when the dialog is made,
+    // which is when it opens).
+    const bool still = framework::AccessOptions::reducedMotion();
+    const float limit = framework::AccessOptions::REDUCED_MOTION_SECONDS;
+    const float show = still ? std::min(SHOW_SECONDS, limit) : SHOW_SECONDS;
+    const float hide = still ? std::min(HIDE_SECONDS, limit) : HIDE_SECONDS;
     auto& anim = root.AddComponent<Animator>();
     anim.AddState(framework::Dialog::IDLE_STATE, Clip("Idle", 0, 1, 1, 1, 1))
-        .AddState("Show", Clip("Show", SHOW_SECONDS, SHOW_FROM_SCALE, 1, 0, 1))
-        .AddState(HIDE_STATE, Clip("Hide", HIDE_SECONDS, 1, HIDE_TO_SCALE, 1, 0))
+        .AddState("Show", Clip("Show", show, still ? 1 : SHOW_FROM_SCALE, 1, 0, 1))
+        .AddState(HIDE_STATE, Clip("Hide", hide, 1, still ? 1 : HIDE_TO_SCALE, 1, 0))
         .AddTriggerTransition(framework::Dialog::IDLE_STATE, framework::Dialog::SHOW_TRIGGER,
                               "Show")
         .AddTriggerTransition(framework::Dialog::IDLE_STATE, framework::Dialog::HIDE_TRIGGER,

@@ -16,6 +16,7 @@ std::array<engine::Template, framework::DIALOG_TYPE_COUNT> BaseDialogs() {
     templates[size_t(framework::DialogType::RateGame)] = BuildRateDialog;
     templates[size_t(framework::DialogType::Shop)] = BuildShopDialog;
     templates[size_t(framework::DialogType::RewardedVideo)] = BuildRewardedVideoDialog;
+    templates[size_t(framework::DialogType::Settings)] = BuildSettingsDialog;
     return templates;
 }
 

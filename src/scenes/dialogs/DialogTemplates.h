@@ -21,6 +21,7 @@ void BuildQuitGameDialog(engine::GameObject& root);
 void BuildRateDialog(engine::GameObject& root);
 void BuildShopDialog(engine::GameObject& root);
 void BuildRewardedVideoDialog(engine::GameObject& root);
+void BuildSettingsDialog(engine::GameObject& root);
 // A plain Dialog with a title naming `type` and a ButtonClose.
 engine::Template PlaceholderDialog(framework::DialogType type);
 

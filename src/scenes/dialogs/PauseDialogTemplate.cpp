@@ -7,6 +7,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayout.h"
+#include "framework/ButtonOpenDialog.h"
 #include "framework/ShowIfLinked.h"
 #include "game/navigation/PauseDialog.h"
 #include "scenes/dialogs/DialogLayout.h"
@@ -45,7 +46,8 @@ void BuildPauseDialog(engine::GameObject& root) {
         {"ButtonStatistics", "STATISTICS", &game::PauseDialog::OnStatisticsClick},
     };
     const float buttonHeight = theme::size::DIALOG_BUTTON.y;
-    const float column = float(std::size(entries)) * BUTTON_STEP;
+    // The entries, then the settings, which open over the menu and give it back on closing.
+    const float column = float(std::size(entries) + 1) * BUTTON_STEP;
     const float panelHeight = TITLE_BAND + column + LINK_BAND;
     frame.panel.Size(PANEL_WIDTH, panelHeight);
     frame.title.localPosition.y = panelHeight / 2 - 100;
@@ -58,6 +60,11 @@ void BuildPauseDialog(engine::GameObject& root) {
             [&dialog, action] { (dialog.*action)(); }, &dialog);
         y -= BUTTON_STEP;
     }
+    Ui settings = AddButton(frame.panel, "ButtonSettings", "SETTINGS", 0, y, false);
+    settings.Size(600, theme::size::DIALOG_BUTTON.y);
+    auto& openSettings = settings.Add<framework::ButtonOpenDialog>();
+    openSettings.dialogType = framework::DialogType::Settings;
+    openSettings.dialogShow = framework::DialogShow::STACK;
 
     using LinkOf = framework::ShowIfLinked::LinkOf;
     struct Link {

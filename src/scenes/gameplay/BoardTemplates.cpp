@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "framework/AccessOptions.h"
 #include "game/board/AnswerFeedbackScript.h"
 #include "game/board/CellScript.h"
 #include "game/board/ComplimentScript.h"
@@ -60,6 +61,7 @@ void BuildCell(GameObject& root) {
     Ui letter = cell.Child("Letter").Size(SIDE, SIDE);
     Text& label = letter.Label("", SIDE * theme::size::CELL_FONT_RATIO, theme::color::CELL_LETTER);
     label.weight = FontWeight::Bold;
+    label.followsLetterScale = true;
 
     auto& script = cell.Add<game::CellScript>();
     script.letterText = label;
@@ -95,15 +97,23 @@ void BuildComplimentBanner(GameObject& root) {
     constexpr float T = COMPLIMENT_SHOW_SECONDS;
     AnimationCurve pop{{{0, 0.4f}, {0.18f, 1.15f}, {0.3f, 1}, {T, 1}}};
     AnimationCurve fade{{{0, 0}, {0.12f, 1}, {T - 0.3f, 1}, {T, 0}}};
+    constexpr float F = framework::AccessOptions::REDUCED_MOTION_SECONDS;
+    AnimationCurve still{{{0, 0}, {F, 1}, {T - F, 1}, {T, 0}}};
     root.AddComponent<Animator>()
         .AddState(game::ComplimentScript::IDLE_STATE,
                   Clip("Idle", 0, {{"", AnimatedProperty::Opacity, AnimationCurve::Constant(0)}}))
         .AddState("Show",
                   Clip("Show", T,
                        {{"", AnimatedProperty::Scale, pop}, {"", AnimatedProperty::Opacity, fade}}))
+        .AddState("ShowStill", Clip("ShowStill", T,
+                                    {{"", AnimatedProperty::Scale, AnimationCurve::Constant(1)},
+                                     {"", AnimatedProperty::Opacity, still}}))
         .AddTriggerTransition(game::ComplimentScript::IDLE_STATE,
                               game::ComplimentScript::SHOW_TRIGGER, "Show")
-        .AddExitTransition("Show", game::ComplimentScript::IDLE_STATE);
+        .AddTriggerTransition(game::ComplimentScript::IDLE_STATE,
+                              game::ComplimentScript::STILL_TRIGGER, "ShowStill")
+        .AddExitTransition("Show", game::ComplimentScript::IDLE_STATE)
+        .AddExitTransition("ShowStill", game::ComplimentScript::IDLE_STATE);
 
     auto& compliment = root.AddComponent<game::ComplimentScript>();
     compliment.sRenderer = label;

@@ -42,6 +42,7 @@ void MakeWheelCentre(engine::GameObject& object) {
 void BuildWheelLetter(engine::GameObject& object) {
     object.sortingLayer = WHEEL_LETTER_LAYER;
     auto& label = Ui(object).Label("", WHEEL_LETTER_FONT_IN_CENTRE, color::WHEEL_LETTER);
+    label.followsLetterScale = true;
     label.weight = engine::FontWeight::Bold;
 }
 
@@ -72,6 +73,7 @@ game::TextPreviewScript& BuildWordPreview(engine::GameObject& object) {
     Ui label = content.Child("Text");
     auto& text = label.Label("", size::PREVIEW_FONT, color::PREVIEW_TEXT);
     text.weight = engine::FontWeight::Bold;
+    text.followsLetterScale = true;
     content.Active(false);
 
     auto& preview = root.Add<game::TextPreviewScript>();
@@ -79,11 +81,16 @@ game::TextPreviewScript& BuildWordPreview(engine::GameObject& object) {
     preview.backgroundRT = background.object();
     preview.textRT = label.object();
     preview.text = &text;
+    preview.backgroundHeight = size::PREVIEW_HEIGHT;
+    Ui mark = content.Child("Mark").Size(size::PREVIEW_MARK, size::PREVIEW_MARK);
+    mark.Icon(engine::Icon::Check, color::PREVIEW_TEXT).raycastTarget = false;
+    mark.Active(false);
+    preview.mark = mark.object();
+    preview.markGap = size::PREVIEW_MARK * 0.3f;
     preview.answerColor = color::PREVIEW_ANSWER;
     preview.existColor = color::PREVIEW_EXISTING;
     preview.wrongColor = color::PREVIEW_WRONG;
-    // No outcome of the game shows it; a valid word reads as good news.
-    preview.validColor = color::PREVIEW_ANSWER;
+    preview.validColor = color::PREVIEW_EXTRA;  // an extra word
     preview.defaultColor = color::PREVIEW_DEFAULT;
     return preview;
 }

@@ -28,6 +28,7 @@ std::vector<ContrastPair> ContrastPairs() {
         {"preview, default", PREVIEW_TEXT, PREVIEW_DEFAULT, TEXT_MIN},
         {"preview, answer", PREVIEW_TEXT, PREVIEW_ANSWER, TEXT_MIN},
         {"preview, already found", PREVIEW_TEXT, PREVIEW_EXISTING, TEXT_MIN},
+        {"preview, extra word", PREVIEW_TEXT, PREVIEW_EXTRA, TEXT_MIN},
         {"preview, wrong", PREVIEW_TEXT, PREVIEW_WRONG, TEXT_MIN},
         {"ruby balance", BALANCE_TEXT, BALANCE_PILL, TEXT_MIN},
         {"main button", BUTTON_TEXT, BUTTON, TEXT_MIN},
@@ -52,6 +53,53 @@ std::vector<ContrastPair> ContrastPairs() {
         {"compliment on the background (top)", COMPLIMENT, BACKGROUND_TOP, TEXT_MIN},
         {"compliment on the background (bottom)", COMPLIMENT, BACKGROUND_BOTTOM, TEXT_MIN},
     };
+}
+
+std::vector<PaletteEntry> HighContrastPalette() {
+    using namespace color;
+    constexpr Color BLACK = Color::Hex(0x000000), WHITE = Color::Hex(0xFFFFFF);
+    constexpr Color YELLOW = Color::Hex(0xFFD60A), DARK = Color::Hex(0x2B2B2B);
+    return {
+        {"background (top)", BACKGROUND_TOP, Color::Hex(0x050608)},
+        {"background (bottom)", BACKGROUND_BOTTOM, Color::Hex(0x0C0E12)},
+        {"letter-box", LETTERBOX, BLACK},
+        {"text, cells, wheel letters, icons", TEXT, WHITE},
+        {"muted text", TEXT_MUTED, Color::Hex(0xE8E8E8)},
+        {"wheel disc", WHEEL_DISC, Color::Hex(0x1C1C1C)},
+        {"wheel rim", WHEEL_DISC_EDGE, WHITE},
+        {"chosen letter's dot, drag line", WHEEL_SELECTION, YELLOW},
+        {"chosen letter, dialog titles", WHEEL_LETTER_SELECTED, BLACK},
+        {"cell letters, dialog text, toasts", CELL_LETTER, BLACK},
+        {"hinted cell letter", CELL_HINT_LETTER, Color::Hex(0x8A1500)},
+        {"preview and locked tiles", PREVIEW_DEFAULT, DARK},
+        {"preview answer", PREVIEW_ANSWER, Color::Hex(0x00612B)},
+        {"solved tiles", TILE_SOLVED, Color::Hex(0x00612B)},
+        {"preview already found", PREVIEW_EXISTING, Color::Hex(0x6B3D00)},
+        {"preview extra word", PREVIEW_EXTRA, Color::Hex(0x2E2A8C)},
+        {"preview wrong", PREVIEW_WRONG, Color::Hex(0x660000)},
+        {"ruby", RUBY, Color::Hex(0xFF4D86)},
+        {"balance pill, bar track, focus line", BALANCE_PILL, Color::Hex(0x333333)},
+        {"main button, bar fill, current tile", BUTTON, YELLOW},
+        {"main button text", BUTTON_TEXT, BLACK},
+        {"secondary button", BUTTON_SECONDARY, Color::Hex(0x003D6B)},
+        {"icon button", ICON_BUTTON, Color::Hex(0x3A3A3A)},
+        {"badge", BADGE, Color::Hex(0xB00000)},
+        {"dim overlay", OVERLAY, BLACK.WithAlpha(0.8f)},
+        {"dialog panel", PANEL, WHITE},
+        {"muted dialog text", PANEL_TEXT_MUTED, Color::Hex(0x333333)},
+        {"statistics row", STAT_ROW, Color::Hex(0xEDEDED)},
+        {"compliment", COMPLIMENT, YELLOW},
+        {"focus ring", FOCUS_RING, Color::Hex(0x3DDCFF)},
+        {"switch off", TOGGLE_OFF, Color::Hex(0x5C5C5C)},
+    };
+}
+
+Color PaletteMap::operator()(Color c) const {
+    for (const PaletteEntry& e : entries_)
+        if (e.from == c) return e.to;
+    for (const PaletteEntry& e : entries_)
+        if (e.from.r == c.r && e.from.g == c.g && e.from.b == c.b) return e.to.WithAlpha(c.a);
+    return c;
 }
 
 std::vector<TouchTarget> TouchTargets() {

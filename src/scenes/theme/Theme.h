@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Math.h"
@@ -43,12 +44,15 @@ inline constexpr Color CELL_HINT_LETTER = Color::Hex(0x9A3412);
 // A solved line flashes to it when its word is spelled again.
 inline constexpr Color CELL_FLASH = Color::Hex(0xFFD166);
 
-// The word being formed, on a pill whose colour tells the outcome.
+// The word being formed, on a pill whose colour tells the outcome. The outcomes step down
+// in lightness as well as changing hue (answer, already found, extra word, wrong: CIE L*
+// 47, 41, 36, 28), and each has its shape mark too, so none depends on colour alone.
 inline constexpr Color PREVIEW_TEXT = Color::Hex(0xFFFFFF);
 inline constexpr Color PREVIEW_DEFAULT = Color::Hex(0x3A4B6E);
-inline constexpr Color PREVIEW_ANSWER = Color::Hex(0x1E7A48);
-inline constexpr Color PREVIEW_EXISTING = Color::Hex(0x9C5A06);
-inline constexpr Color PREVIEW_WRONG = Color::Hex(0xB42318);
+inline constexpr Color PREVIEW_ANSWER = Color::Hex(0x15803D);
+inline constexpr Color PREVIEW_EXISTING = Color::Hex(0x8F5300);
+inline constexpr Color PREVIEW_EXTRA = Color::Hex(0x5B3FB0);
+inline constexpr Color PREVIEW_WRONG = Color::Hex(0x7F1D1D);
 
 // Rubies and the balance.
 inline constexpr Color RUBY = Color::Hex(0xE11D5C);
@@ -95,6 +99,15 @@ inline constexpr Color DAILY_SOLVED = Color::Hex(0x1E7A48);
 inline constexpr Color TOAST = Color::Hex(0x1E293B, 0.94f);
 inline constexpr Color TOAST_TEXT = Color::Hex(0xFFFFFF);
 inline constexpr Color COMPLIMENT = Color::Hex(0xFFD166);
+
+// The switches of the settings: green and right when on, grey and left when off.
+inline constexpr Color TOGGLE_ON = Color::Hex(0x15803D);
+inline constexpr Color TOGGLE_OFF = Color::Hex(0x8A94A6);
+inline constexpr Color TOGGLE_KNOB = Color::Hex(0xFFFFFF);
+
+// The keyboard focus: a bright frame with a dark line inside, seen on any background.
+inline constexpr Color FOCUS_RING = Color::Hex(0xFFC23D);
+inline constexpr Color FOCUS_RING_INNER = Color::Hex(0x13263D);
 }  // namespace color
 
 namespace size {
@@ -127,6 +140,7 @@ inline constexpr float BUTTON_FONT = 60;
 inline constexpr float BODY_FONT = 44;
 inline constexpr float SMALL_FONT = 36;
 inline constexpr float BALANCE_FONT = 48;
+inline constexpr float SETTING_FONT = 48;  // the captions of the settings
 
 // The gameplay layout, top to bottom.
 inline constexpr float TOP_BAR_Y = 110;  // centre line of the top bar
@@ -139,6 +153,7 @@ inline constexpr float CELL_FONT_RATIO = 0.64f;  // letter size within a cell
 inline constexpr float PREVIEW_Y = 1080;
 inline constexpr float PREVIEW_HEIGHT = 112;
 inline constexpr float PREVIEW_FONT = 76;
+inline constexpr float PREVIEW_MARK = 56;  // the outcome's mark beside the word
 inline constexpr Vec2 WHEEL_CENTRE{540, 1490};
 inline constexpr float WHEEL_RADIUS = 330;         // the disc
 inline constexpr float WHEEL_LETTER_RADIUS = 212;  // where the letters stand
@@ -146,6 +161,11 @@ inline constexpr float WHEEL_LETTER_FONT = 124;
 inline constexpr float WHEEL_SELECTION = 150;  // the dot behind a chosen letter
 inline constexpr float DRAG_LINE_WIDTH = 26;
 inline constexpr Vec2 BONUS_BAR{360, 34};
+
+// The keyboard focus frame.
+inline constexpr float FOCUS_RING_WIDTH = 9;
+inline constexpr float FOCUS_RING_INNER_WIDTH = 4;
+inline constexpr float FOCUS_RING_RADIUS = 36;
 }  // namespace size
 
 // Sound clips by name, all made by SynthesizeSounds() at start-up.
@@ -216,6 +236,29 @@ struct ContrastPair {
     float minimum;
 };
 std::vector<ContrastPair> ContrastPairs();
+
+// The high-contrast palette: for each colour of the default palette (by its RGB) the colour
+// that replaces it, near-black behind white text, white cells with black letters, a solid
+// disc under the wheel's letters. Colours of the default palette that are equal stay equal
+// (one table entry each); every pair of ContrastPairs() reaches 7:1 once mapped.
+struct PaletteEntry {
+    std::string_view name;
+    Color from;
+    Color to;
+};
+std::vector<PaletteEntry> HighContrastPalette();
+// Maps colours of the default palette to the high-contrast one. An exact match (alpha too)
+// wins; else the RGB is matched and the colour keeps its own alpha, so fades keep working.
+// Colours the table does not know stay as they are.
+class PaletteMap {
+  public:
+    explicit PaletteMap(std::vector<PaletteEntry> entries) : entries_(std::move(entries)) {}
+    Color operator()(Color color) const;
+
+  private:
+    std::vector<PaletteEntry> entries_;
+};
+inline constexpr float HIGH_CONTRAST_MIN = 7.f;
 
 // Every touch target's size, by name.
 struct TouchTarget {

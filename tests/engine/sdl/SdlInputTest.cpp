@@ -60,10 +60,11 @@ class SdlInputTest : public ::testing::Test {
         e.tfinger.y = y;
         SDL_PushEvent(&e);
     }
-    static void Key(SDL_Keycode key, Uint8 repeat = 0) {
+    static void Key(SDL_Keycode key, Uint8 repeat = 0, Uint16 mod = KMOD_NONE) {
         SDL_Event e{};
         e.type = SDL_KEYDOWN;
         e.key.keysym.sym = key;
+        e.key.keysym.mod = mod;
         e.key.repeat = repeat;
         SDL_PushEvent(&e);
     }
@@ -134,28 +135,42 @@ TEST_F(SdlInputTest, FirstFingerIsThePrimaryPointerAndASecondOneIsIgnored) {
 TEST_F(SdlInputTest, KeysMapToTheEngineKeys) {
     struct Case {
         SDL_Keycode key;
+        Uint16 mod;
         KeyCode code;
         char letter;
+        bool shift;
     };
-    for (const Case& c : std::vector<Case>{{SDLK_ESCAPE, KeyCode::Back, 0},
-                                           {SDLK_AC_BACK, KeyCode::Back, 0},
-                                           {SDLK_RETURN, KeyCode::Enter, 0},
-                                           {SDLK_KP_ENTER, KeyCode::Enter, 0},
-                                           {SDLK_BACKSPACE, KeyCode::Backspace, 0},
-                                           {SDLK_a, KeyCode::Letter, 'A'},
-                                           {SDLK_z, KeyCode::Letter, 'Z'}}) {
-        SCOPED_TRACE(SDL_GetKeyName(c.key));
-        Key(c.key);
+    for (const Case& c :
+         std::vector<Case>{{SDLK_ESCAPE, KMOD_NONE, KeyCode::Back, 0, false},
+                           {SDLK_AC_BACK, KMOD_NONE, KeyCode::Back, 0, false},
+                           {SDLK_RETURN, KMOD_NONE, KeyCode::Enter, 0, false},
+                           {SDLK_KP_ENTER, KMOD_NONE, KeyCode::Enter, 0, false},
+                           {SDLK_BACKSPACE, KMOD_NONE, KeyCode::Backspace, 0, false},
+                           {SDLK_a, KMOD_NONE, KeyCode::Letter, 'A', false},
+                           {SDLK_z, KMOD_NONE, KeyCode::Letter, 'Z', false},
+                           {SDLK_SPACE, KMOD_NONE, KeyCode::Space, 0, false},
+                           {SDLK_TAB, KMOD_NONE, KeyCode::Tab, 0, false},
+                           {SDLK_TAB, KMOD_LSHIFT, KeyCode::Tab, 0, true},
+                           {SDLK_UP, KMOD_NONE, KeyCode::Up, 0, false},
+                           {SDLK_DOWN, KMOD_NONE, KeyCode::Down, 0, false},
+                           {SDLK_LEFT, KMOD_NONE, KeyCode::Left, 0, false},
+                           {SDLK_RIGHT, KMOD_NONE, KeyCode::Right, 0, false},
+                           {SDLK_QUESTION, KMOD_NONE, KeyCode::Question, 0, false},
+                           {SDLK_SLASH, KMOD_RSHIFT, KeyCode::Question, 0, false}}) {
+        SCOPED_TRACE(testing::Message() << SDL_GetKeyName(c.key) << " mod " << c.mod);
+        Key(c.key, 0, c.mod);
         const Input& in = Frame();
         ASSERT_EQ(in.keys().size(), 1u);
         EXPECT_EQ(in.keys()[0].code, c.code);
         EXPECT_EQ(in.keys()[0].letter, c.letter);
+        EXPECT_EQ(in.keys()[0].shift, c.shift);
         EXPECT_EQ(in.backKeyDown(), c.code == KeyCode::Back);
     }
     // Held keys repeat in SDL; a repeat is not a new press. Other keys mean nothing.
     Key(SDLK_ESCAPE, 1);
     Key(SDLK_F5);
     Key(SDLK_1);
+    Key(SDLK_SLASH);
     EXPECT_TRUE(Frame().keys().empty());
 }
 

@@ -67,6 +67,19 @@ TEST(ShapeRasterizer, RingHasAHoleOfItsThickness) {
     EXPECT_EQ(AlphaAt(big, 170, 100), 0.f);
 }
 
+TEST(ShapeRasterizer, FrameIsAHollowRoundedRectangle) {
+    ShapeStyle s = Style(ShapeKind::Frame);
+    s.thickness = 8;
+    s.cornerRadius = 20;
+    ShapeBitmap b = RasterizeShape(s, Color::Hex(0xFFC23D), 200, 100, 1);
+    EXPECT_EQ(AlphaAt(b, 100, 50), 0.f);  // the button shows through
+    EXPECT_EQ(AlphaAt(b, 100, 3), 1.f);   // top edge
+    EXPECT_EQ(AlphaAt(b, 196, 50), 1.f);  // right edge
+    EXPECT_EQ(AlphaAt(b, 100, 12), 0.f);  // just inside
+    EXPECT_EQ(AlphaAt(b, 0, 0), 0.f);     // a rounded corner
+    EXPECT_EQ(RgbAt(b, 100, 3), 0xFFC23Du);
+}
+
 TEST(ShapeRasterizer, RoundedRectCutsItsCornersAndCarriesItsBorderColour) {
     ShapeStyle s = Style(ShapeKind::RoundedRect);
     s.cornerRadius = 20;

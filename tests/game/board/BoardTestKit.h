@@ -38,6 +38,7 @@ inline constexpr Color ANSWER_COLOR{0, 1, 0, 1};
 inline constexpr Color EXIST_COLOR{1, 1, 0, 1};
 inline constexpr Color WRONG_COLOR{1, 0, 0, 1};
 inline constexpr Color DEFAULT_COLOR{0, 0, 1, 1};
+inline constexpr Color EXTRA_COLOR{0.5f, 0, 1, 1};
 inline constexpr Color EMPTY_CELL{1, 1, 1, 0.25f};
 inline constexpr Color SHOWN_CELL{1, 1, 1, 1};
 inline constexpr float TEMPLATE_FONT = 50;
@@ -145,6 +146,7 @@ class BoardFixture : public test::EngineFixture {
             preview.existColor = EXIST_COLOR;
             preview.wrongColor = WRONG_COLOR;
             preview.defaultColor = DEFAULT_COLOR;
+            preview.validColor = EXTRA_COLOR;
             region.textPreview = &preview;
 
             auto& banner = canvas.CreateChild("Compliment");

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/sdl/FontLibrary.h"
 #include "framework/PluginExtension.h"
 #include "game/board/ConstScript.h"
 #include "game/board/LevelCatalogue.h"
@@ -332,12 +333,26 @@ std::vector<std::string> LegibilityProblems(const std::vector<Level>& levels) {
     float width = board.at("boardWidth").get<float>();
     float height = board.at("boardHeight").get<float>();
     float minimum = board.at("minCellSize").get<float>();
+    // With large letters on, the cell letters grow; the widest capital must still stand
+    // inside its cell with a margin, measured with the game's own font.
+    float largeLetter =
+        board.at("cellFontRatio").get<float>() * board.at("largeLetterScale").get<float>();
+    float fill = board.at("maxLetterFill").get<float>();
+    engine::sdl::FontLibrary fonts;
+    float widest = 0;  // per px of font size
+    for (char c = 'A'; c <= 'Z'; ++c)
+        widest = std::max(
+            widest, fonts.Measure(std::string(1, c), 100, engine::FontWeight::Bold).width / 100);
     std::vector<std::string> problems;
     for (const Level& l : levels) {
         if (l.answers.empty()) continue;
         float size = CellSize(l.answers, width, height);
         if (!(size >= minimum))
             problems.push_back(l.path + ": cells of " + std::to_string(size) + " px");
+        float letter = widest * size * largeLetter;
+        if (!(letter <= size * fill))
+            problems.push_back(l.path + ": large letters " + std::to_string(letter) +
+                               " px wide in cells of " + std::to_string(size) + " px");
     }
     return problems;
 }

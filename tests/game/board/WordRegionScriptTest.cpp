@@ -171,7 +171,8 @@ TEST_F(WordRegionScriptTest, AMissingOrEmptyRecordLeavesAnEmptyBoardThatIgnoresP
         board->CheckAnswer("ABC");
         board->HintClick();
         board->CheckGameComplete();
-        EXPECT_EQ(PreviewColor(), WRONG_COLOR);
+        // "abc" is still a valid word of the record without answers.
+        EXPECT_EQ(PreviewColor(), missing ? WRONG_COLOR : EXTRA_COLOR);
         EXPECT_EQ(CurrencyController::GetBalance(), 1000);
         EXPECT_EQ(completions, 0);
         EXPECT_FALSE(HasProgress());
@@ -193,7 +194,7 @@ TEST_F(WordRegionScriptTest, EachKindOfWordGetsItsOwnFeedback) {
              {"", WRONG_COLOR, -1, {}, {}},
              {"CAT", ANSWER_COLOR, 0, {"match"}, {}},  // also a valid word: an answer first
              {"BIRD", ANSWER_COLOR, 2, {"match"}, {}},
-             {"ACT", DEFAULT_COLOR, -1, {}, {"ACT"}},  // extra word: no colour of its own
+             {"ACT", EXTRA_COLOR, -1, {}, {"ACT"}},  // an extra word has its own colour
              {"CATS", WRONG_COLOR, -1, {}, {}},
              {"TAC", WRONG_COLOR, -1, {}, {}},
          }) {
@@ -239,8 +240,8 @@ TEST_F(WordRegionScriptTest, ValidWordsGoToTheExtraWordsEveryTime) {
     EXPECT_EQ(extraWords, (std::vector<std::string>{"ACT", "ACT", "GOD"}));
     EXPECT_FALSE(HasProgress());
     board->onExtraWord = nullptr;
-    board->CheckAnswer("ACT");  // unbound: nothing happens, nothing breaks
-    EXPECT_EQ(PreviewColor(), DEFAULT_COLOR);
+    board->CheckAnswer("ACT");  // unbound: only the preview shows it, nothing breaks
+    EXPECT_EQ(PreviewColor(), EXTRA_COLOR);
 }
 
 TEST_F(WordRegionScriptTest, ARepeatedAnswerFillsEachOfItsLinesInTurn) {

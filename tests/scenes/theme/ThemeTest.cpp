@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "framework/AccessOptions.h"
+
 namespace ww::scenes::theme {
 namespace {
 
@@ -48,18 +50,67 @@ TEST(Theme, LettersOfTheWheelAndTheBoardReachSevenToOne) {
     EXPECT_GE(Contrast(CELL_HINT_LETTER, CELL), 7.0);
 }
 
-TEST(Theme, OutcomeColoursOfThePreviewCanBeToldApart) {
+// CIE L*, the lightness a colour-blind eye still sees.
+double Lightness(engine::Color c) {
+    double y = Luminance(c);
+    return y > 0.008856 ? 116 * std::cbrt(y) - 16 : 903.3 * y;
+}
+
+TEST(Theme, OutcomeColoursOfThePreviewDifferInHueAndLightnessInBothPalettes) {
     using namespace color;
-    const engine::Color outcomes[] = {PREVIEW_DEFAULT, PREVIEW_ANSWER, PREVIEW_EXISTING,
-                                      PREVIEW_WRONG};
-    for (int i = 0; i < 4; ++i)
-        for (int j = i + 1; j < 4; ++j) {
-            SCOPED_TRACE(testing::Message() << i << " vs " << j);
-            const auto& a = outcomes[i];
-            const auto& b = outcomes[j];
-            float distance = std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
-            EXPECT_GT(distance, 0.3f);
+    PaletteMap highContrast(HighContrastPalette());
+    for (bool contrast : {false, true}) {
+        SCOPED_TRACE(contrast ? "high contrast" : "default");
+        auto paint = [&](engine::Color c) { return contrast ? highContrast(c) : c; };
+        // Answer, already found, extra word, wrong: each a step darker than the one before.
+        const engine::Color outcomes[] = {paint(PREVIEW_ANSWER), paint(PREVIEW_EXISTING),
+                                          paint(PREVIEW_EXTRA), paint(PREVIEW_WRONG)};
+        for (int i = 0; i + 1 < 4; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_GE(Lightness(outcomes[i]) - Lightness(outcomes[i + 1]), 4.5);
         }
+        engine::Color all[] = {outcomes[0], outcomes[1], outcomes[2], outcomes[3],
+                               paint(PREVIEW_DEFAULT)};
+        for (int i = 0; i < 5; ++i)
+            for (int j = i + 1; j < 5; ++j) {
+                SCOPED_TRACE(testing::Message() << i << " vs " << j);
+                const auto& a = all[i];
+                const auto& b = all[j];
+                float distance = std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
+                EXPECT_GT(distance, 0.15f);
+            }
+    }
+}
+
+TEST(Theme, EveryPairReachesSevenToOneInHighContrast) {
+    PaletteMap highContrast(HighContrastPalette());
+    for (const ContrastPair& pair : ContrastPairs()) {
+        SCOPED_TRACE(std::string(pair.name));
+        engine::Color fg = highContrast(pair.foreground), bg = highContrast(pair.background);
+        EXPECT_GE(Contrast(fg, bg), HIGH_CONTRAST_MIN);
+        EXPECT_EQ(fg.a, 1.f);
+        EXPECT_EQ(bg.a, 1.f);
+    }
+    // The near-black background really is near black.
+    EXPECT_LT(Luminance(highContrast(color::BACKGROUND_TOP)), 0.01);
+    EXPECT_LT(Luminance(highContrast(color::BACKGROUND_BOTTOM)), 0.01);
+}
+
+TEST(Theme, HighContrastKeepsEqualColoursEqualAndLeavesOthersAlone) {
+    auto table = HighContrastPalette();
+    for (size_t i = 0; i < table.size(); ++i)
+        for (size_t j = i + 1; j < table.size(); ++j) {
+            const auto& a = table[i];
+            const auto& b = table[j];
+            SCOPED_TRACE(std::string(a.name) + " / " + std::string(b.name));
+            EXPECT_FALSE(a.from == b.from) << "one entry per colour";
+        }
+    PaletteMap map(table);
+    // A fade keeps its alpha; the dim overlay is a stronger one on its own.
+    EXPECT_EQ(map(color::TEXT.WithAlpha(0.3f)), map(color::TEXT).WithAlpha(0.3f));
+    EXPECT_GT(map(color::OVERLAY).a, color::OVERLAY.a);
+    const engine::Color unknown = engine::Color::Hex(0x123456);
+    EXPECT_EQ(map(unknown), unknown);
 }
 
 TEST(Theme, TouchTargetsAreAFingerWideAtTheSmallestWindow) {
@@ -93,6 +144,8 @@ TEST(Theme, BoardIsTheRectangleTheCatalogueIsCheckedAgainst) {
     auto board = nlohmann::json::parse(in);
     EXPECT_EQ(board["boardWidth"].get<float>(), size::BOARD_SIZE.x);
     EXPECT_EQ(board["boardHeight"].get<float>(), size::BOARD_SIZE.y);
+    EXPECT_EQ(board["cellFontRatio"].get<float>(), size::CELL_FONT_RATIO);
+    EXPECT_EQ(board["largeLetterScale"].get<float>(), framework::AccessOptions::LARGE_LETTER_SCALE);
 }
 
 }  // namespace

@@ -1,0 +1,75 @@
+#include "game/navigation/SettingsDialog.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/ui/Graphic.h"
+#include "framework/AccessOptions.h"
+#include "framework/Music.h"
+#include "framework/Sound.h"
+
+namespace ww::game {
+
+using framework::AccessOptions;
+
+std::vector<SettingsDialog::Switch> SettingsDialog::StandardSwitches() {
+    auto option = [](const char* name, AccessOptions::Option o) {
+        return Switch{name,
+                      [o] { return AccessOptions::Get(o); },
+                      [o](bool on) { AccessOptions::Set(o, on); },
+                      {},
+                      {}};
+    };
+    return {
+        {"ToggleSound",
+         [] { return framework::Sound::IsEnabled(); },
+         [](bool on) {
+             if (auto* sound = framework::Sound::instance) sound->SetEnabled(on);
+         },
+         {},
+         {}},
+        {"ToggleMusic",
+         [] { return framework::Music::IsEnabled(); },
+         [](bool on) {
+             if (auto* music = framework::Music::instance) music->SetEnabled(on, true);
+         },
+         {},
+         {}},
+        option("ToggleHighContrast", AccessOptions::Option::HighContrast),
+        option("ToggleLargeLetters", AccessOptions::Option::LargeLetters),
+        option("ToggleShapeMarks", AccessOptions::Option::ShapeMarks),
+        option("ToggleReducedMotion", AccessOptions::Option::ReducedMotion),
+        option("ToggleLeftHanded", AccessOptions::Option::LeftHanded),
+    };
+}
+
+void SettingsDialog::Start() {
+    Dialog::Start();
+    Refresh();
+}
+
+void SettingsDialog::Toggle(size_t index) {
+    if (index >= switches.size()) return;
+    // The click sound first, so turning the sound off is heard once more, as on a phone.
+    PlayButton();
+    Switch& s = switches[index];
+    if (s.write) s.write(!s.read());
+    Refresh();
+}
+
+void SettingsDialog::Refresh() {
+    for (Switch& s : switches) {
+        bool on = s.read();
+        if (auto* track = s.track.get())
+            if (auto* image = track->GetComponent<engine::Image>())
+                image->color = on ? onColor : offColor;
+        if (auto* knob = s.knob.get()) knob->localPosition.x = on ? knobTravel : -knobTravel;
+    }
+}
+
+void SettingsDialog::DescribeFields(nlohmann::json& out) const {
+    Dialog::DescribeFields(out);
+    for (const Switch& s : switches)
+        out[s.name] = s.read();
+}
+
+}  // namespace ww::game

@@ -1,0 +1,244 @@
+// The access options on the real scenes: each one, switched on while a level is in play,
+// shows at once (the palette drawn, the letter sizes, the durations of the effects, the
+// buttons' sides, the preview's marks) and leaves the outcome of play as it was.
+#include "framework/AccessOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/Animator.h"
+#include "engine/Engine.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "framework/DialogController.h"
+#include "game/board/CellScript.h"
+#include "game/board/ComplimentScript.h"
+#include "game/board/GameStateScript.h"
+#include "game/board/LineWordScript.h"
+#include "game/board/WordRegionScript.h"
+#include "game/wheel/TextPreviewScript.h"
+#include "scenes/Scenes.h"
+#include "scenes/theme/Theme.h"
+#include "storage/Prefs.h"
+#include "support/EngineFixture.h"
+
+namespace ww::scenes {
+namespace {
+
+using namespace ww::engine;
+using framework::AccessOptions;
+using framework::DialogController;
+using framework::DialogShow;
+using framework::DialogType;
+using Option = AccessOptions::Option;
+
+class AccessOptionsTest : public test::EngineFixture {
+  protected:
+    AccessOptionsTest() { storage::Prefs::ForgetUnlockedPosition(); }
+    ~AccessOptionsTest() override {
+        ResetEngine();
+        game::GameStateScript::currentWorld = game::GameStateScript::currentSubWorld =
+            game::GameStateScript::currentLevel = 0;
+        storage::Prefs::ForgetUnlockedPosition();
+    }
+    // A level without the how-to-play dialog.
+    void Play() {
+        game::GameStateScript::currentWorld = 0;
+        game::GameStateScript::currentSubWorld = 1;
+        game::GameStateScript::currentLevel = 3;
+        RegisterScenes(engine(), {});
+        engine().LoadScene(GAMEPLAY_SCENE);
+        Frames(2);
+    }
+    game::WordRegionScript& Board() { return *game::WordRegionScript::instance; }
+    float X(const char* name) { return engine().Find(name)->localPosition.x; }
+    const DrawCommand* Drawn(const std::string& text) {
+        list_ = engine().BuildDrawList();
+        for (const DrawCommand& c : list_.commands)
+            if (c.kind == DrawCommand::Kind::Text && c.text == text) return &c;
+        return nullptr;
+    }
+    DrawList list_;
+};
+
+TEST_F(AccessOptionsTest, EachOptionReadsAsItsDefaultAndAsSavedUnderItsOwnKey) {
+    Play();
+    for (const auto& e : AccessOptions::ENTRIES) {
+        SCOPED_TRACE(std::string(e.key));
+        EXPECT_EQ(AccessOptions::Get(e.option), e.byDefault);
+        EXPECT_FALSE(services().prefs().HasKey(std::string(e.key)));
+        AccessOptions::Set(e.option, !e.byDefault);
+        EXPECT_EQ(AccessOptions::Get(e.option), !e.byDefault);
+        // Encrypted like the other switches: the store holds text, not the plain value.
+        EXPECT_TRUE(services().prefs().HasKey(std::string(e.key)));
+        EXPECT_NE(services().prefs().GetString(std::string(e.key), ""), "");
+    }
+}
+
+TEST_F(AccessOptionsTest, HighContrastRepaintsWhatIsOnScreenAtOnce) {
+    Play();
+    const theme::PaletteMap highContrast(theme::HighContrastPalette());
+    auto background = [&] {
+        list_ = engine().BuildDrawList();
+        return list_.commands.front().color;  // the gradient behind everything
+    };
+    EXPECT_EQ(background(), theme::color::BACKGROUND_TOP);
+    AccessOptions::Set(Option::HighContrast, true);
+    Frames(1);
+    EXPECT_EQ(background(), highContrast(theme::color::BACKGROUND_TOP));
+    EXPECT_EQ(list_.commands.front().shape.colorBottom,
+              highContrast(theme::color::BACKGROUND_BOTTOM));
+    // A dialog built after the switch is in the new palette too.
+    DialogController::instance->ShowDialog(DialogType::Pause, DialogShow::REPLACE_CURRENT);
+    Step(0.5f);
+    const DrawCommand* title = Drawn("Paused");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->color, highContrast(theme::color::PANEL_TITLE));
+    AccessOptions::Set(Option::HighContrast, false);
+    Frames(1);
+    EXPECT_EQ(background(), theme::color::BACKGROUND_TOP);
+}
+
+TEST_F(AccessOptionsTest, LargeLettersGrowTheWheelTheBoardThePreviewAndDialogsOnly) {
+    Play();
+    auto& board = Board();
+    ASSERT_FALSE(board.lines.empty());
+    Text* cellLetter = board.lines[0]->cells[0]->letterText.get();
+    Text* preview = game::TextPreviewScript::instance->text.get();
+    Text* title = engine().Find("LevelName")->GetComponent<Text>();
+    Text* wheel = nullptr;
+    for (GameObject* o : engine().FindAll("CenterPoint/Letter"))
+        if (!wheel) wheel = o->GetComponent<Text>();
+    ASSERT_TRUE(cellLetter && preview && title && wheel);
+
+    AccessOptions::Set(Option::LargeLetters, true);
+    Frames(1);
+    for (Text* t : {cellLetter, preview, wheel}) {
+        SCOPED_TRACE(t->gameObject().path());
+        EXPECT_FLOAT_EQ(t->drawnFontSize(), t->fontSize * AccessOptions::LARGE_LETTER_SCALE);
+    }
+    EXPECT_FLOAT_EQ(title->drawnFontSize(), title->fontSize) << "the top bar keeps its size";
+
+    // Every label of the dialogs still fits its rectangle at the larger size.
+    for (DialogType type : {DialogType::Pause, DialogType::Settings, DialogType::Win,
+                            DialogType::HowtoPlay, DialogType::YesNo, DialogType::Ok}) {
+        SCOPED_TRACE(framework::DialogTypeName(type));
+        auto* dialog = DialogController::instance->ShowDialog(type, DialogShow::REPLACE_CURRENT);
+        ASSERT_NE(dialog, nullptr);
+        Step(0.5f);
+        std::function<void(const GameObject&)> check = [&](const GameObject& o) {
+            if (!o.activeSelf()) return;
+            if (auto* t = o.GetComponent<Text>(); t && !t->text.empty() && o.size.x > 0) {
+                SCOPED_TRACE(o.path() + " \"" + t->text + "\"");
+                EXPECT_TRUE(t->followsLetterScale);
+                if (!t->wrap) {
+                    EXPECT_LE(t->preferredWidth(), o.size.x + 0.5f);
+                    EXPECT_LE(t->drawnFontSize(), o.size.y + 0.5f);
+                }
+            }
+            for (auto& child : o.children())
+                check(*child);
+        };
+        check(dialog->gameObject());
+        DialogController::instance->CloseCurrentDialog();
+        Step(0.5f);
+    }
+}
+
+TEST_F(AccessOptionsTest, ReducedMotionTurnsFlightsAndScaleInsIntoShortFadesWithTheSameOutcome) {
+    for (bool still : {false, true}) {
+        SCOPED_TRACE(still ? "reduced motion" : "default");
+        Play();
+        AccessOptions::Set(Option::ReducedMotion, still);
+        auto& board = Board();
+        auto* line = board.lines.back();
+        auto* cell = line->cells.front();
+        board.CheckAnswer(line->answer);
+        EXPECT_TRUE(line->isShown) << "the answer counts at once either way";
+        Step(AccessOptions::REDUCED_MOTION_SECONDS + 0.02f);
+        Text* letter = cell->letterText.get();
+        ASSERT_NE(letter, nullptr);
+        // Reduced: the letter has faded in, in its cell, and the cell shows; by default it
+        // is still on its way.
+        EXPECT_EQ(letter->gameObject().parent() == &cell->gameObject(), still);
+        if (still) {
+            EXPECT_EQ(letter->color.a, 1.f);
+            EXPECT_EQ(cell->background->color, cell->shownColor);
+        }
+        Step(1.f);
+        EXPECT_EQ(letter->gameObject().parent(), &cell->gameObject());
+        EXPECT_EQ(cell->background->color, cell->shownColor);
+        EXPECT_EQ(letter->text, cell->letter);
+
+        // The dialog fades in within the limit instead of scaling in over a quarter second.
+        DialogController::instance->ShowDialog(DialogType::Pause, DialogShow::REPLACE_CURRENT);
+        GameObject& pause = DialogController::instance->current()->gameObject();
+        Step(AccessOptions::REDUCED_MOTION_SECONDS + 0.02f);
+        EXPECT_EQ(pause.GetComponent<Animator>()->CurrentStateName() == "Idle", still);
+        if (still) {
+            EXPECT_EQ(pause.Find("Panel")->localScale.x, 1.f) << "nothing scales";
+        }
+
+        // The compliment shows for as long, faded rather than popped.
+        auto* compliment = board.compliment.get();
+        ASSERT_NE(compliment, nullptr);
+        DialogController::instance->CloseCurrentDialog();
+        Step(1.f);
+        compliment->ShowRandom();
+        Frames(2);
+        EXPECT_EQ(compliment->gameObject().GetComponent<Animator>()->CurrentStateName(),
+                  still ? "ShowStill" : "Show");
+        EXPECT_EQ(compliment->gameObject().localScale.x == 1.f, still);
+        Step(2.f);
+        EXPECT_TRUE(compliment->IsAvailable2Show());
+    }
+}
+
+TEST_F(AccessOptionsTest, TheLeftHandedLayoutSwapsShuffleAndHintAtOnce) {
+    Play();
+    const float shuffle = X("ButtonShuffle"), hint = X("ButtonHint");
+    ASSERT_LT(shuffle, 0.f);
+    ASSERT_GT(hint, 0.f);
+    AccessOptions::Set(Option::LeftHanded, true);
+    EXPECT_FLOAT_EQ(X("ButtonShuffle"), -shuffle);
+    EXPECT_FLOAT_EQ(X("ButtonHint"), -hint);
+    AccessOptions::Set(Option::LeftHanded, false);
+    EXPECT_FLOAT_EQ(X("ButtonShuffle"), shuffle);
+}
+
+TEST_F(AccessOptionsTest, EveryOutcomeOfThePreviewHasItsOwnShapeMark) {
+    using Mark = game::TextPreviewScript::Mark;
+    Play();
+    auto& preview = *game::TextPreviewScript::instance;
+    struct Case {
+        void (game::TextPreviewScript::*show)();
+        Mark mark;
+    };
+    for (bool marks : {true, false}) {
+        AccessOptions::Set(Option::ShapeMarks, marks);
+        for (const Case& c : {Case{&game::TextPreviewScript::SetAnswerColor, Mark::Tick},
+                              Case{&game::TextPreviewScript::SetExistColor, Mark::Circle},
+                              Case{&game::TextPreviewScript::SetValidColor, Mark::Star},
+                              Case{&game::TextPreviewScript::SetWrongColor, Mark::Cross},
+                              Case{&game::TextPreviewScript::SetDefaultColor, Mark::None}}) {
+            SCOPED_TRACE(testing::Message() << "marks " << marks << " mark " << int(c.mark));
+            preview.SetText("WORD");
+            (preview.*c.show)();
+            EXPECT_EQ(preview.shownMark(), marks ? c.mark : Mark::None);
+            EXPECT_EQ(preview.mark->activeSelf(), marks && c.mark != Mark::None);
+            if (preview.mark->activeSelf()) {
+                // Beside the word, inside the pill.
+                float right = preview.backgroundRT->size.x / 2;
+                float textRight =
+                    preview.textRT->localPosition.x + preview.text->preferredWidth() / 2;
+                EXPECT_GT(preview.mark->localPosition.x, textRight);
+                EXPECT_LT(preview.mark->localPosition.x + preview.mark->size.x / 2, right);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ww::scenes

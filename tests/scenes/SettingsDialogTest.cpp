@@ -1,0 +1,107 @@
+// The settings dialog on the real game: every switch, pressed once from the home screen's
+// gear, is saved under its key in the file, reads back the same after a restart, and is in
+// effect after it (the palette, the letter size, the sound and music players, the buttons'
+// sides, the dialogs' durations).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "support/GameProcess.h"
+
+namespace ww::test {
+namespace {
+
+using nlohmann::json;
+
+json Find(GameProcess& game, const std::string& name) {
+    json found = game.SendJson({{"cmd", "find"}, {"name", name}});
+    return found["objects"].empty() ? json() : found["objects"][0];
+}
+
+// The fields of component `type` on the object named `name` in a "state" answer.
+json ComponentOn(const json& state, const std::string& name, const std::string& type) {
+    for (const json& o : state["tree"])
+        if (o["name"] == name && o["components"].contains(type)) return o["components"][type];
+    return json();
+}
+
+json OpenSettings(GameProcess& game) {
+    game.Send(R"({"cmd":"step","frames":30})");
+    EXPECT_EQ(game.Send(R"({"cmd":"click","name":"ButtonSettings"})")["ok"], true);
+    game.Send(R"({"cmd":"step","frames":30})");
+    return ComponentOf(game.Send(R"({"cmd":"state"})"), "SettingsDialog");
+}
+
+TEST(SettingsDialog, EverySwitchIsSavedReadBackAfterARestartAndInEffect) {
+    struct Case {
+        const char* toggle;
+        const char* key;
+        bool byDefault;
+        // Checks the switched state is in effect in a freshly started game.
+        std::function<void(GameProcess&)> inEffect;
+    };
+    auto access = [](GameProcess& game) {
+        return ComponentOf(game.Send(R"({"cmd":"state"})"), "AccessController");
+    };
+    const std::vector<Case> cases{
+        {"ToggleSound", "sound_enabled", true,
+         [](GameProcess& game) {
+             EXPECT_EQ(ComponentOf(game.Send(R"({"cmd":"state"})"), "Sound")["isEnabled"], false);
+         }},
+        {"ToggleMusic", "music_enabled", true,
+         [](GameProcess& game) {
+             EXPECT_EQ(ComponentOf(game.Send(R"({"cmd":"state"})"), "Music")["isEnabled"], false);
+         }},
+        {"ToggleHighContrast", "high_contrast_enabled", false,
+         [&](GameProcess& game) { EXPECT_EQ(access(game)["highContrast"], true); }},
+        {"ToggleLargeLetters", "large_letters_enabled", false,
+         [&](GameProcess& game) { EXPECT_FLOAT_EQ(access(game)["letterScale"], 1.25f); }},
+        {"ToggleShapeMarks", "shape_marks_enabled", true, [](GameProcess&) {}},
+        {"ToggleReducedMotion", "reduced_motion_enabled", false,
+         [](GameProcess& game) {
+             // The settings fade in within 0.15 s instead of scaling in over 0.25 s.
+             game.Send(R"({"cmd":"click","name":"ButtonSettings"})");
+             game.Send(R"({"cmd":"step","frames":10})");
+             json state = game.Send(R"({"cmd":"state"})");
+             EXPECT_EQ(ComponentOn(state, "Settings", "Animator")["state"], "Idle")
+                 << "the dialog is in";
+             game.Send(R"({"cmd":"key","key":"back"})");
+             game.Send(R"({"cmd":"step","frames":20})");
+         }},
+        {"ToggleLeftHanded", "left_handed_enabled", false,
+         [](GameProcess& game) {
+             game.Send(R"({"cmd":"scene","index":3})");
+             game.Send(R"({"cmd":"step","frames":10})");
+             json hint = Find(game, "ButtonHint"), shuffle = Find(game, "ButtonShuffle");
+             ASSERT_FALSE(hint.is_null() || shuffle.is_null());
+             EXPECT_LT(hint["rect"][0].get<double>(), shuffle["rect"][0].get<double>());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.toggle);
+        GameProcess game;
+        json dialog = OpenSettings(game);
+        ASSERT_EQ(dialog[c.toggle], c.byDefault);
+        EXPECT_FALSE(game.Send(R"({"cmd":"prefs"})")["prefs"].contains(c.key));
+        ASSERT_EQ(game.SendJson({{"cmd", "click"}, {"name", c.toggle}})["ok"], true);
+        game.Send(R"({"cmd":"step","frames":2})");
+        EXPECT_EQ(ComponentOf(game.Send(R"({"cmd":"state"})"), "SettingsDialog")[c.toggle],
+                  !c.byDefault);
+        // Encrypted in the string slot, like the game's other switches.
+        json saved = game.Send(R"({"cmd":"prefs"})")["prefs"][c.key];
+        EXPECT_EQ(saved["type"], "string");
+        EXPECT_NE(saved["value"], "0");
+        game.Kill();  // no save on the way out: the press itself reached the file
+
+        GameProcess again({}, game.dataDir());
+        EXPECT_EQ(OpenSettings(again)[c.toggle], !c.byDefault);
+        again.Send(R"({"cmd":"key","key":"back"})");
+        again.Send(R"({"cmd":"step","frames":20})");
+        c.inEffect(again);
+        EXPECT_EQ(again.Finish(), 0);
+    }
+}
+
+}  // namespace
+}  // namespace ww::test
