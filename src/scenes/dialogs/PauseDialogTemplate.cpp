@@ -17,11 +17,18 @@
 namespace ww::scenes::dialogs {
 
 namespace {
+constexpr float WIDE_BUTTON = 600;
 constexpr float PANEL_WIDTH = 900;
 constexpr float TITLE_BAND = 200;  // from the panel's top to the first button's top
 constexpr float BUTTON_STEP = 170;
 constexpr float LINK_BAND = 250;  // below the last button: the link row and the margin
 constexpr float LINK_GAP = 62;
+// The menu's buttons are wider than a dialog's pair, and so are their captions (large
+// letters must still fit).
+void WidenButton(Ui button) {
+    button.Size(WIDE_BUTTON, theme::size::DIALOG_BUTTON.y);
+    if (engine::GameObject* label = button.object().Find("Label")) label->size.x = WIDE_BUTTON;
+}
 }  // namespace
 
 void BuildPauseDialog(engine::GameObject& root) {
@@ -54,14 +61,14 @@ void BuildPauseDialog(engine::GameObject& root) {
     float y = panelHeight / 2 - TITLE_BAND - buttonHeight / 2;
     for (const auto& e : entries) {
         Ui button = AddButton(frame.panel, e.name, e.caption, 0, y, e.action == entries[0].action);
-        button.Size(600, theme::size::DIALOG_BUTTON.y);
+        WidenButton(button);
         auto action = e.action;
         button.object().GetComponent<engine::Button>()->AddListener(
             [&dialog, action] { (dialog.*action)(); }, &dialog);
         y -= BUTTON_STEP;
     }
     Ui settings = AddButton(frame.panel, "ButtonSettings", "SETTINGS", 0, y, false);
-    settings.Size(600, theme::size::DIALOG_BUTTON.y);
+    WidenButton(settings);
     auto& openSettings = settings.Add<framework::ButtonOpenDialog>();
     openSettings.dialogType = framework::DialogType::Settings;
     openSettings.dialogShow = framework::DialogShow::STACK;
