@@ -44,8 +44,9 @@ void EndSceneServices(Scene& scene, GameObject& services) {
                 FollowLetterScale(root);
             };
     services.AddComponent<framework::DialogController>().baseDialogs = std::move(templates);
-    services.AddComponent<game::AdsWithMediation>().notWatchedMessage =
-        theme::text::VIDEO_NOT_WATCHED;
+    auto& ads = services.AddComponent<game::AdsWithMediation>();
+    ads.watchedMessage = theme::text::VIDEO_WATCHED;
+    ads.notWatchedMessage = theme::text::VIDEO_NOT_WATCHED;
 
     // Same layer as the dialogs and earlier in the tree: above the scene, beneath them.
     Ui overlay = Ui::CanvasRoot(scene, "DialogOverlay").Layer(DIALOG_LAYER);

@@ -55,12 +55,10 @@ void AdsWithMediation::ShowRewarded() {
 }
 
 void AdsWithMediation::completedVideo(bool completed) {
-    if (completed) {
-        CurrencyController::CreditBalance(REWARD);
-        return;
-    }
-    if (framework::Toast::instance && !notWatchedMessage.empty())
-        framework::Toast::instance->ShowMessage(notWatchedMessage, TOAST_SECONDS);
+    if (completed) CurrencyController::CreditBalance(REWARD);
+    const std::string& message = completed ? watchedMessage : notWatchedMessage;
+    if (framework::Toast::instance && !message.empty())
+        framework::Toast::instance->ShowMessage(message, TOAST_SECONDS);
 }
 
 }  // namespace ww::game

@@ -2,9 +2,9 @@
 // initialises the service and, in the home scene only, asks for a bottom banner half a
 // second later. ShowInterstitial and ShowRewarded do nothing when the service has nothing
 // ready; a rewarded video watched to its end credits REWARD rubies (always 50, whatever the
-// configuration says), saved in the frame it ends. A video closed early pays nothing and
-// the player is told why in a toast. The first start stamps "show_ads", so interstitials
-// wait one ad period after a new player arrives. One per scene, through `instance`.
+// configuration says), saved in the frame it ends, and a toast says so. A video closed
+// early pays nothing and the player is told why in a toast. The first start stamps "show_ads", so
+// interstitials wait one ad period after a new player arrives. One per scene, through `instance`.
 #pragma once
 
 #include <string>
@@ -22,7 +22,9 @@ class AdsWithMediation : public engine::Component {
     static constexpr int HOME_SCENE = 0;
     static constexpr const char* BANNER_POSITION = "bottom";
 
-    std::string notWatchedMessage;  // the toast of a video closed early; set in the scene
+    // Set in the scene: the toasts of a watched video and of one closed early.
+    std::string watchedMessage;
+    std::string notWatchedMessage;
 
     void Awake() override;
     void Start() override;

@@ -122,7 +122,7 @@ Template HouseAdCardTemplate(AdContent content) {
         bodyLabel.weight = FontWeight::Regular;
 
         Ui reward = canvas.Child("RewardLine").At(0, REWARD_LINE_Y).Size(900, 90);
-        reward.Child("Ruby").At(-330, 0).Size(64, 64).Icon(Icon::Ruby, color::RUBY);
+        reward.Child("Ruby").At(-420, 0).Size(64, 64).Icon(Icon::Ruby, color::RUBY);
         reward.Child("Text").At(40, 0).Size(700, 90).Label(text::AD_REWARD_LINE, size::BODY_FONT,
                                                            color::TEXT);
 

@@ -200,6 +200,7 @@ inline constexpr const char* SHOP_NOT_AVAILABLE = "Purchases are not available i
 inline constexpr const char* VIDEO_TITLE = "Free rubies";
 inline constexpr const char* VIDEO_MESSAGE = "Watch a short video to earn {0} rubies.";
 inline constexpr const char* VIDEO_WATCH = "WATCH";
+inline constexpr const char* VIDEO_WATCHED = "+50 rubies. Thanks for watching!";
 inline constexpr const char* VIDEO_NOT_WATCHED = "Closed early: watch to the end to earn rubies";
 
 inline constexpr const char* AD_CAPTION = "A WORD FROM WORDWHEEL";

@@ -66,14 +66,14 @@ TEST_F(HouseAdServiceTest, ARewardedVideoPaysOnlyWhenWatchedToTheEnd) {
         float watchSeconds;  // before the player acts
         const char* action;  // "none", "close", "back", "close twice"
         int credited;
-        bool toast;
+        bool toast;  // a toast tells the player either way
     };
-    for (const auto& c : std::vector<Case>{{"watched", 5.1f, "none", 50, false},
+    for (const auto& c : std::vector<Case>{{"watched", 5.1f, "none", 50, true},
                                            {"closed at once", 0, "close", 0, true},
                                            {"closed after 4.5 s", 4.5f, "close", 0, true},
                                            {"back key", 1, "back", 0, true},
                                            {"closed twice", 0.5f, "close twice", 0, true},
-                                           {"closed after the end", 5.5f, "close", 50, false}}) {
+                                           {"closed after the end", 5.5f, "close", 50, true}}) {
         SCOPED_TRACE(c.name);
         Start(HOME_SCENE);
         DialogController::instance->ShowDialog(DialogType::Shop, DialogShow::REPLACE_CURRENT);

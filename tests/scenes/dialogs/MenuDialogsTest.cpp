@@ -107,7 +107,7 @@ TEST_F(MenuDialogsTest, EveryButtonDoesWhatItSays) {
         EXPECT_EQ(framework::Toast::instance->isShowing(), c.toast);
         EXPECT_EQ(CurrencyController::GetBalance(), balance) << "no button pays by itself";
         EXPECT_EQ(Clicks(), 1) << "every tap clicks once";
-        Step(6);  // cards and toasts are over before the next case
+        Step(10);  // cards and their toasts are over before the next case
     }
 }
 
