@@ -45,6 +45,15 @@ TEST(InputFuzz, TheConfigurationReaderTakesAnyText) {
         4000, 12, [](const std::string& s) { FuzzConfig(s); });
 }
 
+TEST(InputFuzz, TheLinkCheckLetsOnlyPlainWebLinksThrough) {
+    engine::Services services;
+    FuzzRun({"https://example.org/game?id=1", "http://a.b", "https://?x", "https://#",
+             "https://:80", "https://\\evil.example", "https://wordwheel.example.org@evil.example/",
+             "javascript:alert(1)", "file:///etc/passwd", "https://xn--bcher-kva.example/",
+             "https://a.b/\xE2\x80\xAEgpj.exe"},
+            6000, 13, [](const std::string& s) { EXPECT_TRUE(FuzzLink(s)) << s; });
+}
+
 TEST(InputFuzz, TheAutomationParserAnswersEveryLine) {
     AutomationTarget game;
     FuzzRun(
