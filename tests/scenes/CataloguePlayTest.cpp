@@ -53,6 +53,8 @@ void Solve(Player& player, const Address& level) {
 TEST(CataloguePlay, OneLevelOfEverySubWorldPlaysToItsWin) {
     for (int w = 0; w < WORLDS && !HasFailure(); ++w) {
         for (int s = 0; s < SUB_WORLDS && !HasFailure(); ++s) {
+            // In the sanitised build one sub-world of each world, a different one each time.
+            if ((w * SUB_WORLDS + s) % WW_TEST_SAMPLE != w % WW_TEST_SAMPLE) continue;
             SCOPED_TRACE(std::to_string(w) + "/" + std::to_string(s));
             const Address level{w, s, (w * SUB_WORLDS + s) % LevelCount(w, s)};
             fs::path dir = FreshFolder();

@@ -206,7 +206,7 @@ TEST_F(DurabilityTest, KillsInsideTheClaimAndTheWinStepNeverLoseOrRepeatAPayment
 // file must hold exactly what the game held in memory, and the next start must neither pay
 // again nor move the unlocked position back.
 TEST_F(DurabilityTest, FiftySeededKillsNeverLoseOrRepeatAnything) {
-    constexpr int KILLS = 50;
+    constexpr int KILLS = WW_TEST_SAMPLE == 1 ? 50 : 20;  // fewer in the sanitised build
     std::mt19937 random(1224);
     auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
     Address level = LevelWithExtraWords();
