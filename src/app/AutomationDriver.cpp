@@ -140,8 +140,10 @@ json AutomationDriver::Run(const json& cmd, bool& quit) {
             input.QueuePointerMove(p);
         else if (action == "up")
             input.QueuePointerUp(p);
+        else if (action == "hover")
+            input.SetHover(p);
         else
-            return Fail("action must be down, move or up");
+            return Fail("action must be down, move, up or hover");
         Frames(1);
         return Answer({});
     }
@@ -305,6 +307,16 @@ json AutomationDriver::Run(const json& cmd, bool& quit) {
         std::string error;
         if (!engine_.backend().SaveScreenshot(path, w, h, error)) return Fail(error);
         return Answer({{"width", w}, {"height", h}});
+    }
+    if (name == "window") {
+        int w = Field<int>(cmd, "width"), h = Field<int>(cmd, "height");
+        if (w < 1 || h < 1 || w > 8192 || h > 8192)
+            return Fail("width and height must be between 1 and 8192");
+        if (!engine_.backend().ResizeWindow({float(w), float(h)}))
+            return Fail("the window cannot take that size");
+        Frames(1);
+        Vec2 size = engine_.backend().windowSize();
+        return Answer({{"width", int(size.x)}, {"height", int(size.y)}});
     }
     if (name == "sounds") return Answer({{"sounds", engine_.TakeSoundEvents()}});
     if (name == "notifications") {

@@ -77,6 +77,17 @@ class Backend {
     // written beside `path` first and then renamed over it. False with a reason.
     virtual bool SavePicture(const DrawList& frame, Rect area, const std::string& path,
                              std::string& error) = 0;
+
+    // The window's size in points and whether it fills the screen, for remembering it.
+    struct WindowState {
+        Vec2 size;
+        bool fullscreen = false;
+    };
+    virtual WindowState windowState() const { return {windowSize(), false}; }
+    // Resizes the window (automation, or a remembered size); false when it cannot.
+    virtual bool ResizeWindow(Vec2) { return false; }
+    // The pointing hand while the mouse is over something to click.
+    virtual void SetPointerCursor(bool /*overButton*/) {}
 };
 
 }  // namespace ww::engine

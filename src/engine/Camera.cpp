@@ -10,6 +10,12 @@ Rect Camera::Viewport() const {
     return {(window_.x - w) * 0.5f, (window_.y - h) * 0.5f, w, h};
 }
 
+Rect Camera::VisibleCanvas() const {
+    if (!landscape()) return {0, 0, CANVAS_WIDTH, CANVAS_HEIGHT};
+    float width = window_.x * CANVAS_HEIGHT / window_.y;
+    return {(CANVAS_WIDTH - width) * 0.5f, 0, width, CANVAS_HEIGHT};
+}
+
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
     Rect vp = Viewport();
     float unitsPerPixel = 2 * CAMERA_HALF_HEIGHT / vp.h;

@@ -24,6 +24,10 @@ class Camera {
 
     // The canvas rectangle inside the window, in window pixels.
     Rect Viewport() const;
+    bool landscape() const { return IsLandscape(window_); }
+    // What the window shows, in canvas px (origin top left): the canvas itself in portrait,
+    // wider than it (centred on it) in landscape.
+    Rect VisibleCanvas() const;
 
     static Vec2 WorldToCanvas(Vec3 world) {
         return {CANVAS_WIDTH * 0.5f + world.x * CANVAS_PX_PER_UNIT,

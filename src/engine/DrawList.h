@@ -15,6 +15,13 @@ namespace ww::engine {
 inline constexpr float CANVAS_WIDTH = 1080.f;
 inline constexpr float CANVAS_HEIGHT = 1920.f;
 
+// A window at least this much wider than tall is landscape: the canvas then fills the
+// window's height and its sides show the scene too (no bars); scenes lay out for it.
+inline constexpr float LANDSCAPE_ASPECT = 1.2f;
+inline bool IsLandscape(Vec2 size) {
+    return size.y > 0 && size.x >= LANDSCAPE_ASPECT * size.y;
+}
+
 // Lengths in a style are canvas px and scale with the command. A border's colour and a
 // gradient's bottom colour are drawn at the command's opacity times their own alpha.
 enum class ShapeKind {

@@ -460,6 +460,17 @@ void Engine::HandleTouches() {
             pressedButton_ = Ref<Button>(b);
         }
     }
+    Button* hovered = nullptr;
+    if (input_.hover() && !p.held) {
+        hovered = buttonAt(*input_.hover());
+        if (hovered && !hovered->IsInteractable()) hovered = nullptr;
+    }
+    if (Button* old = hoveredButton_.get(); old != hovered) {
+        if (old) old->hovered_ = false;
+        hoveredButton_ = hovered ? Ref<Button>(hovered) : Ref<Button>();
+        if (hovered) hovered->hovered_ = true;
+    }
+    backend_->SetPointerCursor(hovered != nullptr);
     if (p.releasedThisFrame) {
         Button* pressed = pressedButton_.get();
         pressedButton_.reset();

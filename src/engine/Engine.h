@@ -209,6 +209,7 @@ class Engine {
     std::vector<Ref<Animator>> animators_;
     std::vector<std::string> sortingLayers_{"Default"};
     Ref<Button> pressedButton_;
+    Ref<Button> hoveredButton_;
     nlohmann::json soundEvents_ = nlohmann::json::array();
     int nextAudioChannel_ = 0;
     int commitRetryIn_ = 0;

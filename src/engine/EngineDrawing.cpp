@@ -39,8 +39,10 @@ void FillPlacement(DrawCommand& cmd, const GameObject& o, float pressScale) {
 
 float PressScaleOf(const GameObject& o) {
     for (const GameObject* p = &o; p; p = p->parent())
-        if (auto* b = p->GetComponent<Button>())
+        if (auto* b = p->GetComponent<Button>()) {
             if (b->pressed()) return b->pressedScale;
+            if (b->hovered() && b->IsInteractable()) return b->hoverScale;
+        }
     return 1.f;
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "engine/Math.h"
@@ -37,6 +38,10 @@ class Input {
     void QueuePointerUp(Vec2 position);
     void QueueKey(KeyEvent key);
     void QueueScroll(float amount);  // positive scrolls content up (towards later items)
+    // Where a mouse rests (buttons show they can be clicked); a touch or leaving the window
+    // clears it, so touch screens never show a hover.
+    void SetHover(std::optional<Vec2> position) { hover_ = position; }
+    const std::optional<Vec2>& hover() const { return hover_; }
 
     // Called once at the start of every frame.
     void BeginFrame();
@@ -61,6 +66,7 @@ class Input {
     bool backKeyDown_ = false;
     std::vector<KeyEvent> keys_;
     float scroll_ = 0;
+    std::optional<Vec2> hover_;
 };
 
 }  // namespace ww::engine

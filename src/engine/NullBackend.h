@@ -35,6 +35,10 @@ class NullBackend : public Backend {
     Vec2 windowSize() const override { return window_; }
     Vec2 outputSize() const override { return window_; }
     void SetWindowSize(Vec2 size) { window_ = size; }
+    bool ResizeWindow(Vec2 size) override {
+        window_ = size;
+        return true;
+    }
     void PollEvents(Input&, AppEvents&) override {}
     TextMeasurer& text() override { return *text_; }
     AudioDevice& audio() override { return audio_; }

@@ -3,6 +3,7 @@
 #include "engine/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/OrientationLayout.h"
 #include "engine/ui/Text.h"
 
 namespace ww::scenes {
@@ -37,6 +38,20 @@ Ui& Ui::Size(float w, float h) {
 Ui& Ui::FullScreen() {
     object_->localPosition = {0, 0, 0};
     object_->size = {CANVAS_WIDTH, CANVAS_HEIGHT};
+    FillWindow();
+    return *this;
+}
+
+Ui& Ui::FillWindow() {
+    if (!object_->GetComponent<OrientationLayout>())
+        object_->AddComponent<OrientationLayout>().fillWindow = true;
+    return *this;
+}
+
+Ui& Ui::Landscape(std::function<Placement(Rect visible, Placement portrait)> place) {
+    auto* layout = object_->GetComponent<OrientationLayout>();
+    if (!layout) layout = &object_->AddComponent<OrientationLayout>();
+    layout->landscape = std::move(place);
     return *this;
 }
 

@@ -8,6 +8,7 @@
 // a canvas root puts the origin at the centre of the screen. Ui is a cheap handle: copy it.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -15,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Scene.h"
+#include "engine/ui/OrientationLayout.h"
 
 namespace ww::engine {
 class Button;
@@ -37,7 +39,13 @@ class Ui {
     Ui& At(float x, float y);
     Ui& Size(float w, float h);
     Ui& Size(engine::Vec2 size) { return Size(size.x, size.y); }
+    // The whole canvas in portrait, the whole window in landscape.
     Ui& FullScreen();
+    Ui& FillWindow();
+    // Where the object goes in a landscape window, from the visible canvas (its portrait
+    // placement is the one it has now).
+    Ui& Landscape(
+        std::function<engine::Placement(engine::Rect visible, engine::Placement portrait)> place);
     Ui& Layer(std::string sortingLayer);
     Ui& Active(bool active);
 

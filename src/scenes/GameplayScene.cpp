@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/OrientationLayout.h"
 #include "engine/ui/Text.h"
 #include "framework/ButtonOpenDialog.h"
 #include "framework/HandedPlacement.h"
@@ -41,10 +42,22 @@ using namespace ww::engine;
 namespace color = theme::color;
 namespace size = theme::size;
 
+// The wheel, its buttons and the preview keep their places relative to each other and move
+// together into the right half of a landscape window.
+void RightHalfInLandscape(Ui part) {
+    part.Landscape([](Rect visible, Placement p) {
+        p.position = p.position + Vec2{visible.w / 4, size::LANDSCAPE_WHEEL_LIFT};
+        return p;
+    });
+}
+
 void TopBar(Ui canvas, game::MainControllerScript& controller) {
     float y = CANVAS_HEIGHT / 2 - size::TOP_BAR_Y;
     Ui pause =
         RoundIconButton(canvas, "ButtonPause", -CANVAS_WIDTH / 2 + size::TOP_BAR_Y, y, Icon::Pause);
+    pause.Landscape([](Rect visible, Placement p) {
+        return Placement{{-visible.w / 2 + size::TOP_BAR_Y, p.position.y}, p.size};
+    });
     auto& open = pause.Add<framework::ButtonOpenDialog>();
     open.dialogType = framework::DialogType::Pause;
     open.dialogShow = framework::DialogShow::REPLACE_CURRENT;
@@ -57,6 +70,9 @@ void TopBar(Ui canvas, game::MainControllerScript& controller) {
     Ui balance = canvas.Child("RubyBalance");
     balance.object().tag = "RubyBalance";
     balance.At(CANVAS_WIDTH / 2 - 170, y).Size(260, 100);
+    balance.Landscape([](Rect visible, Placement p) {
+        return Placement{{visible.w / 2 - 170, p.position.y}, p.size};
+    });
     balance.Fill(color::BALANCE_PILL, ShapeKind::RoundedRect, 50).raycastTarget = false;
     balance.Child("Ruby").At(-80, 0).Size(64, 64).Icon(Icon::Ruby, color::RUBY);
     Ui amount = balance.Child("Amount");
@@ -70,7 +86,14 @@ game::WordRegionScript& Board(Ui canvas) {
     Ui board = canvas.Child("Board");
     board.object().pivot = {0, 0};  // the board lays its lines out from its bottom-left corner
     board.At(topLeft.x, topLeft.y - size::BOARD_SIZE.y).Size(size::BOARD_SIZE);
-    return board.Add<game::WordRegionScript>();
+    // Before the board's script, which reads its rectangle when it wakes.
+    board.Landscape([](Rect visible, Placement) {
+        Vec2 s = size::LandscapeBoardSize(visible.w);
+        return Placement{{-visible.w / 4 - s.x / 2, size::LANDSCAPE_BOARD_CENTRE_Y - s.y / 2}, s};
+    });
+    auto& region = board.Add<game::WordRegionScript>();
+    board.object().GetComponent<OrientationLayout>()->onChanged = [&region] { region.Relayout(); };
+    return region;
 }
 
 void Wheel(Ui canvas, game::TextPreviewScript& preview, game::WordRegionScript& board,
@@ -79,6 +102,7 @@ void Wheel(Ui canvas, game::TextPreviewScript& preview, game::WordRegionScript& 
     disc.At(WHEEL_CENTRE_POSITION.x, WHEEL_CENTRE_POSITION.y)
         .Size(2 * size::WHEEL_RADIUS, 2 * size::WHEEL_RADIUS);
     BuildWheelDisc(disc.object());
+    RightHalfInLandscape(disc);
 
     Ui line = canvas.Child("DragLine");
     auto& drawer = BuildDragLine(line.object());
@@ -91,6 +115,7 @@ void Wheel(Ui canvas, game::TextPreviewScript& preview, game::WordRegionScript& 
     Ui centre = canvas.Child("CenterPoint");
     centre.At(WHEEL_CENTRE_POSITION.x, WHEEL_CENTRE_POSITION.y).Layer(WHEEL_LETTER_LAYER);
     MakeWheelCentre(centre.object());
+    RightHalfInLandscape(centre);
     auto& pan = disc.Add<game::PanScript>();
     pan.centerPoint = centre.object();
     pan.textPreview = preview;
@@ -99,12 +124,14 @@ void Wheel(Ui canvas, game::TextPreviewScript& preview, game::WordRegionScript& 
     float side = size::WHEEL_RADIUS + 100;
     Ui shuffle = RoundIconButton(canvas, "ButtonShuffle", WHEEL_CENTRE_POSITION.x - side,
                                  WHEEL_CENTRE_POSITION.y - size::WHEEL_RADIUS + 40, Icon::Shuffle);
+    RightHalfInLandscape(shuffle);
     shuffle.object().GetComponent<Button>()->AddListener([&pan] { pan.Shuffle(); }, &pan);
     shuffle.Add<framework::KeyShortcut>().key = KeyCode::Space;
     shuffle.Add<framework::HandedPlacement>().rightHandedX = shuffle.object().localPosition.x;
 
     Ui hint = RoundIconButton(canvas, "ButtonHint", WHEEL_CENTRE_POSITION.x + side,
                               WHEEL_CENTRE_POSITION.y - size::WHEEL_RADIUS + 40, Icon::Bulb);
+    RightHalfInLandscape(hint);
     hint.object().GetComponent<Button>()->AddListener([&board] { board.HintClick(); }, &board);
     hint.Add<framework::KeyShortcut>().key = KeyCode::Question;
     hint.Add<framework::HandedPlacement>().rightHandedX = hint.object().localPosition.x;
@@ -133,6 +160,7 @@ void BuildGameplayScene(Scene& scene, const SceneSettings& settings) {
 
     Ui previewObject = canvas.Child("TextPreview");
     previewObject.At(PREVIEW_POSITION.x, PREVIEW_POSITION.y);
+    RightHalfInLandscape(previewObject);
     auto& preview = BuildWordPreview(previewObject.object());
     board.textPreview = &preview;
 
@@ -148,6 +176,9 @@ void BuildGameplayScene(Scene& scene, const SceneSettings& settings) {
         {WHEEL_CENTRE_POSITION.x - size::WHEEL_RADIUS - 100,
          WHEEL_CENTRE_POSITION.y + size::WHEEL_RADIUS - 40},
         {PREVIEW_POSITION.x, PREVIEW_POSITION.y + size::PREVIEW_HEIGHT}, previewObject.object());
+    for (const char* part : {"ExtraWordBonus", "ExistMessage"})
+        for (auto& child : canvas.object().children())
+            if (child->name == part) RightHalfInLandscape(Ui(*child));
     board.onExtraWord = [&extraWords](const std::string& word) { extraWords.ProcessWorld(word); };
     board.isExtraWordFound = [&extraWords](const std::string& word) {
         return std::find(extraWords.extraWords.begin(), extraWords.extraWords.end(), word) !=
@@ -165,6 +196,9 @@ void BuildGameplayScene(Scene& scene, const SceneSettings& settings) {
     Ui banner = canvas.Child("Compliment");
     banner.At(0, FromCanvasTopLeft({0, size::BOARD_TOP_LEFT.y + size::BOARD_SIZE.y * 0.5f}).y);
     BuildComplimentBanner(banner.object());
+    banner.Landscape([](Rect visible, Placement p) {
+        return Placement{{-visible.w / 4, size::LANDSCAPE_BOARD_CENTRE_Y}, p.size};
+    });
     board.compliment = banner.object().GetComponent<game::ComplimentScript>();
     board.onComplete = [&controller] { controller.OnComplete(); };
 

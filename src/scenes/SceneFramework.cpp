@@ -50,6 +50,7 @@ void EndSceneServices(Scene& scene, GameObject& services) {
 
     // Same layer as the dialogs and earlier in the tree: above the scene, beneath them.
     Ui overlay = Ui::CanvasRoot(scene, "DialogOverlay").Layer(DIALOG_LAYER);
+    overlay.FillWindow();
     overlay.Fill(theme::color::OVERLAY).enabled = false;
     overlay.Add<framework::DialogOverlay>();
 }

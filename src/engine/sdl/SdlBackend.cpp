@@ -16,6 +16,7 @@
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/SdlHandles.h"
 #include "engine/sdl/SdlRenderer.h"
+#include "engine/sdl/ShapeRasterizer.h"
 
 namespace ww::engine::sdl {
 
@@ -101,6 +102,16 @@ struct SdlBackend::Impl {
     bool paused = false;
     bool mouseDown = false;
     std::optional<SDL_FingerID> finger;
+    CursorPtr handCursor;
+    bool handShown = false;
+
+    void ToggleFullscreen() {
+        bool full = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+        if (SDL_SetWindowFullscreen(window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+            Log::Error(std::string("Video: cannot switch full screen: ") + SDL_GetError());
+        RefreshSizes();
+    }
+    void SetIcon(const std::vector<SdlBackendOptions::IconLayer>& layers);
 
     void RefreshSizes() {
         int w = 0, h = 0;
@@ -146,6 +157,9 @@ void SdlBackend::Impl::Translate(const SDL_Event& e, Input& input, AppEvents& ev
                 case SDL_WINDOWEVENT_EXPOSED:
                     events.redraw = true;
                     break;
+                case SDL_WINDOWEVENT_LEAVE:
+                    input.SetHover(std::nullopt);
+                    break;
                 default:
                     break;
             }
@@ -172,6 +186,7 @@ void SdlBackend::Impl::Translate(const SDL_Event& e, Input& input, AppEvents& ev
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID || finger) break;
             input.QueuePointerMove({float(e.motion.x), float(e.motion.y)});
+            input.SetHover(Vec2{float(e.motion.x), float(e.motion.y)});
             break;
         case SDL_MOUSEWHEEL: {
             float amount = e.wheel.preciseY;
@@ -181,6 +196,7 @@ void SdlBackend::Impl::Translate(const SDL_Event& e, Input& input, AppEvents& ev
             break;
         }
         case SDL_FINGERDOWN:
+            input.SetHover(std::nullopt);
             if (finger || mouseDown) break;  // only the first finger drives the pointer
             finger = e.tfinger.fingerId;
             input.QueuePointerDown({e.tfinger.x * windowSize.x, e.tfinger.y * windowSize.y});
@@ -196,6 +212,12 @@ void SdlBackend::Impl::Translate(const SDL_Event& e, Input& input, AppEvents& ev
             break;
         case SDL_KEYDOWN:
             if (e.key.repeat) break;
+            if (e.key.keysym.sym == SDLK_F11 ||
+                ((e.key.keysym.mod & KMOD_ALT) &&
+                 (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER))) {
+                ToggleFullscreen();
+                break;
+            }
             if (auto key = MapKey(e.key.keysym)) input.QueueKey(*key);
             break;
         default:
@@ -278,6 +300,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options)
     int display = SDL_GetWindowDisplayIndex(impl->window.get());
     if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
         impl->frameInterval = 1.0 / mode.refresh_rate;
+    SDL_SetWindowMinimumSize(impl->window.get(), std::max(1, int(options.minimumWindowSize.x)),
+                             std::max(1, int(options.minimumWindowSize.y)));
+    impl->SetIcon(options.icon);
     impl->RefreshSizes();
     impl->draw = std::make_unique<SdlRenderer>(impl->renderer.get(), impl->fonts);
     SDL_StopTextInput();
@@ -484,6 +509,61 @@ bool SdlBackend::OpenUrl(const std::string& url) {
         return false;
     }
     return true;
+}
+
+void SdlBackend::Impl::SetIcon(const std::vector<SdlBackendOptions::IconLayer>& layers) {
+    if (layers.empty()) return;
+    constexpr int SIDE = 64;
+    std::vector<std::uint32_t> pixels(SIDE * SIDE, 0);
+    for (const auto& layer : layers) {
+        int side = std::max(1, int(std::lround(layer.size * SIDE)));
+        ShapeBitmap bitmap = RasterizeShape(layer.style, layer.color, side, side, 1);
+        int x0 = int(std::lround(layer.centre.x * SIDE)) - side / 2;
+        int y0 = int(std::lround(layer.centre.y * SIDE)) - side / 2;
+        for (int y = 0; y < bitmap.height; ++y)
+            for (int x = 0; x < bitmap.width; ++x) {
+                int tx = x0 + x, ty = y0 + y;
+                if (tx < 0 || ty < 0 || tx >= SIDE || ty >= SIDE) continue;
+                std::uint32_t src = bitmap.pixels[std::size_t(y * bitmap.width + x)];
+                std::uint32_t& dst = pixels[std::size_t(ty * SIDE + tx)];
+                // Straight-alpha "over".
+                float sa = float(src >> 24) / 255.f, da = float(dst >> 24) / 255.f;
+                float oa = sa + da * (1 - sa);
+                if (oa <= 0) continue;
+                auto channel = [&](int shift) {
+                    float sc = float((src >> shift) & 0xff), dc = float((dst >> shift) & 0xff);
+                    return std::uint32_t(std::lround((sc * sa + dc * da * (1 - sa)) / oa));
+                };
+                dst = std::uint32_t(std::lround(oa * 255)) << 24 | channel(16) << 16 |
+                      channel(8) << 8 | channel(0);
+            }
+    }
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), SIDE, SIDE, 32, SIDE * 4,
+                                                          SDL_PIXELFORMAT_ARGB8888));
+    if (surface) SDL_SetWindowIcon(window.get(), surface.get());
+}
+
+Backend::WindowState SdlBackend::windowState() const {
+    bool full = (SDL_GetWindowFlags(impl_->window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+    return {impl_->windowSize, full};
+}
+
+bool SdlBackend::ResizeWindow(Vec2 size) {
+    int w = std::max(1, int(size.x)), h = std::max(1, int(size.y));
+    SDL_SetWindowSize(impl_->window.get(), w, h);
+    impl_->RefreshSizes();
+    impl_->drawn = false;
+    return int(impl_->windowSize.x) == w && int(impl_->windowSize.y) == h;
+}
+
+void SdlBackend::SetPointerCursor(bool overButton) {
+    if (impl_->options.headless || overButton == impl_->handShown) return;
+    if (!impl_->handCursor) impl_->handCursor.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
+    impl_->handShown = overButton;
+    if (overButton && impl_->handCursor)
+        SDL_SetCursor(impl_->handCursor.get());
+    else
+        SDL_SetCursor(SDL_GetDefaultCursor());
 }
 
 std::unique_ptr<Backend> CreateBackend(const SdlBackendOptions& options) {

@@ -37,6 +37,16 @@ struct SdlBackendOptions {
     // leaves SDL's default, the program's name. The environment's own setting wins.
     std::string appId;
     bool audio = true;  // false: a silent run without trying a device
+    // The window can shrink to this and no further (everything stays legible there).
+    Vec2 minimumWindowSize{360, 640};
+    // The window icon, drawn as layers of shapes (sizes and centres are fractions of it).
+    struct IconLayer {
+        ShapeStyle style;
+        Color color;
+        Vec2 centre{0.5f, 0.5f};
+        float size = 1;
+    };
+    std::vector<IconLayer> icon;
 };
 
 // Frames a cached texture may go unused before it is dropped.
@@ -75,6 +85,9 @@ class SdlBackend : public Backend {
     bool SetClipboardText(const std::string& text) override;
     bool SavePicture(const DrawList& frame, Rect area, const std::string& path,
                      std::string& error) override;
+    WindowState windowState() const override;
+    bool ResizeWindow(Vec2 size) override;
+    void SetPointerCursor(bool overButton) override;
 
     // The last rendered frame as ARGB8888 pixels (row-major, output size). False before
     // the first frame or when the renderer cannot read back.

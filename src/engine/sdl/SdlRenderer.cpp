@@ -62,12 +62,16 @@ void SdlRenderer::Reset() {
 }
 
 void SdlRenderer::Draw(const DrawList& frame, Vec2 outputSize) {
-    DrawView(frame, Letterbox::Fit(outputSize), true);
+    // In landscape the scene draws beyond the canvas's sides up to the window's edges.
+    std::optional<Rect> area;
+    if (IsLandscape(outputSize)) area = Rect{0, 0, outputSize.x, outputSize.y};
+    DrawView(frame, Letterbox::Fit(outputSize), true, area);
 }
 
-void SdlRenderer::DrawView(const DrawList& frame, const Letterbox& view, bool opaque) {
+void SdlRenderer::DrawView(const DrawList& frame, const Letterbox& view, bool opaque,
+                           std::optional<Rect> area) {
     box_ = view;
-    canvasPixels_ = box_.CanvasRect();
+    canvasPixels_ = area ? *area : box_.CanvasRect();
     stats_.drawCalls = 0;
     usedStandIns_ = false;
 

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -34,7 +35,9 @@ class SdlRenderer {
     // The same with the canvas placed by `view` rather than fitted to the output, so a part
     // of the canvas can fill an image; `opaque` false clears to transparent instead of the
     // bars' colour.
-    void DrawView(const DrawList& frame, const Letterbox& view, bool opaque);
+    // `area` (target px) is what may be drawn: the canvas when not given.
+    void DrawView(const DrawList& frame, const Letterbox& view, bool opaque,
+                  std::optional<Rect> area = std::nullopt);
     // Drops every cached texture (the renderer lost them, or the caller is closing).
     void Reset();
     const RenderStats& stats() const { return stats_; }

@@ -2,7 +2,7 @@
 // the pointer, or a target beneath it in its own subtree) is a click: the listeners run in
 // the order added, each while its owner lives. A button that is not interactable, or under
 // a group that is not, ignores touches. While pressed it draws slightly smaller, so every
-// touch shows.
+// touch shows; under a resting mouse it lifts slightly.
 #pragma once
 
 #include <functional>
@@ -17,17 +17,20 @@ class Button : public Component {
     bool interactable = true;
     Event<> onClick;
     float pressedScale = 0.94f;
+    float hoverScale = 1.04f;  // a slight lift under a resting mouse
 
     ListenerId AddListener(std::function<void()> fn, const Object* owner = nullptr) {
         return onClick.AddListener(std::move(fn), owner);
     }
     bool IsInteractable() const;  // its own flag and every group above it
     bool pressed() const { return pressed_; }
+    bool hovered() const { return hovered_; }
     void DescribeFields(nlohmann::json& out) const override;
 
   private:
     friend class Engine;
     bool pressed_ = false;
+    bool hovered_ = false;
 };
 
 }  // namespace ww::engine

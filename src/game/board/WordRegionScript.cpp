@@ -71,6 +71,21 @@ void WordRegionScript::OnDestroy() {
 }
 
 void WordRegionScript::Load(std::shared_ptr<const GameLevelScript> level) {
+    LoadBoard(std::move(level), nullptr);
+}
+
+void WordRegionScript::Relayout() {
+    rt = gameObject().rect();
+    if (!gameLevel || lines.empty()) return;
+    // What the lines show now, also on a level whose progress is not saved (a replay).
+    std::vector<std::string> shown;
+    for (const auto* line : lines)
+        shown.push_back(line->GetProgress());
+    LoadBoard(gameLevel, &shown);
+}
+
+void WordRegionScript::LoadBoard(std::shared_ptr<const GameLevelScript> level,
+                                 const std::vector<std::string>* kept) {
     // A second Load replaces the board rather than stacking lines on it.
     for (auto* line : lines)
         line->gameObject().Destroy();
@@ -124,8 +139,8 @@ void WordRegionScript::Load(std::shared_ptr<const GameLevelScript> level) {
         }
     }
 
-    std::vector<std::string> progress = GetLevelProgress();
-    if (!progress.empty() && !CheckLevelProgress(progress, answers)) {
+    std::vector<std::string> progress = kept ? *kept : GetLevelProgress();
+    if (!kept && !progress.empty() && !CheckLevelProgress(progress, answers)) {
         Log::Error("WordRegionScript: the saved progress of this level does not fit its " +
                    std::to_string(n) + " answers; it is dropped and the board starts empty");
         ClearLevelProgress();
@@ -153,7 +168,7 @@ void WordRegionScript::Load(std::shared_ptr<const GameLevelScript> level) {
     }
     SetLinesPosition();
     // Gifts may have revealed the last hidden letters while the player was away.
-    if (!progress.empty()) CheckGameComplete();
+    if (!kept && !progress.empty()) CheckGameComplete();
 }
 
 void WordRegionScript::SetLinesPosition() {

@@ -63,6 +63,9 @@ class WordRegionScript : public engine::Component {
     // board empty.
     void Load(std::shared_ptr<const GameLevelScript> level);
     void SetLinesPosition();
+    // Lays the same lines out again in the board's current rectangle (the window turned),
+    // keeping every letter they show; saves and completes nothing.
+    void Relayout();
     // Judges a finished word and says what it made of it, for the feedback beyond the
     // preview's colours.
     AnswerCheck CheckAnswer(const std::string& checkWord);
@@ -79,6 +82,11 @@ class WordRegionScript : public engine::Component {
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
     void DescribeFields(nlohmann::json& out) const override;
+
+  private:
+    // `kept` (the lines' own progress) instead of the saved progress, for a re-layout.
+    void LoadBoard(std::shared_ptr<const GameLevelScript> level,
+                   const std::vector<std::string>* kept);
 };
 
 }  // namespace ww::game

@@ -166,6 +166,20 @@ inline constexpr Vec2 BONUS_BAR{360, 34};
 inline constexpr float FOCUS_RING_WIDTH = 9;
 inline constexpr float FOCUS_RING_INNER_WIDTH = 4;
 inline constexpr float FOCUS_RING_RADIUS = 36;
+
+// The gameplay layout in a landscape window: the board in the left half, the wheel with its
+// buttons and preview in the right half, raised by WHEEL_LIFT from where portrait has them.
+inline constexpr float LANDSCAPE_BOARD_MARGIN = 60;
+inline constexpr float LANDSCAPE_BOARD_MAX_WIDTH = 1200;
+inline constexpr float LANDSCAPE_BOARD_HEIGHT = 1200;
+inline constexpr float LANDSCAPE_BOARD_CENTRE_Y = -60;  // from the canvas centre, y up
+inline constexpr float LANDSCAPE_WHEEL_LIFT = 380;
+// The board in a landscape window `visibleWidth` canvas px wide; the narrowest landscape
+// window gives the smallest (checked against the catalogue in tools/levelgen/board.json).
+inline constexpr Vec2 LandscapeBoardSize(float visibleWidth) {
+    float w = visibleWidth * 0.5f - 2 * LANDSCAPE_BOARD_MARGIN;
+    return {w < LANDSCAPE_BOARD_MAX_WIDTH ? w : LANDSCAPE_BOARD_MAX_WIDTH, LANDSCAPE_BOARD_HEIGHT};
+}
 }  // namespace size
 
 // Sound clips by name, all made by SynthesizeSounds() at start-up.

@@ -1,0 +1,41 @@
+// Places its object for the window's orientation: the placement it was built with in
+// portrait, and what `landscape` computes from the visible canvas in landscape (or the
+// visible canvas itself with `fillWindow`, for backgrounds and touch blockers). It re-applies
+// whenever the orientation or the window's width changes, in the frame of the change, and
+// then tells `onChanged` (a board lays its lines out again there). Nothing else about the
+// object changes, so a drag in progress, a board's progress and an open dialog survive.
+#pragma once
+
+#include <functional>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace ww::engine {
+
+struct Placement {
+    Vec2 position;  // local, canvas px
+    Vec2 size;
+};
+
+class OrientationLayout : public Component {
+  public:
+    // Given the visible canvas (canvas px, centred on the canvas) and the portrait
+    // placement, the landscape placement.
+    std::function<Placement(Rect visible, Placement portrait)> landscape;
+    bool fillWindow = false;
+    std::function<void()> onChanged;
+
+    void Awake() override;
+    void Update() override { Apply(); }
+    void Apply();
+    void DescribeFields(nlohmann::json& out) const override;
+
+  private:
+    Placement portrait_;
+    bool applied_ = false;
+    bool landscapeApplied_ = false;
+    float appliedWidth_ = 0;
+};
+
+}  // namespace ww::engine
