@@ -16,7 +16,7 @@ namespace ww::framework {
 class Sound : public engine::Component {
   public:
     enum class Button { Default = 0 };
-    enum class Others { Match = 0, Win = 1 };
+    enum class Others { Match = 0, Win = 1, Fanfare = 2 };
 
     static constexpr const char* KEY_ENABLED = "sound_enabled";
     static Sound* instance;

@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/OrientationLayout.h"
 #include "engine/ui/Text.h"
@@ -18,6 +19,7 @@
 #include "game/board/FixIssues.h"
 #include "game/board/MainControllerScript.h"
 #include "game/board/WordRegionScript.h"
+#include "game/navigation/Celebration.h"
 #include "game/rewards/CurrencyBallance.h"
 #include "game/rewards/ExtraWordScript.h"
 #include "game/social/SocialRegionScript.h"
@@ -28,6 +30,7 @@
 #include "scenes/Builder.h"
 #include "scenes/SceneFramework.h"
 #include "scenes/SceneParts.h"
+#include "scenes/WorldScene.h"
 #include "scenes/gameplay/BoardTemplates.h"
 #include "scenes/gameplay/RewardTemplates.h"
 #include "scenes/gameplay/SocialTemplates.h"
@@ -51,6 +54,31 @@ void RightHalfInLandscape(Ui part) {
     });
 }
 
+game::Celebration& BuildCelebration(Ui canvas) {
+    Ui root = canvas.Child("Celebration").Layer(CELEBRATION_LAYER);
+    Ui banner = root.Child("CelebrationBanner").At(0, 200);
+    banner.Add<CanvasGroup>();
+    banner.Child("Backing")
+        .Size(size::CELEBRATION_BANNER)
+        .Fill(color::COMPLIMENT_BACKING, ShapeKind::RoundedRect, size::CELEBRATION_BANNER.y / 2)
+        .raycastTarget = false;
+    banner.Child("Trophy").At(0, 60).Size(110, 110).Icon(Icon::Trophy, color::STAR);
+    Ui title = banner.Child("Title").At(0, -50).Size(size::CELEBRATION_BANNER.x - 60, 100);
+    auto& label = title.Label("", size::HEADING_FONT, color::CELEBRATION_TEXT);
+    label.weight = FontWeight::Bold;
+
+    auto& party = root.Add<game::Celebration>();
+    party.banner = banner.object();
+    party.title = label;
+    party.colours.assign(std::begin(color::CONFETTI), std::end(color::CONFETTI));
+    party.subWorldDone = "{name} complete!";
+    party.worldDone = "{name} complete!";
+    party.gameDone = "Every world complete!";
+    for (const WorldNames& names : WORLD_NAMES)
+        party.worldNames.emplace_back(names.world);
+    return party;
+}
+
 void TopBar(Ui canvas, game::MainControllerScript& controller) {
     float y = CANVAS_HEIGHT / 2 - size::TOP_BAR_Y;
     Ui pause =
@@ -65,6 +93,10 @@ void TopBar(Ui canvas, game::MainControllerScript& controller) {
     Ui title = canvas.Child("LevelName");
     title.At(0, y).Size(460, 110);  // clear of the pause button and the balance
     controller.levelNameText = &title.Label("Level", size::TITLE_FONT, color::TEXT);
+    // Where the player is: "Level N" restarts in every sub-world, so its name goes beneath.
+    Ui where = canvas.Child("SubWorldName");
+    where.At(0, y - size::TITLE_FONT * 0.5f - size::SMALL_FONT * 0.5f).Size(560, 50);
+    controller.subWorldText = &where.Label("", size::SMALL_FONT, color::TEXT_MUTED);
 
     // Flying rubies land on the object tagged "RubyBalance".
     Ui balance = canvas.Child("RubyBalance");
@@ -147,6 +179,7 @@ void Wheel(Ui canvas, game::TextPreviewScript& preview, game::WordRegionScript& 
 void BuildGameplayScene(Scene& scene, const SceneSettings& settings) {
     // The one-off repair of saved progress must start before the board reads it.
     scene.CreateObject("FixIssues").AddComponent<game::FixIssues>();
+    NameSelectedSubWorld();
     // Before the controller, so a back press that closes the share panel does not also
     // open the pause menu.
     auto& social = BuildSocialRegion(scene);
@@ -201,6 +234,8 @@ void BuildGameplayScene(Scene& scene, const SceneSettings& settings) {
     });
     board.compliment = banner.object().GetComponent<game::ComplimentScript>();
     board.onComplete = [&controller] { controller.OnComplete(); };
+
+    controller.celebration = BuildCelebration(canvas);
 
     auto& templates = canvas.Add<framework::MonoUtilsScript>();
     templates.letter = BuildWheelLetter;

@@ -40,6 +40,7 @@ constexpr float DISK_SCALE = 0.72f;
 constexpr float DISK_Y = -42;
 constexpr float DISK_SIDE = 2 * (game::LevelButtonScript::RADIUS + 26) * DISK_SCALE;
 constexpr float TILE_LINE = 8;  // the current level's outline
+constexpr float STAR_SIDE = 38;
 
 game::Picture TilePicture(Color fill, Color outline = {0, 0, 0, 0}, float outlineWidth = 0) {
     game::Picture picture;
@@ -74,8 +75,18 @@ void BuildLevelButton(GameObject& object) {
     Ui number = tile.Child("Number").At(0, TILE.y / 2 - 40).Size(TILE.x - 40, 64);
     button.levelText = number.Label("", size::BODY_FONT + 4, color::TILE_TEXT);
 
-    Ui star = tile.Child("Star").At(TILE.x / 2 - 24, TILE.y / 2 - 24).Size(40, 40);
-    button.star = star.Icon(Icon::Star, color::COMPLIMENT);
+    // The best stars on a ribbon across the tile's bottom edge.
+    Ui ribbon = tile.Child("Star").At(0, -TILE.y / 2 + 4).Size(3 * STAR_SIDE + 28, STAR_SIDE + 12);
+    auto& backing = ribbon.Fill(color::BALANCE_PILL, ShapeKind::RoundedRect, STAR_SIDE / 2 + 6);
+    backing.raycastTarget = false;
+    button.star = backing;
+    for (int i = 0; i < 3; ++i)
+        button.starIcons.emplace_back(&ribbon.Child("Star" + std::to_string(i))
+                                           .At(float(i - 1) * (STAR_SIDE + 4), 0)
+                                           .Size(STAR_SIDE, STAR_SIDE)
+                                           .Icon(Icon::Star, color::STAR));
+    button.starEarned = color::STAR;
+    button.starUnearned = color::STAR_UNEARNED_ON_TILE;
 
     Ui disk = tile.Child("Disk").At(0, DISK_Y).Size(DISK_SIDE, DISK_SIDE);
     disk.Fill(Color{1, 1, 1, 0.12f}, ShapeKind::Circle).raycastTarget = false;
@@ -85,6 +96,7 @@ void BuildLevelButton(GameObject& object) {
 }
 
 void BuildLevelScene(Scene& scene, const SceneSettings& settings) {
+    NameSelectedSubWorld();
     auto& controller = AddSceneFramework<game::SelectLevelControllerScript>(
         scene, settings, {"Level", framework::Music::Type::Menu});
     Ui canvas = Ui::CanvasRoot(scene, "Canvas");

@@ -73,8 +73,9 @@ void BuildMusic(Ui music) {
 void BuildSound(Ui sound) {
     sound.Add<AudioSource>();
     auto& effects = sound.Add<framework::Sound>();
-    effects.buttonClips = {std::string(clip::CLICK)};                          // Default
-    effects.otherClips = {std::string(clip::ANSWER), std::string(clip::WIN)};  // Match, Win
+    effects.buttonClips = {std::string(clip::CLICK)};  // Default
+    effects.otherClips = {std::string(clip::ANSWER), std::string(clip::WIN),
+                          std::string(clip::FANFARE)};  // Match, Win, Fanfare
 }
 
 // A dark bubble low on the screen; it fades in and out on the Animator's "show".

@@ -23,6 +23,7 @@ struct SceneInfo {
 };
 
 inline constexpr const char* DIALOG_LAYER = "Dialog";
+inline constexpr const char* CELEBRATION_LAYER = "Celebration";  // above play, below dialogs
 
 // The root "SceneServices" with the configuration on it.
 engine::GameObject& BeginSceneServices(engine::Scene& scene);

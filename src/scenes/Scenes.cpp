@@ -12,8 +12,8 @@
 namespace ww::scenes {
 
 void RegisterScenes(engine::Engine& engine, const SceneSettings& settings) {
-    engine.SetSortingLayers({"Default", "MyLineRenderer", WHEEL_LETTER_LAYER, DIALOG_LAYER,
-                             TOAST_LAYER, FOCUS_LAYER, FADER_LAYER});
+    engine.SetSortingLayers({"Default", "MyLineRenderer", WHEEL_LETTER_LAYER, CELEBRATION_LAYER,
+                             DIALOG_LAYER, TOAST_LAYER, FOCUS_LAYER, FADER_LAYER});
     engine.RegisterScene(HOME_SCENE, "Home",
                          [settings](engine::Scene& s) { BuildHomeScene(s, settings); });
     engine.RegisterScene(WORLD_SCENE, "World",

@@ -1,5 +1,4 @@
 #include "scenes/WorldScene.h"
-#include "scenes/ButtonLoadScene.h"
 
 #include <memory>
 #include <string>
@@ -14,9 +13,11 @@
 #include "engine/ui/Text.h"
 #include "framework/CUtils.h"
 #include "framework/MyButton.h"
+#include "game/board/GameStateScript.h"
 #include "game/navigation/WorldControllerScript.h"
 #include "game/navigation/WorldItemScript.h"
 #include "scenes/Builder.h"
+#include "scenes/ButtonLoadScene.h"
 #include "scenes/SceneFramework.h"
 #include "scenes/SceneParts.h"
 #include "scenes/Scenes.h"
@@ -53,13 +54,26 @@ constexpr float COUNTER_WIDTH = 112;  // room for "21/21"
 constexpr float DOT = 22;
 constexpr float DOT_GAP = 44;
 
-// A page turn by one, for the arrows beside the title.
+// A page turn by one, for the arrows beside the title. On the first and the last page the
+// arrow that leads nowhere is greyed and takes no touch.
 class ButtonTurnPage : public framework::MyButton {
   public:
+    static constexpr float DISABLED_ALPHA = 0.3f;
     ButtonTurnPage(Ref<ScrollRect> scroll, int step) : scroll_(scroll), step_(step) {}
     void OnButtonClick() override {
         MyButton::OnButtonClick();
         if (ScrollRect* s = scroll_.get()) s->ScrollToPage(s->currentPage() + step_);
+    }
+    void Update() override {
+        ScrollRect* s = scroll_.get();
+        if (!s) return;
+        int target = s->currentPage() + step_;
+        bool leads = target >= 0 && target < game::UtilsScript::NUM_WORLD;
+        if (auto* b = gameObject().GetComponent<Button>()) b->interactable = leads;
+        float alpha = leads ? 1.f : DISABLED_ALPHA;
+        if (auto* disc = gameObject().GetComponent<Image>()) disc->color.a = alpha;
+        for (auto& child : gameObject().children())
+            if (auto* icon = child->GetComponent<Image>()) icon->color.a = alpha;
     }
 
   private:
@@ -160,6 +174,13 @@ void PageDots(Ui canvas, ScrollRect& scroll) {
 }
 
 }  // namespace
+
+void NameSelectedSubWorld() {
+    using State = game::GameStateScript;
+    const int w = State::currentWorld, s = State::currentSubWorld;
+    if (w >= 0 && w < game::UtilsScript::NUM_WORLD && s >= 0 && s < game::ConstScript::NUM_SUBWORLD)
+        State::currentSubWorldName = std::string(WORLD_NAMES[size_t(w)].subWorlds[size_t(s)]);
+}
 
 void BuildWorldScene(Scene& scene, const SceneSettings& settings) {
     auto& controller = AddSceneFramework<game::WorldControllerScript>(

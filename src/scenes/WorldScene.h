@@ -19,6 +19,9 @@ struct WorldNames {
 };
 // The display names of every world and sub-world, by world.
 extern const std::array<WorldNames, game::UtilsScript::NUM_WORLD> WORLD_NAMES;
+// Names the selected sub-world in the game state, however the player got to it (a scene
+// that shows where the player is calls it as it is built).
+void NameSelectedSubWorld();
 
 void BuildWorldScene(engine::Scene& scene, const SceneSettings& settings);
 

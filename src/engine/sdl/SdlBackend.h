@@ -38,7 +38,7 @@ struct SdlBackendOptions {
     std::string appId;
     bool audio = true;  // false: a silent run without trying a device
     // The window can shrink to this and no further (everything stays legible there).
-    Vec2 minimumWindowSize{360, 640};
+    Vec2 minimumWindowSize{400, 600};
     // The window icon, drawn as layers of shapes (sizes and centres are fractions of it).
     struct IconLayer {
         ShapeStyle style;

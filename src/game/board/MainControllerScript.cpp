@@ -17,10 +17,14 @@
 #include "game/daily/DailyCalendar.h"
 #include "game/daily/DailyPuzzle.h"
 #include "game/daily/DailyStreak.h"
+#include "game/navigation/Celebration.h"
 #include "game/navigation/LevelCompletion.h"
+#include "game/navigation/UnlockState.h"
 #include "game/rewards/CurrencyController.h"
+#include "game/rewards/LevelStars.h"
 #include "game/stats/Statistics.h"
 #include "game/wheel/PanScript.h"
+#include "storage/Prefs.h"
 
 namespace ww::game {
 
@@ -75,6 +79,7 @@ void MainControllerScript::Start() {
     const std::string title = dailyDay ? "Daily " + DailyCalendar::DateText(*dailyDay)
                                        : "Level " + std::to_string(level + 1);
     gameLevel = dailyDay ? DailyPuzzle::Load(*dailyDay) : UtilsScript::Load(world, subWorld, level);
+    if (subWorldText) subWorldText->text = dailyDay ? "" : GameStateScript::currentSubWorldName;
     if (!gameLevel) {
         // Load has logged why; the player only learns that this level cannot be played now.
         if (framework::Toast::instance)
@@ -87,6 +92,10 @@ void MainControllerScript::Start() {
         if (levelNameText) SetTitle(*levelNameText, title);
         return;
     }
+    // The furthest level keeps its hints across restarts; a replay counts its own.
+    hintsAtStart = LevelState(world, subWorld, level) == UnlockState::Solved
+                       ? storage::Prefs::GetNumHint(world, subWorld, level)
+                       : 0;
     if (PanScript::instance) PanScript::instance->Load(gameLevel);
     if (WordRegionScript::instance) WordRegionScript::instance->Load(gameLevel);
     if (!dailyDay && world == 0 && subWorld == 0 && level == 0) {
@@ -112,16 +121,28 @@ void MainControllerScript::OnComplete() {
     isGameComplete = true;
     // Decided and stored in this frame, with the board's cleared progress: leaving or being
     // killed during the pause before the win dialog loses nothing, and nothing pays twice.
+    float delay = WIN_DELAY;
     if (dailyDay) {
         DailyOutcome outcome = DailyStreak::Complete(*dailyDay, DailyPuzzle::Today());
         if (outcome.paid) CurrencyController::CreditBalance(outcome.reward);
         GameStateScript::lastDaily = outcome;
     } else {
+        const bool solvedBefore = LevelState(world, subWorld, level) == UnlockState::Solved;
         GameStateScript::lastCompletion = LevelCompletion::Complete(world, subWorld, level);
+        // Hints of this play: a replay starts from what earlier plays used.
+        int hints = storage::Prefs::GetNumHint(world, subWorld, level) - hintsAtStart;
+        GameStateScript::lastCompletion->stars = LevelStars::ForHints(hints);
+        LevelStars::Record(world, subWorld, level, GameStateScript::lastCompletion->stars,
+                           solvedBefore);
         CurrencyController::CreditBalance(COMPLETION_REWARD);
         Statistics::Count(Statistics::Counter::LevelsSolved);
+        // A finished sub-world, world or game is celebrated first; the win dialog waits.
+        if (auto* party = celebration.get();
+            party &&
+            party->PlayFor(*GameStateScript::lastCompletion, GameStateScript::currentSubWorldName))
+            delay = Celebration::SECONDS;
     }
-    framework::Timer::Schedule(*this, WIN_DELAY, [] {
+    framework::Timer::Schedule(*this, delay, [] {
         if (DialogController::instance)
             DialogController::instance->ShowDialog(DialogType::Win, DialogShow::REPLACE_CURRENT);
         if (framework::Sound::instance)

@@ -26,6 +26,8 @@ class Text;
 
 namespace ww::game {
 
+class Celebration;
+
 class MainControllerScript : public framework::BaseController {
   public:
     static MainControllerScript* instance;
@@ -35,9 +37,12 @@ class MainControllerScript : public framework::BaseController {
     static constexpr float BROKEN_LEVEL_DELAY = 2.0f;
 
     engine::Ref<engine::Text> levelNameText;  // set in the scene
+    engine::Ref<engine::Text> subWorldText;   // the sub-world's name, small beside it
+    engine::Ref<Celebration> celebration;     // set in the scene
     int world = 0;
     int subWorld = 0;
     int level = 0;
+    int hintsAtStart = 0;  // hints an earlier play of this level used
     bool isGameComplete = false;
     // The day of the daily puzzle in play; empty for a level of the main game.
     std::optional<std::int64_t> dailyDay;

@@ -18,10 +18,12 @@
 #include "framework/MonoUtilsScript.h"
 #include "framework/Music.h"
 #include "framework/PluginExtension.h"
+#include "framework/Shake.h"
 #include "framework/Sound.h"
 #include "game/board/GameStateScript.h"
 #include "game/board/UtilsScript.h"
 #include "game/navigation/UnlockState.h"
+#include "game/rewards/LevelStars.h"
 #include "storage/Prefs.h"
 
 namespace ww::game {
@@ -61,6 +63,11 @@ void LevelButtonScript::Start() {
     gameLevel = UtilsScript::Load(world, subWorld, level);
     if (gameLevel) Load();
 
+    stars_ = LevelStars::Best(world, subWorld, level);
+    for (int i = 0; i < int(starIcons.size()); ++i)
+        if (auto* icon = starIcons[size_t(i)].get())
+            icon->color = i < stars_ ? starEarned : starUnearned;
+
     switch (LevelState(world, subWorld, level)) {
         case UnlockState::Solved:
             if (background) solvedSprite.ApplyTo(*background);
@@ -76,8 +83,6 @@ void LevelButtonScript::Start() {
             if (background) lockedSprite.ApplyTo(*background);
             SetShown(star.get(), false);
             SetShown(levelText.get(), false);
-            if (auto* button = gameObject().GetComponent<engine::Button>())
-                button->interactable = false;
             break;
     }
 }
@@ -140,7 +145,13 @@ void LevelButtonScript::Load() {
 }
 
 void LevelButtonScript::OnButtonClick() {
-    if (locked_) return;
+    if (locked_) {
+        // Levels open one after another: the one before this is what opens it.
+        framework::RefuseLocked(gameObject(),
+                                level > 0 ? "Finish level " + std::to_string(level) + " first"
+                                          : "Finish the sub-world before this one first");
+        return;
+    }
     GameStateScript::currentLevel = level;
     framework::CUtils::LoadScene(GAMEPLAY_SCENE, true);
     if (framework::Sound::instance)
@@ -162,6 +173,7 @@ void LevelButtonScript::DescribeFields(nlohmann::json& out) const {
     for (const auto& label : letterTexts)
         if (label) disk += label->text;
     out["letters"] = disk;
+    out["stars"] = stars_;
 }
 
 }  // namespace ww::game

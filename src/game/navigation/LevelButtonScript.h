@@ -30,7 +30,10 @@ class LevelButtonScript : public engine::Component {
     engine::Ref<engine::Text> levelText;
     engine::Ref<engine::GameObject> centerPoint;
     engine::Ref<engine::Image> background;
-    engine::Ref<engine::Image> star;
+    engine::Ref<engine::Image> star;  // the ribbon of stars, shown once a level is open
+    std::vector<engine::Ref<engine::Image>> starIcons;
+    engine::Color starEarned;
+    engine::Color starUnearned;
     Picture solvedSprite;
     Picture currentSprite;
     Picture lockedSprite;
@@ -47,8 +50,12 @@ class LevelButtonScript : public engine::Component {
     void OnButtonClick();
     void DescribeFields(nlohmann::json& out) const override;
 
+    bool locked() const { return locked_; }
+    int stars() const { return stars_; }  // the best earned, 0 before it is solved
+
   private:
     bool locked_ = false;
+    int stars_ = 0;
 };
 
 }  // namespace ww::game

@@ -55,6 +55,8 @@ void WinDialogScript::CheckUnlock() {
     subWorld = c.subWorld;
     level = c.level;
     isLastLevel = c.wasFurthest;
+    stars = c.stars;
+    if (showStars) showStars(stars);
     if (!c.InTable()) return;
     State::currentWorld = c.nextWorld;
     State::currentSubWorld = c.nextSubWorld;

@@ -10,6 +10,8 @@
 // leaderboard button opens the statistics over it.
 #pragma once
 
+#include <functional>
+
 #include "engine/Animator.h"
 #include "engine/Object.h"
 #include "engine/ui/Text.h"
@@ -32,6 +34,9 @@ class WinDialogScript : public framework::Dialog {
     int subWorld = 0;
     int level = 0;
     bool isDaily = false;
+    int stars = 3;  // earned by this play
+    // Set in the scene: shows how many stars were earned.
+    std::function<void(int stars)> showStars;
 
     void Start() override;
     void CheckUnlock();

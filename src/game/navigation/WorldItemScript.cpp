@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "framework/CUtils.h"
+#include "framework/Shake.h"
 #include "framework/Sound.h"
 #include "game/board/ConstScript.h"
 #include "game/board/GameStateScript.h"
@@ -68,15 +69,28 @@ void WorldItemScript::ShowLocked(int numLevels) {
     locked_ = true;
     for (const auto& graphic : {itemName, itemNumber, itemNumberBack})
         if (graphic) SetColorAlpha(*graphic, LOCKED_ALPHA);
-    if (button) button->interactable = false;
     if (play) playUnactive.ApplyTo(*play);
     if (processText) processText->text = "0/" + std::to_string(numLevels);
     SetShown(processText.get(), false);
 }
 
 void WorldItemScript::OnButtonClick() {
-    // The button is not interactable when locked; this keeps a direct call harmless too.
-    if (locked_) return;
+    if (locked_) {
+        // Sub-worlds open in order: the one before this one (or the world before) opens it.
+        engine::GameObject& self = gameObject();
+        std::string before;
+        if (subWorld > 0 && self.parent()) {
+            const auto& siblings = self.parent()->children();
+            if (size_t(subWorld) <= siblings.size())
+                if (auto* prev = siblings[size_t(subWorld - 1)]->GetComponent<WorldItemScript>())
+                    if (prev->subWorldName) before = prev->subWorldName->text;
+        }
+        framework::RefuseLocked(self, !before.empty() ? "Finish " + before + " first"
+                                      : world > 0
+                                          ? "Finish world " + std::to_string(world) + " first"
+                                          : "Finish the levels before this first");
+        return;
+    }
     GameStateScript::currentWorld = world;
     GameStateScript::currentSubWorld = subWorld;
     GameStateScript::currentSubWorldName = subWorldName ? subWorldName->text : std::string{};

@@ -3,7 +3,7 @@
 // world) and its own index among its siblings is the sub-world. Before its first frame it
 // shows the entry's state against the unlocked position: solved (full counter and the
 // solved mark), current (the solved-level counter) or locked (dimmed, counter hidden, the
-// locked play icon, and a button that takes no touches). Choosing an entry selects the
+// locked play icon; a tap shakes it and a toast says what opens it). Choosing an entry selects the
 // sub-world in the game state and opens level selection behind the fade.
 #pragma once
 
@@ -43,6 +43,7 @@ class WorldItemScript : public engine::Component {
     void OnButtonClick();
     static void SetColorAlpha(engine::Graphic& graphic, float alpha);
     void DescribeFields(nlohmann::json& out) const override;
+    bool locked() const { return locked_; }
 
   private:
     void ShowLocked(int numLevels);

@@ -2,7 +2,8 @@
 // links as a row of small icon buttons at the bottom. No quit button: the desktop window
 // closes the game, and a phone leaves apps its own way. The panel grows with the column, so
 // an entry is one more line in `entries`. Links without a configured address are hidden and
-// the row centres what is left.
+// the row centres what is left. Each link has a caption beneath it: an icon alone does not
+// say where it leads.
 #include <iterator>
 
 #include "engine/ui/Button.h"
@@ -21,8 +22,9 @@ constexpr float WIDE_BUTTON = 600;
 constexpr float PANEL_WIDTH = 900;
 constexpr float TITLE_BAND = 200;  // from the panel's top to the first button's top
 constexpr float BUTTON_STEP = 170;
-constexpr float LINK_BAND = 250;  // below the last button: the link row and the margin
-constexpr float LINK_GAP = 62;
+constexpr float LINK_BAND = 300;  // below the last button: the link row, captions, margin
+constexpr float LINK_GAP = 110;
+constexpr float CAPTION_GAP = 30;  // between an icon button and its caption
 // The menu's buttons are wider than a dialog's pair, and so are their captions (large
 // letters must still fit).
 void WidenButton(Ui button) {
@@ -77,15 +79,17 @@ void BuildPauseDialog(engine::GameObject& root) {
     struct Link {
         const char* name;
         engine::Icon icon;
+        const char* caption;
         void (game::PauseDialog::*action)();
         LinkOf link;  // none: always shown
     };
     const Link links[] = {
-        {"ButtonRate", engine::Icon::Star, &game::PauseDialog::OnRateClick,
+        {"ButtonRate", engine::Icon::Star, "Rate us", &game::PauseDialog::OnRateClick,
          [](const framework::GameConfig& c) { return c.StorePageUrl(); }},
-        {"ButtonMoreGames", engine::Icon::Gift, &game::PauseDialog::OnMoreGameClick,
+        {"ButtonMoreGames", engine::Icon::Gift, "More games", &game::PauseDialog::OnMoreGameClick,
          [](const framework::GameConfig& c) { return c.links.moreGames; }},
-        {"ButtonPrivacy", engine::Icon::Help, &game::PauseDialog::OnPolyciClick, nullptr},
+        {"ButtonPrivacy", engine::Icon::Help, "Privacy", &game::PauseDialog::OnPolyciClick,
+         nullptr},
     };
     const float side = theme::size::ICON_BUTTON;
     Ui row = frame.panel.Child("Links").At(0, -panelHeight / 2 + LINK_BAND / 2).Size(0, side);
@@ -98,6 +102,10 @@ void BuildPauseDialog(engine::GameObject& root) {
         button.Button().AddListener([&dialog, action] { (dialog.*action)(); }, &dialog);
         float icon = side * theme::size::ICON_RATIO;
         button.Child("Icon").Size(icon, icon).Icon(l.icon, theme::color::ICON);
+        button.Child("Caption")
+            .At(0, -side / 2 - CAPTION_GAP)
+            .Size(side + LINK_GAP - 10, theme::size::SMALL_FONT * 1.3f)
+            .Label(l.caption, theme::size::SMALL_FONT, theme::color::PANEL_TEXT);
         if (l.link) button.Add<framework::ShowIfLinked>(l.link);
     }
 }

@@ -1,6 +1,7 @@
 #include "scenes/dialogs/WinDialogTemplate.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -31,11 +32,12 @@ void BuildWinDialog(GameObject& root) {
     Ui panel = frame.panel;
 
     Ui stars = panel.Child("Stars").At(0, STARS_Y);
+    std::vector<Ref<Image>> starImages;
     for (int i = -1; i <= 1; ++i)
-        stars.Child("Star")
-            .At(float(i) * (STAR + 20), i == 0 ? 24 : 0)
-            .Size(STAR, STAR)
-            .Icon(Icon::Star, color::BUTTON);
+        starImages.push_back(Ref<Image>(&stars.Child("Star" + std::to_string(i + 1))
+                                             .At(float(i) * (STAR + 20), i == 0 ? 24 : 0)
+                                             .Size(STAR, STAR)
+                                             .Icon(Icon::Star, color::STAR)));
 
     Ui reward = panel.Child("Reward").At(0, REWARD_Y).Size(260, 96);
     reward.Fill(color::BALANCE_PILL, ShapeKind::RoundedRect, 48).raycastTarget = false;
@@ -67,6 +69,11 @@ void BuildWinDialog(GameObject& root) {
     dialog.streakText = streakLabel;
     dialog.nextButton = next.object();
     dialog.menuButton = menu.object();
+    dialog.showStars = [starImages](int earned) {
+        for (int i = 0; i < int(starImages.size()); ++i)
+            if (Image* star = starImages[size_t(i)].get())
+                star->color = i < earned ? color::STAR : color::STAR_UNEARNED_ON_PANEL;
+    };
     next.object().GetComponent<Button>()->AddListener([&dialog] { dialog.NextClick(); }, &dialog);
     menu.object().GetComponent<Button>()->AddListener([&dialog] { dialog.MenuClick(); }, &dialog);
     leaderboard.object().GetComponent<Button>()->AddListener(

@@ -85,9 +85,16 @@ void BuildLineWord(GameObject& root) {
     };
 }
 
+constexpr Vec2 COMPLIMENT_BACKING{640, 150};
+
 void BuildComplimentBanner(GameObject& root) {
     Ui banner(root);
     banner.Size(theme::size::BOARD_SIZE.x, 160);
+    // A solid backing: the text reads over white cells as well as over the background.
+    banner.Child("Backing")
+        .Size(COMPLIMENT_BACKING)
+        .Fill(theme::color::COMPLIMENT_BACKING, ShapeKind::RoundedRect, COMPLIMENT_BACKING.y / 2)
+        .raycastTarget = false;
     Text& label = banner.Child("Text")
                       .Size(theme::size::BOARD_SIZE.x, 160)
                       .Label("", theme::size::TITLE_FONT, theme::color::COMPLIMENT);

@@ -295,6 +295,29 @@ AudioClipData Win(float seconds) {
     return clip;
 }
 
+AudioClipData Fanfare(float seconds) {
+    AudioClipData clip = MonoClip(clip::FANFARE, seconds);
+    // A brass call: C5 C5 C5 G5, then E5 G5 and a long high C major chord.
+    std::initializer_list<Partial> brass = {{1, 1, 1},        {2, 0.6f, 0.85f}, {3, 0.4f, 0.7f},
+                                            {4, 0.22f, 0.6f}, {5, 0.12f, 0.5f}, {6, 0.06f, 0.4f}};
+    struct Note {
+        float at;
+        int midi;
+        float length;
+    };
+    const Note call[] = {{0, 72, 0.12f},    {0.14f, 72, 0.12f}, {0.28f, 72, 0.12f},
+                         {0.42f, 79, 0.3f}, {0.76f, 76, 0.14f}, {0.92f, 79, 0.2f}};
+    for (const Note& n : call)
+        AddStrike(clip.samples, EFFECT_RATE, {n.at, MidiHz(n.midi), 0.22f, 0.01f, n.length, 0.6f},
+                  brass);
+    for (int note : {72, 76, 79, 84, 88})
+        AddStrike(clip.samples, EFFECT_RATE,
+                  {1.16f, MidiHz(note), 0.14f, 0.015f, 0.9f, seconds - 1.16f}, brass);
+    Normalize(clip.samples, 0.6f);
+    FadeTail(clip.samples, EFFECT_RATE, 0.3f);
+    return clip;
+}
+
 AudioClipData Whoosh(float seconds) {
     AudioClipData clip = MonoClip(clip::WHOOSH, seconds);
     auto& out = clip.samples;
@@ -495,6 +518,7 @@ const std::vector<ClipInfo>& SoundCatalogue() {
         {clip::COINS, 0.6f, false},
         {clip::WIN, 2.0f, false},
         {clip::WHOOSH, 0.45f, false},
+        {clip::FANFARE, 2.4f, false},
         {clip::MUSIC_MENU, MUSIC_SECONDS, true},
         {clip::MUSIC_GAME, MUSIC_SECONDS, true},
     };
@@ -513,14 +537,15 @@ AudioClipData SynthesizeSound(std::string_view name) {
     }
     if (it->loops) return Music(name == clip::MUSIC_MENU ? MenuSong() : GameSong());
     float s = it->seconds;
-    AudioClipData clip = name == clip::CLICK    ? Click(s)
-                         : name == clip::LETTER ? Letter(s)
-                         : name == clip::ANSWER ? Answer(s)
-                         : name == clip::WRONG  ? Wrong(s)
-                         : name == clip::EXTRA  ? Extra(s)
-                         : name == clip::COINS  ? Coins(s)
-                         : name == clip::WIN    ? Win(s)
-                                                : Whoosh(s);
+    AudioClipData clip = name == clip::CLICK     ? Click(s)
+                         : name == clip::LETTER  ? Letter(s)
+                         : name == clip::ANSWER  ? Answer(s)
+                         : name == clip::WRONG   ? Wrong(s)
+                         : name == clip::EXTRA   ? Extra(s)
+                         : name == clip::COINS   ? Coins(s)
+                         : name == clip::WIN     ? Win(s)
+                         : name == clip::FANFARE ? Fanfare(s)
+                                                 : Whoosh(s);
     FadeTail(clip.samples, clip.sampleRate, 0.005f);
     return clip;
 }

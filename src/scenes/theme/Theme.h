@@ -108,6 +108,20 @@ inline constexpr Color TOGGLE_KNOB = Color::Hex(0xFFFFFF);
 // The keyboard focus: a bright frame with a dark line inside, seen on any background.
 inline constexpr Color FOCUS_RING = Color::Hex(0xFFC23D);
 inline constexpr Color FOCUS_RING_INNER = Color::Hex(0x13263D);
+
+// A solid backing behind the compliment, so it reads over white cells too.
+inline constexpr Color COMPLIMENT_BACKING = Color::Hex(0x1E293B, 0.94f);
+
+// Stars: earned in amber, not earned as a faint outline of the panel or tile.
+inline constexpr Color STAR = Color::Hex(0xF6A623);
+inline constexpr Color STAR_UNEARNED_ON_PANEL = Color::Hex(0x7A2A0E, 0.18f);
+inline constexpr Color STAR_UNEARNED_ON_TILE = Color::Hex(0xFFFFFF, 0.22f);
+
+// Celebrations: confetti in the theme's own warm and cool tones.
+inline constexpr Color CONFETTI[] = {Color::Hex(0xF6A623), Color::Hex(0xE11D5C),
+                                     Color::Hex(0xFFD166), Color::Hex(0x2EC4B6),
+                                     Color::Hex(0xFFFFFF), Color::Hex(0xC4622D)};
+inline constexpr Color CELEBRATION_TEXT = Color::Hex(0xFFFFFF);
 }  // namespace color
 
 namespace size {
@@ -169,6 +183,8 @@ inline constexpr float FOCUS_RING_RADIUS = 36;
 
 // The gameplay layout in a landscape window: the board in the left half, the wheel with its
 // buttons and preview in the right half, raised by WHEEL_LIFT from where portrait has them.
+inline constexpr Vec2 CELEBRATION_BANNER{860, 300};
+
 inline constexpr float LANDSCAPE_BOARD_MARGIN = 60;
 inline constexpr float LANDSCAPE_BOARD_MAX_WIDTH = 1200;
 inline constexpr float LANDSCAPE_BOARD_HEIGHT = 1200;
@@ -184,14 +200,15 @@ inline constexpr Vec2 LandscapeBoardSize(float visibleWidth) {
 
 // Sound clips by name, all made by SynthesizeSounds() at start-up.
 namespace clip {
-inline constexpr std::string_view CLICK = "click";    // buttons
-inline constexpr std::string_view LETTER = "letter";  // a letter joins the word
-inline constexpr std::string_view ANSWER = "answer";  // an answer is found
-inline constexpr std::string_view WRONG = "wrong";    // not a word of the level
-inline constexpr std::string_view EXTRA = "extra";    // an extra word
-inline constexpr std::string_view COINS = "coins";    // rubies credited
-inline constexpr std::string_view WIN = "win";        // the level is complete
-inline constexpr std::string_view WHOOSH = "whoosh";  // a dialog slides in or out
+inline constexpr std::string_view CLICK = "click";      // buttons
+inline constexpr std::string_view LETTER = "letter";    // a letter joins the word
+inline constexpr std::string_view ANSWER = "answer";    // an answer is found
+inline constexpr std::string_view WRONG = "wrong";      // not a word of the level
+inline constexpr std::string_view EXTRA = "extra";      // an extra word
+inline constexpr std::string_view COINS = "coins";      // rubies credited
+inline constexpr std::string_view WIN = "win";          // the level is complete
+inline constexpr std::string_view FANFARE = "fanfare";  // a sub-world, world or game is done
+inline constexpr std::string_view WHOOSH = "whoosh";    // a dialog slides in or out
 inline constexpr std::string_view MUSIC_MENU = "music_menu";
 inline constexpr std::string_view MUSIC_GAME = "music_game";
 }  // namespace clip

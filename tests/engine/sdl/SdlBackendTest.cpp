@@ -363,7 +363,7 @@ TEST(SdlBackendHeadless, DrawsTheLastFrameWhenAScreenshotAsks) {
     SdlBackendOptions options;
     options.headless = true;
     options.audio = false;
-    options.windowSize = {800, 600};
+    options.windowSize = {700, 600};  // wider than the canvas, not yet landscape: bars
     auto backend = SdlBackend::Create(options);
     ASSERT_NE(backend, nullptr);
     std::vector<std::uint32_t> pixels;
@@ -380,14 +380,24 @@ TEST(SdlBackendHeadless, DrawsTheLastFrameWhenAScreenshotAsks) {
     backend->Render(frame);
     EXPECT_EQ(backend->stats().drawCalls, 0) << "nothing drawn until asked";
     ASSERT_TRUE(backend->CaptureFrame(pixels, w, h));
-    ASSERT_EQ(w, 800);
+    ASSERT_EQ(w, 700);
     auto at = [&](int x, int y) {
-        return pixels[std::size_t(y) * 800 + std::size_t(x)] & 0xffffff;
+        return pixels[std::size_t(y) * std::size_t(w) + std::size_t(x)] & 0xffffff;
     };
-    EXPECT_EQ(at(400, 300), 0x0000ffu);  // the canvas, pillar-boxed in the middle
+    // The canvas is 337.5 px wide, pillar-boxed from x 181.
+    EXPECT_EQ(at(350, 300), 0x0000ffu);  // the canvas, pillar-boxed in the middle
     EXPECT_EQ(at(10, 300), 0xff0000u);   // a bar in the clear colour
-    EXPECT_EQ(at(225, 300), 0xff0000u);  // no green circle in the bar
-    EXPECT_EQ(at(790, 300), 0xff0000u);
+    EXPECT_EQ(at(170, 300), 0xff0000u);  // no green circle in the bar
+    EXPECT_EQ(at(690, 300), 0xff0000u);
+
+    // A landscape window shows the scene beyond the canvas's sides, up to its edges.
+    ASSERT_TRUE(backend->ResizeWindow({800, 600}));
+    backend->Render(frame);
+    ASSERT_TRUE(backend->CaptureFrame(pixels, w, h));
+    ASSERT_EQ(w, 800);
+    EXPECT_EQ(at(400, 300), 0x0000ffu);
+    EXPECT_EQ(at(225, 300), 0x00ff00u) << "the circle left of the canvas is drawn";
+    EXPECT_EQ(at(10, 300), 0xff0000u) << "nothing drawn there: the clear colour";
     std::filesystem::remove_all(TempDir());
 }
 

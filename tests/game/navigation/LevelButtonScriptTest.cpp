@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/Services.h"
 #include "framework/PluginExtension.h"
+#include "framework/Toast.h"
 #include "game/board/UtilsScript.h"
 #include "game/navigation/NavigationTestKit.h"
 
@@ -50,7 +52,9 @@ TEST_F(LevelButtonScriptTest, AFreshInstallShowsLevelOneCurrentAndTheRestLocked)
         EXPECT_EQ(b.background->color, current ? CURRENT : LOCKED);
         EXPECT_EQ(b.star->gameObject().activeSelf(), current);
         EXPECT_EQ(b.levelText->gameObject().activeSelf(), current);
-        EXPECT_EQ(b.gameObject().GetComponent<Button>()->interactable, current);
+        // A locked tile still answers a tap (it shakes and says what opens it).
+        EXPECT_TRUE(b.gameObject().GetComponent<Button>()->interactable);
+        EXPECT_EQ(b.locked(), !current);
     }
 }
 
@@ -139,15 +143,44 @@ TEST_F(LevelButtonScriptTest, ASavedOrderIsShownAsItIsAndADamagedOneReplaced) {
 TEST_F(LevelButtonScriptTest, ChoosingAReachableLevelSelectsItAndOpensGameplay) {
     Unlock(0, 0, 4);
     Open(0, 0);
+    auto& toast = engine().Instantiate(
+        [](GameObject& o) {
+            auto& t = o.AddComponent<framework::Toast>();
+            auto& message = o.CreateChild("Message");
+            message.AddComponent<Text>();
+            t.backgroundTransform = o;
+            t.messageTransform = message;
+        },
+        "Toast");
     TapObject(Buttons()[9]->gameObject());  // locked
     Frames(2);
     EXPECT_EQ(engine().activeSceneIndex(), LEVEL_SCENE);
     EXPECT_EQ(GameStateScript::currentLevel, 0);
+    EXPECT_NE(Buttons()[9]->gameObject().localRotation, 0) << "a locked tile shakes";
+    EXPECT_TRUE(toast.GetComponent<framework::Toast>()->isShowing());
+    EXPECT_EQ(engine().Find("Toast/Message")->GetComponent<Text>()->text, "Finish level 9 first");
+    Frames(60);
+    EXPECT_EQ(Buttons()[9]->gameObject().localRotation, 0) << "and settles level";
 
     TapObject(Buttons()[2]->gameObject());  // solved
     EXPECT_EQ(GameStateScript::currentLevel, 2);
     Frames(1);
     EXPECT_EQ(engine().activeSceneIndex(), GAMEPLAY_SCENE);
+}
+
+TEST_F(LevelButtonScriptTest, TilesShowTheBestStarsEarned) {
+    Unlock(0, 0, 4);
+    auto& store = engine::Services::Get().prefs();
+    store.SetInt(storage::Prefs::LevelKey("best_stars_", 0, 0, 1), 1);
+    store.SetInt(storage::Prefs::LevelKey("best_stars_", 0, 0, 2), 2);
+    Open(0, 0);
+    auto buttons = Buttons();
+    // Level 1 was solved before stars were kept; 4 is the current one, 5 locked.
+    const int expected[] = {3, 1, 2, 3, 0, 0};
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(buttons[size_t(i)]->stars(), expected[i]);
+    }
 }
 
 }  // namespace

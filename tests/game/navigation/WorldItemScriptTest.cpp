@@ -40,7 +40,9 @@ void ExpectEntry(WorldItemScript& item, const EntryCase& c) {
     EXPECT_EQ(item.world, c.world);
     EXPECT_EQ(item.subWorld, c.subWorld);
     EXPECT_EQ(item.clearImage->gameObject().activeSelf(), c.solvedMark);
-    EXPECT_EQ(item.button->interactable, !c.locked);
+    // A locked entry still answers a tap (it shakes and says what opens it).
+    EXPECT_TRUE(item.button->interactable);
+    EXPECT_EQ(item.locked(), c.locked);
     const bool shown = std::string(c.counter) != "";
     EXPECT_EQ(item.processText->gameObject().activeSelf(), shown);
     if (shown) {
@@ -106,10 +108,11 @@ TEST_F(WorldItemScriptTest, ChoosingAnEntrySelectsItsSubWorldAndOpensTheLevels) 
     EXPECT_EQ(engine().activeSceneIndex(), LEVEL_SCENE);
 }
 
-TEST_F(WorldItemScriptTest, ALockedEntryIgnoresTouches) {
+TEST_F(WorldItemScriptTest, ALockedEntryShakesAndOpensNothing) {
     Open();
     TapObject(Entry(0, 1).gameObject());
     Frames(2);
+    EXPECT_NE(Entry(0, 1).gameObject().localRotation, 0);
     EXPECT_EQ(engine().activeSceneIndex(), WORLD_SCENE);
     EXPECT_EQ(GameStateScript::currentSubWorld, 0);
     EXPECT_TRUE(GameStateScript::currentSubWorldName.empty());
