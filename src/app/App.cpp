@@ -47,6 +47,13 @@ App::App(Options options) : options_(std::move(options)) {
     else if (reproducible)
         services_->clock.Set(WallClock::SystemLocalSeconds());
 
+    // A player's window opens as they left it, unless the command line says otherwise.
+    if (!reproducible && !options_.windowGiven)
+        if (auto remembered = WindowMemory::Load(services_->prefs())) {
+            options_.window = remembered->size;
+            options_.fullscreen = options_.fullscreen || remembered->fullscreen;
+        }
+
     auto backend = CreateBackend(options_);
     if (!backend) {
         // The one line a player sees when the game cannot show itself.
@@ -101,8 +108,11 @@ int App::RunInteractive() {
     FrameLoop::Options loopOptions;
     loopOptions.fixedStep = options_.headless || !engine_->backend().draws();
     FrameLoop loop(*engine_, loopOptions);
-    while (!services_->quitRequested() && !stopRequested)
+    while (!services_->quitRequested() && !stopRequested) {
+        // A resize or full-screen switch is stored and committed with the next frame.
+        if (!options_.headless) windowMemory_.Track(engine_->backend(), services_->prefs());
         if (loop.Iterate().quit) break;
+    }
     Quit();
     return 0;
 }

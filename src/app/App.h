@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "app/WindowMemory.h"
 
 namespace ww::engine {
 class Backend;
@@ -36,6 +37,7 @@ class App {
     std::unique_ptr<engine::Engine> engine_;
     bool quitDone_ = false;
     bool noDisplay_ = false;
+    WindowMemory windowMemory_;
 };
 
 }  // namespace ww::app

@@ -15,8 +15,8 @@ struct OptionInfo {
 
 constexpr OptionInfo OPTIONS[] = {
     {"--data-dir", "DIR", "where saved progress lives (default: $XDG_DATA_HOME/wordwheel)"},
-    {"--window", "WxH", "window size in pixels (default: 540x960)"},
-    {"--fullscreen", nullptr, "start in full screen"},
+    {"--window", "WxH", "window size in pixels (default: the last one, else 540x960)"},
+    {"--fullscreen", nullptr, "start in full screen (F11 or Alt+Enter toggles it)"},
     {"--headless", nullptr, "no window: render offscreen (for automation and screenshots)"},
     {"--automation", nullptr, "read JSON commands on stdin, answer on stdout (see README)"},
     {"--seed", "N", "seed of the random source (default: from the time, or 1 when headless)"},
@@ -104,6 +104,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.assetsDir = value;
         } else if (arg == "--window") {
             if (!ParseWindow(value, o.window)) return bad("expected WIDTHxHEIGHT, e.g. 540x960");
+            o.windowGiven = true;
         } else if (arg == "--fullscreen") {
             o.fullscreen = true;
         } else if (arg == "--no-ads") {

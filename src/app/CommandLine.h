@@ -17,6 +17,7 @@ struct Options {
     std::filesystem::path dataDir;  // resolved: the option, else the XDG default
     std::optional<std::filesystem::path> assetsDir;
     engine::Vec2 window{540, 960};
+    bool windowGiven = false;  // --window was on the command line (else a remembered size)
     bool fullscreen = false;
     bool headless = false;
     bool automation = false;

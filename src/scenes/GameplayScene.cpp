@@ -150,6 +150,9 @@ void Wheel(Ui canvas, game::TextPreviewScript& preview, game::WordRegionScript& 
     RightHalfInLandscape(centre);
     auto& pan = disc.Add<game::PanScript>();
     pan.centerPoint = centre.object();
+    centre.object().GetComponent<OrientationLayout>()->onChanged = [&pan] {
+        pan.RefreshPositions();
+    };
     pan.textPreview = preview;
     AddWheelFeedback(centre.object());
 

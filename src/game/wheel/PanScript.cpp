@@ -185,6 +185,14 @@ bool PanScript::IsSlotOrder(const std::vector<std::int32_t>& order) const {
     return true;
 }
 
+void PanScript::RefreshPositions() {
+    engine::GameObject* centre = centerPoint.get();
+    if (!centre) return;
+    letterPositions->clear();
+    for (const Vec3& local : letterLocalPositions)
+        letterPositions->push_back(centre->TransformPoint(local));
+}
+
 void PanScript::ClearLetters() {
     for (auto& label : letterTexts)
         if (engine::Text* text = label.get()) text->gameObject().Destroy();

@@ -50,6 +50,9 @@ class PanScript : public engine::Component {
     int world = 0, subWorld = 0, level = 0;
 
     void Load(std::shared_ptr<const GameLevelScript> level);
+    // The wheel moved (the window turned): the slots' world positions follow it; a chain in
+    // progress keeps its letters.
+    void RefreshPositions();
     void Shuffle();
 
     // The slot where letter `letter` stands, or -1.

@@ -333,6 +333,14 @@ std::vector<std::string> LegibilityProblems(const std::vector<Level>& levels) {
     float width = board.at("boardWidth").get<float>();
     float height = board.at("boardHeight").get<float>();
     float minimum = board.at("minCellSize").get<float>();
+    // The portrait board, and the smallest board a landscape window gives.
+    struct Board {
+        const char* name;
+        float width, height;
+    };
+    const Board boards[] = {{"portrait", width, height},
+                            {"landscape", board.at("landscapeBoardWidth").get<float>(),
+                             board.at("landscapeBoardHeight").get<float>()}};
     // With large letters on, the cell letters grow; the widest capital must still stand
     // inside its cell with a margin, measured with the game's own font.
     float largeLetter =
@@ -344,16 +352,19 @@ std::vector<std::string> LegibilityProblems(const std::vector<Level>& levels) {
         widest = std::max(
             widest, fonts.Measure(std::string(1, c), 100, engine::FontWeight::Bold).width / 100);
     std::vector<std::string> problems;
-    for (const Level& l : levels) {
-        if (l.answers.empty()) continue;
-        float size = CellSize(l.answers, width, height);
-        if (!(size >= minimum))
-            problems.push_back(l.path + ": cells of " + std::to_string(size) + " px");
-        float letter = widest * size * largeLetter;
-        if (!(letter <= size * fill))
-            problems.push_back(l.path + ": large letters " + std::to_string(letter) +
-                               " px wide in cells of " + std::to_string(size) + " px");
-    }
+    for (const Board& b : boards)
+        for (const Level& l : levels) {
+            if (l.answers.empty()) continue;
+            float size = CellSize(l.answers, b.width, b.height);
+            if (!(size >= minimum))
+                problems.push_back(l.path + ": cells of " + std::to_string(size) + " px on the " +
+                                   b.name + " board");
+            float letter = widest * size * largeLetter;
+            if (!(letter <= size * fill))
+                problems.push_back(l.path + ": large letters " + std::to_string(letter) +
+                                   " px wide in cells of " + std::to_string(size) + " px on the " +
+                                   b.name + " board");
+        }
     return problems;
 }
 

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/DrawList.h"
 #include "framework/AccessOptions.h"
 
 namespace ww::scenes::theme {
@@ -146,6 +147,12 @@ TEST(Theme, BoardIsTheRectangleTheCatalogueIsCheckedAgainst) {
     EXPECT_EQ(board["boardHeight"].get<float>(), size::BOARD_SIZE.y);
     EXPECT_EQ(board["cellFontRatio"].get<float>(), size::CELL_FONT_RATIO);
     EXPECT_EQ(board["largeLetterScale"].get<float>(), framework::AccessOptions::LARGE_LETTER_SCALE);
+    // The narrowest landscape window (aspect 1.2, 1920 canvas px high) gives the smallest.
+    Vec2 landscape =
+        size::LandscapeBoardSize(ww::engine::LANDSCAPE_ASPECT * ww::engine::CANVAS_HEIGHT);
+    EXPECT_EQ(board["landscapeBoardWidth"].get<float>(), landscape.x);
+    EXPECT_EQ(board["landscapeBoardHeight"].get<float>(), landscape.y);
+    EXPECT_GE(size::LandscapeBoardSize(4000).x, landscape.x) << "wider windows, no smaller";
 }
 
 }  // namespace

@@ -1,0 +1,137 @@
+// The gameplay scene in a landscape window, through the automation protocol: the board in
+// the left half, the wheel in the right, and a turn of the window mid-drag that keeps the
+// chain, the found answers and the level going.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "support/GameProcess.h"
+
+namespace ww::test {
+namespace {
+
+using nlohmann::json;
+
+struct Box {
+    double x, y, w, h;
+    double right() const { return x + w; }
+    double bottom() const { return y + h; }
+};
+
+Box RectOf(GameProcess& game, const std::string& name) {
+    json found = game.SendJson({{"cmd", "find"}, {"name", name}});
+    EXPECT_EQ(found["objects"].size(), 1u) << name << ": " << found.dump();
+    if (found["objects"].empty()) return {};
+    auto r = found["objects"][0]["rect"];
+    return {r[0].get<double>(), r[1].get<double>(), r[2].get<double>(), r[3].get<double>()};
+}
+
+std::map<char, std::vector<double>> WheelLetters(GameProcess& game) {
+    std::map<char, std::vector<double>> out;
+    json found = game.Send(R"({"cmd":"find","name":"CenterPoint/Letter"})");
+    for (auto& o : found["objects"]) {
+        std::string text = o.value("text", "");
+        auto r = o["rect"];
+        if (text.size() == 1)
+            out[text[0]] = {r[0].get<double>() + r[2].get<double>() / 2,
+                            r[1].get<double>() + r[3].get<double>() / 2};
+    }
+    return out;
+}
+
+json Pointer(GameProcess& game, const std::string& action, const std::vector<double>& at) {
+    return game.SendJson({{"cmd", "pointer"}, {"action", action}, {"x", at[0]}, {"y", at[1]}});
+}
+
+void OpenFirstLevel(GameProcess& game) {
+    ASSERT_EQ(game.Send(R"({"cmd":"scene","index":3})")["scene"], 3);
+    game.Send(R"({"cmd":"step","frames":40})");
+    game.Send(R"({"cmd":"key","key":"back"})");  // close how-to-play
+    game.Send(R"({"cmd":"step","frames":20})");
+}
+
+TEST(Landscape, EachOrientationPlacesTheBoardAndTheWheel) {
+    GameProcess game({"--window", "1280x720"});
+    OpenFirstLevel(game);
+    struct Case {
+        int w, h;
+        bool landscape;
+    };
+    for (const auto& c : std::vector<Case>{
+             {1280, 720, true}, {1920, 1080, true}, {540, 960, false}, {800, 600, true}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        json resized = game.SendJson({{"cmd", "window"}, {"width", c.w}, {"height", c.h}});
+        ASSERT_EQ(resized["ok"], true) << resized.dump();
+        EXPECT_EQ(resized["width"], c.w);
+        Box board = RectOf(game, "Board"), wheel = RectOf(game, "Wheel");
+        Box hint = RectOf(game, "ButtonHint"), pause = RectOf(game, "ButtonPause");
+        for (const Box& b : {board, wheel, hint, pause}) {
+            EXPECT_GE(b.x, 0);
+            EXPECT_GE(b.y, 0);
+            EXPECT_LE(b.right(), c.w);
+            EXPECT_LE(b.bottom(), c.h);
+        }
+        if (c.landscape) {
+            EXPECT_LE(board.right(), c.w / 2.0) << "the board keeps to the left half";
+            EXPECT_GE(wheel.x, c.w / 2.0) << "the wheel keeps to the right half";
+            EXPECT_GE(hint.x, c.w / 2.0);
+            EXPECT_LT(pause.x, c.w / 4.0) << "the pause button goes to the window's corner";
+        } else {
+            // Portrait as it always was: the board across the top, the wheel beneath it.
+            double scale = std::min(c.w / 1080.0, c.h / 1920.0);
+            EXPECT_NEAR(board.w, 1000 * scale, 1);
+            EXPECT_NEAR(board.h, 760 * scale, 1);
+            EXPECT_NEAR(board.x + board.w / 2, c.w / 2.0, 1);
+            EXPECT_GT(wheel.y, board.bottom());
+        }
+    }
+    EXPECT_EQ(game.Send(R"({"cmd":"window","width":0,"height":5})")["ok"], false);
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(Landscape, PlaysByDragAndTurningTheWindowKeepsTheChainAndTheBoard) {
+    GameProcess game({"--window", "1280x720"});
+    OpenFirstLevel(game);
+    Box board = RectOf(game, "Board"), wheel = RectOf(game, "Wheel");
+    EXPECT_LE(board.right(), 640);
+    EXPECT_GE(wheel.x, 640);
+
+    auto letters = WheelLetters(game);
+    ASSERT_TRUE(letters.count('A') && letters.count('C') && letters.count('T'));
+    json points = json::array({letters['C'], letters['A'], letters['T']});
+    game.SendJson({{"cmd", "drag"}, {"points", points}, {"frames_per_point", 4}});
+    game.Send(R"({"cmd":"step","frames":60})");
+
+    // Half a word, then the window turns to portrait under the finger.
+    Pointer(game, "down", letters['A']);
+    game.Send(R"({"cmd":"step","frames":3})");
+    Pointer(game, "move", letters['C']);
+    game.Send(R"({"cmd":"step","frames":3})");
+    ASSERT_EQ(game.Send(R"({"cmd":"window","width":540,"height":960})")["ok"], true);
+    json state = game.Send(R"({"cmd":"state"})");
+    EXPECT_EQ(ComponentOf(state, "LineDrawerScript")["currentIndexes"].size(), 2u);
+    EXPECT_EQ(ComponentOf(state, "TextPreviewScript")["text"], "AC");
+    int shown = 0;
+    for (auto& o : state["tree"])
+        if (o["components"].contains("LineWordScript"))
+            shown += o["components"]["LineWordScript"]["isShown"].get<bool>() ? 1 : 0;
+    EXPECT_EQ(shown, 1) << "the answer found in landscape is still on the board";
+    board = RectOf(game, "Board");
+    EXPECT_NEAR(board.w, 500, 1) << "the board is laid out for portrait";
+
+    // The finger goes on to the T where it now stands and lifts: the level is finished.
+    letters = WheelLetters(game);
+    Pointer(game, "move", letters['T']);
+    game.Send(R"({"cmd":"step","frames":3})");
+    Pointer(game, "up", letters['T']);
+    game.Send(R"({"cmd":"step","frames":90})");
+    state = game.Send(R"({"cmd":"state"})");
+    EXPECT_EQ(ComponentOf(state, "MainControllerScript")["isGameComplete"], true);
+    EXPECT_EQ(ComponentOf(state, "DialogController")["current"], "Win");
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+}  // namespace
+}  // namespace ww::test
