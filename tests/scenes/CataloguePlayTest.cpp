@@ -46,7 +46,9 @@ void Solve(Player& player, const Address& level) {
     for (const auto& answer : answers)
         EXPECT_NE(std::find(solved.begin(), solved.end(), Upper(answer)), solved.end())
             << answer << " of " << level[0] << "/" << level[1] << "/" << level[2];
-    player.StepFrames(70);  // the win dialog opens a second after the last answer
+    // The win dialog opens a second after the last answer; after the celebration that the
+    // last level of a sub-world earns, when that is over.
+    player.StepFrames(level[2] + 1 == LevelCount(level[0], level[1]) ? 160 : 70);
     EXPECT_EQ(player.DialogInFront(), "Win");
 }
 
