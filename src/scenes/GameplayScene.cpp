@@ -56,7 +56,13 @@ void RightHalfInLandscape(Ui part) {
 
 game::Celebration& BuildCelebration(Ui canvas) {
     Ui root = canvas.Child("Celebration").Layer(CELEBRATION_LAYER);
-    Ui banner = root.Child("CelebrationBanner").At(0, 200);
+    // Between the board and the wheel in portrait (clear of the compliment on the board);
+    // centred on the window in landscape.
+    Ui banner = root.Child("CelebrationBanner").At(0, size::CELEBRATION_BANNER_Y);
+    banner.Landscape([](Rect, Placement p) {
+        p.position.y = size::LANDSCAPE_CELEBRATION_BANNER_Y;
+        return p;
+    });
     banner.Add<CanvasGroup>();
     banner.Child("Backing")
         .Size(size::CELEBRATION_BANNER)

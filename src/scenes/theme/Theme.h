@@ -184,6 +184,8 @@ inline constexpr float FOCUS_RING_RADIUS = 36;
 // The gameplay layout in a landscape window: the board in the left half, the wheel with its
 // buttons and preview in the right half, raised by WHEEL_LIFT from where portrait has them.
 inline constexpr Vec2 CELEBRATION_BANNER{860, 300};
+inline constexpr float CELEBRATION_BANNER_Y = -230;  // from the canvas centre, y up
+inline constexpr float LANDSCAPE_CELEBRATION_BANNER_Y = 200;
 
 inline constexpr float LANDSCAPE_BOARD_MARGIN = 60;
 inline constexpr float LANDSCAPE_BOARD_MAX_WIDTH = 1200;
