@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/Services.h"
 #include "engine/ui/CanvasGroup.h"
+#include "framework/AccessOptions.h"
 #include "framework/Sound.h"
 #include "game/board/ConstScript.h"
 #include "game/board/UtilsScript.h"
@@ -39,6 +40,10 @@ bool Celebration::PlayFor(const LevelCompletion& c, const std::string& subWorldN
     return true;
 }
 
+bool Celebration::Still() const {
+    return reducedMotion || framework::AccessOptions::reducedMotion();
+}
+
 void Celebration::Awake() {
     if (auto* b = banner.get()) b->SetActive(false);
 }
@@ -55,7 +60,7 @@ void Celebration::Play(Kind kind, const std::string& name) {
     if (auto* b = banner.get()) b->SetActive(true);
     if (framework::Sound::instance)
         framework::Sound::instance->Play(framework::Sound::Others::Fanfare, 1.f);
-    if (reducedMotion || colours.empty()) return;
+    if (Still() || colours.empty()) return;
 
     // Two fountains from the lower corners of the screen and a shower from the top.
     auto& random = engine::Services::Get().random;
@@ -96,7 +101,7 @@ void Celebration::Update() {
         if (auto* group = b->GetComponent<engine::CanvasGroup>())
             group->alpha = std::min(fadeIn, fadeOut);
         // A gentle pop as it arrives, none with reduced motion.
-        float pop = reducedMotion ? 1.f : 0.8f + 0.2f * std::sin(fadeIn * engine::PI / 2);
+        float pop = Still() ? 1.f : 0.8f + 0.2f * std::sin(fadeIn * engine::PI / 2);
         b->localScale = {pop, pop, 1};
     }
     for (Piece& p : pieces_) {

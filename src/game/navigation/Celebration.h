@@ -30,9 +30,9 @@ class Celebration : public engine::Component {
     engine::Ref<engine::Text> title;
     std::vector<engine::Color> colours;
     engine::Vec2 pieceSize{26, 14};
-    float gravity = 1800;  // canvas px per second squared
-    bool reducedMotion = false;
-    std::string worldDone;  // "{name} complete!" texts; {name} is replaced
+    float gravity = 1800;        // canvas px per second squared
+    bool reducedMotion = false;  // also on while the player's reduced-motion setting is
+    std::string worldDone;       // "{name} complete!" texts; {name} is replaced
     std::string subWorldDone;
     std::string gameDone;
     std::vector<std::string> worldNames;  // by world
@@ -60,6 +60,7 @@ class Celebration : public engine::Component {
     Kind kind_ = Kind::None;
     float elapsed_ = SECONDS;
     void Clear();
+    bool Still() const;
 };
 
 const char* CelebrationKindName(Celebration::Kind kind);
