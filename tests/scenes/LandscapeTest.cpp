@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Player.h"
 #include "support/GameProcess.h"
 
 namespace ww::test {
@@ -26,19 +27,6 @@ Box RectOf(GameProcess& game, const std::string& name) {
     if (found["objects"].empty()) return {};
     auto r = found["objects"][0]["rect"];
     return {r[0].get<double>(), r[1].get<double>(), r[2].get<double>(), r[3].get<double>()};
-}
-
-std::map<char, std::vector<double>> WheelLetters(GameProcess& game) {
-    std::map<char, std::vector<double>> out;
-    json found = game.Send(R"({"cmd":"find","name":"CenterPoint/Letter"})");
-    for (auto& o : found["objects"]) {
-        std::string text = o.value("text", "");
-        auto r = o["rect"];
-        if (text.size() == 1)
-            out[text[0]] = {r[0].get<double>() + r[2].get<double>() / 2,
-                            r[1].get<double>() + r[3].get<double>() / 2};
-    }
-    return out;
 }
 
 json Pointer(GameProcess& game, const std::string& action, const std::vector<double>& at) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "Player.h"
 #include "SavedFile.h"
 #include "support/GameProcess.h"
 
@@ -14,27 +15,6 @@ namespace {
 using nlohmann::json;
 
 // Window positions of the wheel's letters, by letter.
-std::map<char, std::vector<double>> WheelLetters(GameProcess& game) {
-    std::map<char, std::vector<double>> out;
-    json found = game.Send(R"({"cmd":"find","name":"CenterPoint/Letter"})");
-    for (auto& o : found["objects"]) {
-        std::string text = o.value("text", "");
-        if (text.size() != 1) continue;
-        auto rect = o["rect"];
-        out[text[0]] = {rect[0].get<double>() + rect[2].get<double>() / 2,
-                        rect[1].get<double>() + rect[3].get<double>() / 2};
-    }
-    return out;
-}
-
-json Drag(GameProcess& game, const std::map<char, std::vector<double>>& letters,
-          const std::string& word) {
-    json points = json::array();
-    for (char c : word)
-        points.push_back(letters.at(c));
-    return game.SendJson({{"cmd", "drag"}, {"points", points}, {"frames_per_point", 4}});
-}
-
 TEST(PlayLevel, SolvingTheFirstLevelWinsItAndPaysTheReward) {
     GameProcess game;
     ASSERT_EQ(game.Send(R"({"cmd":"scene","index":3})")["scene"], 3);
@@ -51,11 +31,11 @@ TEST(PlayLevel, SolvingTheFirstLevelWinsItAndPaysTheReward) {
     std::string wheel;
     for (auto& [c, p] : letters)
         wheel += c;
-    EXPECT_EQ(Drag(game, letters, std::string{wheel[0], wheel[0]})["ok"], true);
+    EXPECT_EQ(DragLetters(game, letters, std::string{wheel[0], wheel[0]})["ok"], true);
 
     // The first level's answers are "act" and "cat".
     ASSERT_TRUE(letters.count('A') && letters.count('C') && letters.count('T'));
-    Drag(game, letters, "CAT");
+    DragLetters(game, letters, "CAT");
     game.Send(R"({"cmd":"step","frames":60})");
     json sounds = game.Send(R"({"cmd":"sounds"})")["sounds"];
     bool matched = false;
@@ -65,7 +45,7 @@ TEST(PlayLevel, SolvingTheFirstLevelWinsItAndPaysTheReward) {
     Saved saved = ReadSaved(game.dataDir());
     EXPECT_TRUE(saved.hasProgress) << "progress reaches the file after a found answer";
 
-    Drag(game, letters, "ACT");
+    DragLetters(game, letters, "ACT");
     game.Send(R"({"cmd":"step","frames":90})");  // the win dialog opens a second later
     state = game.Send(R"({"cmd":"state"})");
     EXPECT_EQ(ComponentOf(state, "MainControllerScript")["isGameComplete"], true);

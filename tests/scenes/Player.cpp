@@ -60,6 +60,27 @@ std::string Upper(std::string s) {
     return s;
 }
 
+std::map<char, std::vector<double>> WheelLetters(GameProcess& game) {
+    std::map<char, std::vector<double>> out;
+    json found = game.Send(R"({"cmd":"find","name":"CenterPoint/Letter"})");
+    for (auto& o : found["objects"]) {
+        std::string text = o.value("text", "");
+        if (text.size() != 1) continue;
+        auto rect = o["rect"];
+        out[text[0]] = {rect[0].get<double>() + rect[2].get<double>() / 2,
+                        rect[1].get<double>() + rect[3].get<double>() / 2};
+    }
+    return out;
+}
+
+json DragLetters(GameProcess& game, const std::map<char, std::vector<double>>& letters,
+                 const std::string& word) {
+    json points = json::array();
+    for (char c : word)
+        points.push_back(letters.at(c));
+    return game.SendJson({{"cmd", "drag"}, {"points", points}, {"frames_per_point", 4}});
+}
+
 bool Player::OpenLevel(const Address& level) {
     if (game_.Send(R"({"cmd":"scene","index":1})")["scene"] != 1) {
         ADD_FAILURE() << "no world selection";

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +24,12 @@ Record LevelRecord(const Address& level);
 // The number of levels of a sub-world in the shipped catalogue.
 int LevelCount(int world, int subWorld);
 std::string Upper(std::string text);
+
+// The first-level tests' view of the wheel: each letter's window centre, by letter (a wheel
+// with a letter twice keeps one of them), and a drag across the letters of a word.
+std::map<char, std::vector<double>> WheelLetters(GameProcess& game);
+nlohmann::json DragLetters(GameProcess& game, const std::map<char, std::vector<double>>& letters,
+                           const std::string& word);
 
 class Player {
   public:

@@ -7,33 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "Player.h"
 #include "support/GameProcess.h"
 
 namespace ww::test {
 namespace {
 
 using nlohmann::json;
-
-std::map<char, std::vector<double>> WheelLetters(GameProcess& game) {
-    std::map<char, std::vector<double>> out;
-    json found = game.Send(R"({"cmd":"find","name":"CenterPoint/Letter"})");
-    for (auto& o : found["objects"]) {
-        std::string text = o.value("text", "");
-        if (text.size() != 1) continue;
-        auto rect = o["rect"];
-        out[text[0]] = {rect[0].get<double>() + rect[2].get<double>() / 2,
-                        rect[1].get<double>() + rect[3].get<double>() / 2};
-    }
-    return out;
-}
-
-json Drag(GameProcess& game, const std::map<char, std::vector<double>>& letters,
-          const std::string& word) {
-    json points = json::array();
-    for (char c : word)
-        points.push_back(letters.at(c));
-    return game.SendJson({{"cmd", "drag"}, {"points", points}, {"frames_per_point", 4}});
-}
 
 // The first level, its how-to-play dialog closed.
 std::map<char, std::vector<double>> StartFirstLevel(GameProcess& game) {
@@ -55,7 +35,7 @@ TEST(WordsAutomation, AFoundAnswersLineShowsItsDefinitionUntilTheBackKey) {
     json state = game.Send(R"({"cmd":"state"})");
     EXPECT_TRUE(ComponentOf(state, "DefinitionCardScript").is_null());
 
-    Drag(game, letters, "CAT");
+    DragLetters(game, letters, "CAT");
     game.Send(R"({"cmd":"step","frames":60})");
     EXPECT_EQ(game.Send(R"({"cmd":"click","name":"Line1"})")["ok"], true);
     game.Send(R"({"cmd":"step","frames":20})");
@@ -96,7 +76,7 @@ TEST(WordsAutomation, ATwoLetterDragSaysTooShortAndLeavesTheBoardAsItWas) {
     std::vector<std::string> before = Lines(game.Send(R"({"cmd":"state"})"));
     ASSERT_EQ(before.size(), 2u);
 
-    Drag(game, letters, "CA");
+    DragLetters(game, letters, "CA");
     game.Send(R"({"cmd":"step","frames":6})");
     json state = game.Send(R"({"cmd":"state"})");
     EXPECT_EQ(ComponentOf(state, "AnswerFeedbackScript")["reason"], "Too short");
