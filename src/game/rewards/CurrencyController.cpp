@@ -42,24 +42,25 @@ void CurrencyController::SetBalance(int value) {
 }
 
 void CurrencyController::CreditBalance(int value) {
-    SetBalance(Saturating(std::int64_t(BalanceToChange()) + value));
+    Credit(value, false);
+}
+
+void CurrencyController::CreditBalanceShownLater(int value) {
+    Credit(value, true);
+}
+
+void CurrencyController::Credit(int value, bool holdBack) {
+    int before = BalanceToChange();
+    int after = Saturating(std::int64_t(before) + value);
+    // Only what the balance really grew by is held back, so the two always meet again.
+    if (holdBack && after > before) heldBack_ += after - before;
+    SetBalance(after);
     onBalanceChanged.Invoke();
     onBallanceIncreased.Invoke(value);
 }
 
 int CurrencyController::GetShownBalance() {
     return Saturating(std::int64_t(GetBalance()) - heldBack_);
-}
-
-bool CurrencyController::CreditBalanceShownLater(int value) {
-    int before = BalanceToChange();
-    int after = Saturating(std::int64_t(before) + value);
-    // Only what the balance really grew by is held back, so the two always meet again.
-    if (after > before) heldBack_ += after - before;
-    SetBalance(after);
-    onBalanceChanged.Invoke();
-    onBallanceIncreased.Invoke(value);
-    return true;
 }
 
 void CurrencyController::ShowHeld(int value) {

@@ -43,12 +43,13 @@ class CurrencyController {
     static int GetShownBalance();
     static int HeldBack() { return heldBack_; }
     // Credits and saves `value` now but holds it back from the labels until ShowHeld
-    // releases it. True: the credit always applies (a damaged balance is set aside first).
-    static bool CreditBalanceShownLater(int value);
+    // releases it (a damaged balance is set aside first, so the credit always applies).
+    static void CreditBalanceShownLater(int value);
     // Releases up to `value` held rubies to the labels (onBalanceChanged when any).
     static void ShowHeld(int value);
 
   private:
+    static void Credit(int value, bool holdBack);
     static inline int heldBack_ = 0;
 };
 

@@ -53,11 +53,7 @@ void ExtraWordDialogScript::Claim() {
         return;
     }
     claimQuantity = (t / TARGET_STEP) * RUBIES_PER_STEP;
-    // A damaged balance refuses the credit (logged); the progress is then left unspent.
-    if (!CurrencyController::CreditBalanceShownLater(claimQuantity)) {
-        claimQuantity = 0;
-        return;
-    }
+    CurrencyController::CreditBalanceShownLater(claimQuantity);
     unlaunched_ += claimQuantity;
     extraProgress->current(extraProgress->current() - float(t));
     Prefs::extraProgress(int(extraProgress->current()));
