@@ -3,7 +3,10 @@
 #include "engine/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/OrientationLayout.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 namespace ww::scenes {
@@ -90,6 +93,25 @@ Text& Ui::Label(std::string text, float fontSize, Color color) const {
 
 engine::Button& Ui::Button() const {
     return object_->AddComponent<engine::Button>();
+}
+
+Ui VerticalScrollGrid(Ui view, float width, const GridStyle& style) {
+    view.Add<engine::RectMask>();
+    auto& scroll = view.Add<engine::ScrollRect>();
+    scroll.vertical = true;
+    scroll.horizontal = false;
+    Ui grid = view.Child("Grid");
+    grid.object().pivot = {0.5f, 1};
+    grid.Size(width, 0);
+    auto& layout = grid.Add<engine::GridLayout>();
+    layout.cellSize = style.cellSize;
+    layout.spacing = style.spacing;
+    layout.columns = style.columns;
+    layout.paddingTop = style.paddingTop;
+    layout.paddingBottom = style.paddingBottom;
+    layout.fitHeight = true;
+    scroll.content = grid.object();
+    return grid;
 }
 
 }  // namespace ww::scenes

@@ -66,4 +66,14 @@ class Ui {
     engine::GameObject* object_;
 };
 
+// A vertical scroll view on `view` (masked to its rectangle) whose content, hung from the
+// view's top edge, is a grid of fixed cells `width` wide and as tall as its items: the level
+// grid and the word lists. Returns the grid, to which the items are added.
+struct GridStyle {
+    engine::Vec2 cellSize, spacing;
+    int columns = 1;
+    float paddingTop = 0, paddingBottom = 0;
+};
+Ui VerticalScrollGrid(Ui view, float width, const GridStyle& style);
+
 }  // namespace ww::scenes

@@ -121,22 +121,7 @@ void BuildLevelScene(Scene& scene, const SceneSettings& settings) {
     Ui view = canvas.Child("ScrollView");
     view.object().pivot = {0.5f, 1};
     view.At(0, GRID_TOP).Size(CANVAS_WIDTH, GRID_HEIGHT);
-    view.Add<RectMask>();
-    auto& scroll = view.Add<ScrollRect>();
-    scroll.vertical = true;
-    scroll.horizontal = false;
-
-    Ui grid = view.Child("Grid");
-    grid.object().pivot = {0.5f, 1};
-    grid.Size(CANVAS_WIDTH, 0);
-    auto& layout = grid.Add<GridLayout>();
-    layout.cellSize = TILE;
-    layout.spacing = TILE_SPACING;
-    layout.columns = COLUMNS;
-    layout.paddingTop = 20;
-    layout.paddingBottom = 60;
-    layout.fitHeight = true;
-    scroll.content = grid.object();
+    Ui grid = VerticalScrollGrid(view, CANVAS_WIDTH, {TILE, TILE_SPACING, COLUMNS, 20, 60});
 
     auto& templates = canvas.Add<framework::MonoUtilsScript>();
     templates.levelButton = BuildLevelButton;
@@ -144,7 +129,7 @@ void BuildLevelScene(Scene& scene, const SceneSettings& settings) {
 
     controller.mainUI = canvas.object();
     controller.scrollContent = grid.object();
-    controller.scrollRect = scroll;
+    controller.scrollRect = *view.object().GetComponent<ScrollRect>();
 }
 
 }  // namespace ww::scenes

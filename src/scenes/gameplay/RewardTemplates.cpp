@@ -147,22 +147,8 @@ void FoundWords(Ui panel) {
     Ui view = panel.Child("FoundWords");
     view.object().pivot = {0.5f, 1};
     view.At(0, FOUND_WORDS_TOP).Size(FOUND_WORDS_VIEW);
-    view.Add<RectMask>();
-    auto& scroll = view.Add<ScrollRect>();
-    scroll.vertical = true;
-    scroll.horizontal = false;
-
-    Ui grid = view.Child("Grid");
-    grid.object().pivot = {0.5f, 1};
-    grid.Size(FOUND_WORDS_VIEW.x, 0);
-    auto& layout = grid.Add<GridLayout>();
-    layout.cellSize = FOUND_WORD_ITEM;
-    layout.spacing = FOUND_WORD_SPACING;
-    layout.columns = FOUND_WORD_COLUMNS;
-    layout.paddingTop = 10;
-    layout.paddingBottom = 10;
-    layout.fitHeight = true;
-    scroll.content = grid.object();
+    Ui grid = VerticalScrollGrid(view, FOUND_WORDS_VIEW.x,
+                                 {FOUND_WORD_ITEM, FOUND_WORD_SPACING, FOUND_WORD_COLUMNS, 10, 10});
 
     Ui empty = panel.Child("NoWordsFound").At(0, FOUND_WORDS_TOP - 80).Size(MESSAGE_WIDTH, 60);
     empty.Label("No words found in this level yet", size::SMALL_FONT, color::PANEL_TEXT_MUTED)
