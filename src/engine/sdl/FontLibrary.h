@@ -1,7 +1,7 @@
 // The game's fonts, found through fontconfig and opened with SDL_ttf: a clean bold sans
 // ("Open Sans"), with DejaVu Sans (on every machine) as the fallback. Measuring needs no
 // video, so the null backend and the SDL backend share this code and report identical text
-// metrics. Fonts are opened once per pixel size and kept.
+// metrics. Fonts are opened once per pixel size and kept; the files are read once.
 #pragma once
 
 #include <map>
@@ -31,6 +31,7 @@ class FontLibrary : public TextMeasurer {
 
   private:
     std::string files_[2];
+    std::string data_[2];  // the files' bytes, read at the first size asked for
     std::map<std::pair<int, int>, TTF_Font*> fonts_;
     bool ttfReady_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/Log.h"
 #include "engine/sdl/ShapeRasterizer.h"
@@ -51,7 +52,11 @@ float QuantizeScale(float scale) {
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
-    : renderer_(renderer), fonts_(fonts) {}
+    : renderer_(renderer), fonts_(fonts) {
+    SDL_RendererInfo info{};
+    pixelsInMemory_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+                      (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 void SdlRenderer::Reset() {
     shapes_ = {};
@@ -122,16 +127,29 @@ void SdlRenderer::ApplyClip(const DrawCommand& cmd) {
     if (clip.w > 0 && clip.h > 0) SDL_RenderSetClipRect(renderer_, &clip);
 }
 
-TexturePtr SdlRenderer::Upload(const std::uint32_t* pixels, int w, int h) {
-    TexturePtr texture(
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h));
+TexturePtr SdlRenderer::PaintTexture(int w, int h, const Painter& paint) {
+    // Where SDL keeps a texture's pixels in memory they are painted in place: no second
+    // buffer and no copy, which is most of what a large shape costs at start-up.
+    TexturePtr texture(SDL_CreateTexture(
+        renderer_, SDL_PIXELFORMAT_ARGB8888,
+        pixelsInMemory_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h));
     if (!texture) {
         Log::Error("Renderer: cannot create a " + std::to_string(w) + "x" + std::to_string(h) +
                    " texture: " + SDL_GetError());
         return texture;
     }
     ++stats_.textureCreations;
-    SDL_UpdateTexture(texture.get(), nullptr, pixels, w * 4);
+    void* locked = nullptr;
+    int pitch = 0;
+    if (pixelsInMemory_ && SDL_LockTexture(texture.get(), nullptr, &locked, &pitch) == 0) {
+        paint(static_cast<std::uint32_t*>(locked), pitch / 4);
+        SDL_UnlockTexture(texture.get());
+    } else {
+        auto pixels =
+            std::make_unique_for_overwrite<std::uint32_t[]>(std::size_t(w) * std::size_t(h));
+        paint(pixels.get(), w);
+        SDL_UpdateTexture(texture.get(), nullptr, pixels.get(), w * 4);
+    }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return texture;
@@ -192,16 +210,15 @@ SdlRenderer::Entry SdlRenderer::MakeShape(const DrawCommand& cmd, Vec2 rasterSca
                                           bool bakeAlpha) {
     ShapeKey key = MakeShapeKey(cmd, rasterScale, bakeAlpha);
     const float unit = box_.scale * std::min(rasterScale.x, rasterScale.y);
-    ShapeBitmap bitmap = RasterizeShape(cmd.shape, bakeAlpha ? cmd.color : cmd.color.WithAlpha(1),
-                                        key[2], key[3], unit);
     Entry entry;
     entry.width = key[2];
     entry.height = key[3];
     entry.rasterScale = rasterScale;
     entry.alphaBaked = bakeAlpha;
-    entry.texture = Upload(bitmap.pixels.data(), entry.width, entry.height);
-    entry.opaque = std::all_of(bitmap.pixels.begin(), bitmap.pixels.end(),
-                               [](std::uint32_t p) { return (p >> 24) == 255; });
+    entry.texture = PaintTexture(entry.width, entry.height, [&](std::uint32_t* pixels, int pitch) {
+        entry.opaque = RasterizeShapeInto(cmd.shape, bakeAlpha ? cmd.color : cmd.color.WithAlpha(1),
+                                          entry.width, entry.height, unit, pixels, pitch);
+    });
     return entry;
 }
 

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -105,10 +106,13 @@ class SdlRenderer {
     Entry MakeShape(const DrawCommand& cmd, Vec2 rasterScale, bool bakeAlpha);
     TextKey MakeTextKey(const DrawCommand& cmd, float rasterScale, bool bakeAlpha) const;
     Entry MakeText(const DrawCommand& cmd, float rasterScale, bool bakeAlpha);
-    TexturePtr Upload(const std::uint32_t* pixels, int w, int h);
+    // A new w x h ARGB texture whose pixels `paint` writes (rows `pitch` pixels apart).
+    using Painter = std::function<void(std::uint32_t* pixels, int pitch)>;
+    TexturePtr PaintTexture(int w, int h, const Painter& paint);
     void Evict();
 
     SDL_Renderer* renderer_;
+    bool pixelsInMemory_ = false;  // the software renderer: textures are plain surfaces
     FontLibrary& fonts_;
     Letterbox box_;
     Rect canvasPixels_;

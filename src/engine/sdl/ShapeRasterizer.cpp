@@ -91,19 +91,22 @@ float SmoothUnion(float a, float b, float k) {
     return std::min(a, b) - h * h * k * 0.25f;
 }
 
-// A regular star with `points` tips, pointing up.
-float Star(Vec2 p, Vec2 c, int points, float outer, float inner) {
-    std::array<Vec2, 16> v{};
-    int n = std::min(points * 2, 16);
-    for (int i = 0; i < n; ++i) {
-        float a = -90.f + 180.f * float(i) / float(points);
-        float r = i % 2 ? inner : outer;
-        v[std::size_t(i)] = c + Vec2{std::cos(a * DEG2RAD), std::sin(a * DEG2RAD)} * r;
+// A regular star with `points` tips (at most 8), pointing up; its corners are worked out
+// once, as the star is shaded pixel by pixel.
+struct StarShape {
+    std::array<Vec2, 16> corners{};
+    StarShape(Vec2 c, int points, float outer, float inner) {
+        int n = std::min(points * 2, 16);
+        for (int i = 0; i < n; ++i) {
+            float a = -90.f + 180.f * float(i) / float(points);
+            float r = i % 2 ? inner : outer;
+            corners[std::size_t(i)] = c + Vec2{std::cos(a * DEG2RAD), std::sin(a * DEG2RAD)} * r;
+        }
+        for (int i = n; i < 16; ++i)
+            corners[std::size_t(i)] = corners[std::size_t(n - 1)];
     }
-    for (int i = n; i < 16; ++i)
-        v[std::size_t(i)] = v[std::size_t(n - 1)];
-    return Polygon(p, v);
-}
+    float Distance(Vec2 p) const { return Polygon(p, corners); }
+};
 
 constexpr float STROKE = 0.13f;  // half width of an icon's strokes
 
@@ -288,8 +291,10 @@ float IconDistance(Icon icon, Vec2 p) {
     switch (icon) {
         case Icon::None:
             return 1e9f;
-        case Icon::Star:
-            return Star(p, {0, 0.06f}, 5, 0.98f, 0.42f) - 0.02f;
+        case Icon::Star: {
+            static const StarShape star({0, 0.06f}, 5, 0.98f, 0.42f);
+            return star.Distance(p) - 0.02f;
+        }
         case Icon::Lock:
             return IconLock(p);
         case Icon::Play:
@@ -332,9 +337,11 @@ float IconDistance(Icon icon, Vec2 p) {
             return IconHelp(p);
         case Icon::Heart:
             return IconHeart(p);
-        case Icon::Sparkle:
-            return Union(Star(p, {-0.12f, 0.1f}, 4, 0.86f, 0.2f),
-                         Star(p, {0.62f, -0.6f}, 4, 0.34f, 0.09f));
+        case Icon::Sparkle: {
+            static const StarShape big({-0.12f, 0.1f}, 4, 0.86f, 0.2f);
+            static const StarShape small({0.62f, -0.6f}, 4, 0.34f, 0.09f);
+            return Union(big.Distance(p), small.Distance(p));
+        }
         case Icon::Gift:
             return IconGift(p);
         case Icon::Trophy:
@@ -352,119 +359,258 @@ float IconDistance(Icon icon, Vec2 p) {
     return 1e9f;
 }
 
+namespace {
+
+// How many pixels to the right of one whose distance to the edge is `d` certainly get the same
+// saturated coverage: distances change by at most a pixel a pixel (exact distance fields), and
+// coverage is flat beyond `flat` pixels from the edge. The small margin absorbs float error.
+int SameAhead(float d, float flat) {
+    float room = std::fabs(d) - flat - 0.01f;
+    return room >= 1.f ? int(std::min(room, 1e6f)) : 0;
+}
+
+// A shadow's fall-off, 0.5 erfc(d / (sigma sqrt 2)), tabulated once per shadow: a third of a
+// shadow's pixels are in the fall-off and erfc is the costliest step there. Beyond `reach`
+// pixels from the core's edge it is flat to well under half a level of 8-bit alpha.
+class ShadowFalloff {
+  public:
+    explicit ShadowFalloff(float blur) : sigma_(blur * 0.5f) {
+        if (sigma_ <= 0) return;
+        reach_ = 2.8f * 1.41421356f * sigma_;  // erfc(2.8) < 1e-4
+        const int n = int(std::ceil(2 * reach_ * STEPS)) + 2;
+        table_.resize(std::size_t(n));
+        for (int i = 0; i < n; ++i)
+            table_[std::size_t(i)] = Exact(float(i) / STEPS - reach_);
+    }
+    float reach() const { return reach_; }
+    float Exact(float d) const { return 0.5f * std::erfc(d / sigma_ * 0.70710678f); }
+    float operator()(float d) const {
+        if (d <= -reach_) return 1.f;
+        if (d >= reach_) return 0.f;
+        float at = (d + reach_) * STEPS;
+        auto i = std::size_t(at);
+        float t = at - float(i);
+        return table_[i] + (table_[i + 1] - table_[i]) * t;
+    }
+
+  private:
+    static constexpr float STEPS = 16;  // entries a pixel
+    float sigma_;
+    float reach_ = 0;
+    std::vector<float> table_;
+};
+
+// Everything one shape needs, worked out once; Shade() gives one pixel.
+class ShapeShader {
+  public:
+    ShapeShader(const ShapeStyle& style, Color fill, int width, int height, float pixelsPerUnit)
+        : style_(style),
+          fill_(fill),
+          width_(width),
+          height_(height),
+          half_{float(width) * 0.5f, float(height) * 0.5f},
+          radius_(std::max(0.f, style.cornerRadius * pixelsPerUnit)),
+          border_(std::max(0.f, style.borderWidth * pixelsPerUnit)),
+          thickness_(std::max(0.f, style.thickness * pixelsPerUnit)),
+          blur_(std::max(0.f, style.blur * pixelsPerUnit)),
+          iconScale_(std::min(half_.x, half_.y)),
+          shadow_(style.kind == ShapeKind::Shadow ? blur_ : 0.f) {}
+
+    // Mirror-symmetric about both centre lines: a quarter is shaded, the rest copied.
+    bool Symmetric() const {
+        switch (style_.kind) {
+            case ShapeKind::Rect:
+            case ShapeKind::RoundedRect:
+            case ShapeKind::Circle:
+            case ShapeKind::Ring:
+            case ShapeKind::Frame:
+            case ShapeKind::Shadow:
+                return true;
+            default:
+                return false;
+        }
+    }
+
+    // The pixel at (x, y), and in `same` how many pixels after it in its row certainly have
+    // the same value (0 when that is not known). `exact` turns every shortcut off.
+    std::uint32_t Shade(int x, int y, int& same, bool exact) const {
+        same = 0;
+        const Vec2 p = Vec2{float(x) + 0.5f, float(y) + 0.5f} - half_;
+        const float flat = 0.5f;  // Coverage() is 0 or 1 beyond half a pixel
+        switch (style_.kind) {
+            case ShapeKind::Rect:
+            case ShapeKind::RoundedRect: {
+                float outerD = Box(p, {}, half_, radius_);
+                float outer = Coverage(outerD);
+                if (border_ <= 0) {
+                    same = SameAhead(outerD, flat);
+                    return Solid(outer);
+                }
+                Vec2 innerHalf{std::max(0.f, half_.x - border_), std::max(0.f, half_.y - border_)};
+                float innerD = Box(p, {}, innerHalf, std::max(0.f, radius_ - border_));
+                float inner = Coverage(innerD);
+                same = std::min(SameAhead(outerD, flat), SameAhead(innerD, flat));
+                const Color& edge = style_.borderColor;
+                float a = outer * (edge.a + (1.f - edge.a) * inner);
+                // Where the border is translucent the fill shows through it, so the colour is
+                // what the two make together.
+                float wf = inner, wb = (1.f - inner) * edge.a;
+                float sum = std::max(wf + wb, 1e-6f);
+                return Argb(a * fill_.a, (fill_.r * wf + edge.r * wb) / sum,
+                            (fill_.g * wf + edge.g * wb) / sum, (fill_.b * wf + edge.b * wb) / sum);
+            }
+            case ShapeKind::Circle: {
+                float d = Ellipse(p);
+                if (half_.x == half_.y) same = SameAhead(d, flat);  // exact only for a circle
+                return Solid(Coverage(d));
+            }
+            case ShapeKind::Ring: {
+                float t = RingThickness();
+                float d = std::fabs(Ellipse(p) + t * 0.5f) - t * 0.5f;
+                if (half_.x == half_.y) same = SameAhead(d, flat);
+                return Solid(Coverage(d));
+            }
+            case ShapeKind::Frame: {
+                float t = RingThickness();
+                Vec2 innerHalf{std::max(0.f, half_.x - t), std::max(0.f, half_.y - t)};
+                float outerD = Box(p, {}, half_, radius_);
+                float innerD = Box(p, {}, innerHalf, std::max(0.f, radius_ - t));
+                same = std::min(SameAhead(outerD, flat), SameAhead(innerD, flat));
+                return Solid(std::max(0.f, Coverage(outerD) - Coverage(innerD)));
+            }
+            case ShapeKind::Shadow: {
+                Vec2 core{std::max(0.f, half_.x - blur_), std::max(0.f, half_.y - blur_)};
+                float d = Box(p, {}, core, radius_);
+                if (blur_ <= 0) {
+                    same = SameAhead(d, flat);
+                    return Solid(Coverage(d));
+                }
+                if (exact) return Solid(shadow_.Exact(d));
+                same = SameAhead(d, shadow_.reach());
+                return Solid(shadow_(d));
+            }
+            case ShapeKind::Gradient: {
+                const Color& bottom = style_.colorBottom;
+                float t = height_ > 1 ? (float(y) + 0.5f) / float(height_) : 0.f;
+                float cov = Coverage(Box(p, {}, half_, radius_));
+                float d = Dither(x, y) / 255.f;
+                return Argb(cov * fill_.a * (1.f + (bottom.a - 1.f) * t),
+                            fill_.r + (bottom.r - fill_.r) * t + d,
+                            fill_.g + (bottom.g - fill_.g) * t + d,
+                            fill_.b + (bottom.b - fill_.b) * t + d);
+            }
+            case ShapeKind::Icon: {
+                float d = IconDistance(style_.icon, p * (1.f / iconScale_)) * iconScale_;
+                // A pictogram's distance is built from exact ones by unions, cuts and blends,
+                // which can overstate it a little: half of it is still a safe step.
+                if (!exact) same = SameAhead(d * 0.5f, flat * 0.5f);
+                return Solid(Coverage(d));
+            }
+        }
+        return 0;
+    }
+
+    // A square-cornered gradient: every row is one colour but for the dither, so each row's
+    // four dithered values are worked out once.
+    bool PlainGradient() const { return style_.kind == ShapeKind::Gradient && radius_ <= 0; }
+    void GradientRow(int y, std::uint32_t* out) const {
+        const Color& bottom = style_.colorBottom;
+        float t = height_ > 1 ? (float(y) + 0.5f) / float(height_) : 0.f;
+        float a = fill_.a * (1.f + (bottom.a - 1.f) * t);
+        std::uint32_t row[4];
+        for (int k = 0; k < 4; ++k) {
+            float d = Dither(k, y) / 255.f;
+            row[k] = Argb(a, fill_.r + (bottom.r - fill_.r) * t + d,
+                          fill_.g + (bottom.g - fill_.g) * t + d,
+                          fill_.b + (bottom.b - fill_.b) * t + d);
+        }
+        for (int x = 0; x < width_; ++x)
+            out[x] = row[x & 3];
+    }
+
+  private:
+    // One-colour shapes: the colour everywhere (so scaled edges get no dark fringe), the
+    // coverage in alpha.
+    std::uint32_t Solid(float coverage) const {
+        return Argb(coverage * fill_.a, fill_.r, fill_.g, fill_.b);
+    }
+    // An ellipse's distance, normalised by its gradient so the edge stays one pixel soft.
+    float Ellipse(Vec2 p) const {
+        Vec2 q{p.x / half_.x, p.y / half_.y};
+        float len = std::max(q.Length(), 1e-6f);
+        Vec2 g{q.x / half_.x, q.y / half_.y};
+        float glen = std::max(g.Length() / len, 1e-6f);
+        return (len - 1.f) / glen;
+    }
+    float RingThickness() const {
+        return thickness_ > 0 ? thickness_ : std::min(half_.x, half_.y) * 0.1f;
+    }
+
+    const ShapeStyle& style_;
+    Color fill_;
+    int width_, height_;
+    Vec2 half_;
+    float radius_, border_, thickness_, blur_, iconScale_;
+    ShadowFalloff shadow_;
+};
+
+// Pixels 0..count-1 of row y, skipping over the runs the shader proves flat.
+void FillRow(const ShapeShader& shader, int y, int count, std::uint32_t* out) {
+    for (int x = 0; x < count;) {
+        int same = 0;
+        const std::uint32_t value = shader.Shade(x, y, same, false);
+        const int end = std::min(count, x + 1 + same);
+        std::fill(out + x, out + end, value);
+        x = end;
+    }
+}
+
+}  // namespace
+
+bool RasterizeShapeInto(const ShapeStyle& style, Color fill, int width, int height,
+                        float pixelsPerUnit, std::uint32_t* pixels, int pitch, bool exact) {
+    if (width <= 0 || height <= 0) return false;
+    const ShapeShader shader(style, fill, width, height, pixelsPerUnit);
+    auto row = [&](int y) { return pixels + std::ptrdiff_t(y) * pitch; };
+    if (shader.PlainGradient()) {
+        for (int y = 0; y < height; ++y)
+            shader.GradientRow(y, row(y));
+    } else if (exact) {
+        int same = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                row(y)[x] = shader.Shade(x, y, same, true);
+    } else if (!shader.Symmetric()) {
+        for (int y = 0; y < height; ++y)
+            FillRow(shader, y, width, row(y));
+    } else {
+        // The top-left quarter (with the middle row and column of odd sizes), skipping along
+        // each row over runs the distance field proves flat, then mirrored into the others.
+        const int columns = (width + 1) / 2, rows = (height + 1) / 2;
+        for (int y = 0; y < rows; ++y) {
+            std::uint32_t* out = row(y);
+            FillRow(shader, y, columns, out);
+            std::reverse_copy(out, out + width / 2, out + columns);
+            const int mirror = height - 1 - y;
+            if (mirror != y) std::copy(out, out + width, row(mirror));
+        }
+    }
+    bool opaque = true;
+    for (int y = 0; y < height && opaque; ++y)
+        opaque =
+            std::all_of(row(y), row(y) + width, [](std::uint32_t p) { return p >> 24 == 255; });
+    return opaque;
+}
+
 ShapeBitmap RasterizeShape(const ShapeStyle& style, Color fill, int width, int height,
-                           float pixelsPerUnit) {
+                           float pixelsPerUnit, bool exact) {
     ShapeBitmap bitmap;
     if (width <= 0 || height <= 0) return bitmap;
     bitmap.width = width;
     bitmap.height = height;
     bitmap.pixels.resize(std::size_t(width) * std::size_t(height));
-
-    const Vec2 half{float(width) * 0.5f, float(height) * 0.5f};
-    const float radius = std::max(0.f, style.cornerRadius * pixelsPerUnit);
-    const float border = std::max(0.f, style.borderWidth * pixelsPerUnit);
-    const float thickness = std::max(0.f, style.thickness * pixelsPerUnit);
-    const float blur = std::max(0.f, style.blur * pixelsPerUnit);
-    const float iconScale = std::min(half.x, half.y);
-    const Color& bottom = style.colorBottom;
-    const Color& edge = style.borderColor;
-
-    if (style.kind == ShapeKind::Gradient && radius <= 0) {
-        // Every row is one colour (but for the dither): work it out once per row.
-        for (int y = 0; y < height; ++y) {
-            float t = height > 1 ? (float(y) + 0.5f) / float(height) : 0.f;
-            float a = fill.a * (1.f + (bottom.a - 1.f) * t);
-            std::uint32_t row[4];
-            for (int k = 0; k < 4; ++k) {
-                float d = Dither(k, y) / 255.f;
-                row[k] = Argb(a, fill.r + (bottom.r - fill.r) * t + d,
-                              fill.g + (bottom.g - fill.g) * t + d,
-                              fill.b + (bottom.b - fill.b) * t + d);
-            }
-            std::uint32_t* out = &bitmap.pixels[std::size_t(y) * std::size_t(width)];
-            for (int x = 0; x < width; ++x)
-                out[x] = row[x & 3];
-        }
-        return bitmap;
-    }
-
-    // An ellipse's distance, normalised by its gradient so the edge stays one pixel soft.
-    auto ellipse = [&](Vec2 p, Vec2 radii) {
-        Vec2 q{p.x / radii.x, p.y / radii.y};
-        float len = std::max(q.Length(), 1e-6f);
-        Vec2 g{q.x / radii.x, q.y / radii.y};
-        float glen = std::max(g.Length() / len, 1e-6f);
-        return (len - 1.f) / glen;
-    };
-    // One-colour shapes: the colour everywhere (so scaled edges get no dark fringe), the
-    // coverage in alpha.
-    auto solid = [&](float coverage) { return Argb(coverage * fill.a, fill.r, fill.g, fill.b); };
-
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            Vec2 p = Vec2{float(x) + 0.5f, float(y) + 0.5f} - half;
-            std::uint32_t& out =
-                bitmap.pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)];
-            switch (style.kind) {
-                case ShapeKind::Rect:
-                case ShapeKind::RoundedRect: {
-                    float outer = Coverage(Box(p, {}, half, radius));
-                    if (border <= 0) {
-                        out = solid(outer);
-                        break;
-                    }
-                    Vec2 innerHalf{std::max(0.f, half.x - border), std::max(0.f, half.y - border)};
-                    float inner = Coverage(Box(p, {}, innerHalf, std::max(0.f, radius - border)));
-                    float a = outer * (edge.a + (1.f - edge.a) * inner);
-                    // Where the border is translucent the fill shows through it, so the
-                    // colour is what the two make together.
-                    float wf = inner, wb = (1.f - inner) * edge.a;
-                    float sum = std::max(wf + wb, 1e-6f);
-                    out =
-                        Argb(a * fill.a, (fill.r * wf + edge.r * wb) / sum,
-                             (fill.g * wf + edge.g * wb) / sum, (fill.b * wf + edge.b * wb) / sum);
-                    break;
-                }
-                case ShapeKind::Circle:
-                    out = solid(Coverage(ellipse(p, half)));
-                    break;
-                case ShapeKind::Ring: {
-                    float t = thickness > 0 ? thickness : std::min(half.x, half.y) * 0.1f;
-                    out = solid(Coverage(std::fabs(ellipse(p, half) + t * 0.5f) - t * 0.5f));
-                    break;
-                }
-                case ShapeKind::Frame: {
-                    float t = thickness > 0 ? thickness : std::min(half.x, half.y) * 0.1f;
-                    Vec2 innerHalf{std::max(0.f, half.x - t), std::max(0.f, half.y - t)};
-                    float outer = Coverage(Box(p, {}, half, radius));
-                    float inner = Coverage(Box(p, {}, innerHalf, std::max(0.f, radius - t)));
-                    out = solid(std::max(0.f, outer - inner));
-                    break;
-                }
-                case ShapeKind::Shadow: {
-                    Vec2 core{std::max(0.f, half.x - blur), std::max(0.f, half.y - blur)};
-                    float d = Box(p, {}, core, radius);
-                    out = solid(blur > 0 ? 0.5f * std::erfc(d / (blur * 0.5f) * 0.70710678f)
-                                         : Coverage(d));
-                    break;
-                }
-                case ShapeKind::Gradient: {
-                    float t = height > 1 ? (float(y) + 0.5f) / float(height) : 0.f;
-                    float cov = Coverage(Box(p, {}, half, radius));
-                    float d = Dither(x, y) / 255.f;
-                    out = Argb(cov * fill.a * (1.f + (bottom.a - 1.f) * t),
-                               fill.r + (bottom.r - fill.r) * t + d,
-                               fill.g + (bottom.g - fill.g) * t + d,
-                               fill.b + (bottom.b - fill.b) * t + d);
-                    break;
-                }
-                case ShapeKind::Icon:
-                    out = solid(
-                        Coverage(IconDistance(style.icon, p * (1.f / iconScale)) * iconScale));
-                    break;
-            }
-        }
-    }
+    RasterizeShapeInto(style, fill, width, height, pixelsPerUnit, bitmap.pixels.data(), width,
+                       exact);
     return bitmap;
 }
 

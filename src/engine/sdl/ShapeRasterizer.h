@@ -20,9 +20,16 @@ struct ShapeBitmap {
 
 // `fill` is the command's colour (the top colour of a gradient); a border's and a gradient's
 // bottom alpha are relative to its alpha. `pixelsPerUnit` turns the style's lengths (corner
-// radius, border, thickness, blur: canvas px) into bitmap pixels.
+// radius, border, thickness, blur: canvas px) into bitmap pixels. `exact` shades every pixel
+// on its own, without the shortcuts (mirroring, flat runs, the shadow's table) that make
+// start-up fast; the two agree to within one level a channel.
 ShapeBitmap RasterizeShape(const ShapeStyle& style, Color fill, int width, int height,
-                           float pixelsPerUnit);
+                           float pixelsPerUnit, bool exact = false);
+
+// The same into `pixels`, rows `pitch` pixels apart (a locked texture, say). Returns whether
+// every pixel came out opaque.
+bool RasterizeShapeInto(const ShapeStyle& style, Color fill, int width, int height,
+                        float pixelsPerUnit, std::uint32_t* pixels, int pitch, bool exact = false);
 
 // Signed distance, in icon units, from `p` to a pictogram drawn in the square [-1,1]^2
 // (y down); negative inside. Exposed for tests.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace ww::engine::sdl {
@@ -160,6 +161,65 @@ TEST(ShapeRasterizer, ArrowsPointTheirWay) {
     EXPECT_GT(inkLeftOfCentre(Icon::ArrowLeft), 0);
     EXPECT_LT(inkLeftOfCentre(Icon::ArrowRight), 0);
     EXPECT_GT(inkLeftOfCentre(Icon::Play), 0);  // a triangle's broad side is on the left
+}
+
+// The fast path mirrors a quarter, fills runs the distance proves flat and tabulates the
+// shadow's fall-off; pixel by pixel it must come out as the shape shaded on its own.
+TEST(ShapeRasterizer, ShortcutsGiveTheSamePixelsAsShadingEachOnItsOwn) {
+    struct Case {
+        const char* name;
+        ShapeKind kind;
+        int width, height;
+        float radius, border, thickness, blur;
+    };
+    const Case cases[] = {
+        {"even rect", ShapeKind::Rect, 64, 40, 0, 0, 0, 0},
+        {"odd rect", ShapeKind::Rect, 63, 41, 0, 0, 0, 0},
+        {"rounded", ShapeKind::RoundedRect, 380, 90, 37.5f, 0, 0, 0},
+        {"rounded odd", ShapeKind::RoundedRect, 131, 51, 25, 0, 0, 0},
+        {"pill", ShapeKind::RoundedRect, 230, 230, 115, 0, 0, 0},
+        {"tiny", ShapeKind::RoundedRect, 1, 3, 2, 0, 0, 0},
+        {"bordered", ShapeKind::RoundedRect, 121, 80, 20, 6, 0, 0},
+        {"circle", ShapeKind::Circle, 101, 101, 0, 0, 0, 0},
+        {"ellipse", ShapeKind::Circle, 120, 64, 0, 0, 0, 0},
+        {"ring", ShapeKind::Ring, 96, 96, 0, 0, 7, 0},
+        {"frame", ShapeKind::Frame, 201, 99, 20, 0, 8, 0},
+        {"round shadow", ShapeKind::Shadow, 250, 250, 125, 0, 0, 18},
+        {"long shadow", ShapeKind::Shadow, 301, 120, 10, 0, 0, 20},
+        {"hard shadow", ShapeKind::Shadow, 50, 30, 4, 0, 0, 0},
+        {"gradient", ShapeKind::Gradient, 37, 90, 0, 0, 0, 0},
+        {"round gradient", ShapeKind::Gradient, 40, 90, 12, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShapeStyle s = Style(c.kind);
+        s.cornerRadius = c.radius;
+        s.borderWidth = c.border;
+        s.borderColor = Color::Hex(0x2040ff, 0.6f);
+        s.thickness = c.thickness;
+        s.blur = c.blur;
+        s.colorBottom = Color::Hex(0x103050);
+        const Color fill = Color::Hex(0xF0A030, 0.9f);
+        ShapeBitmap fast = RasterizeShape(s, fill, c.width, c.height, 1);
+        ShapeBitmap exact = RasterizeShape(s, fill, c.width, c.height, 1, true);
+        ASSERT_EQ(fast.pixels.size(), exact.pixels.size());
+        int worst = 0, where = -1;
+        for (std::size_t i = 0; i < fast.pixels.size(); ++i)
+            for (int shift = 0; shift < 32; shift += 8) {
+                int d = std::abs(int(fast.pixels[i] >> shift & 0xff) -
+                                 int(exact.pixels[i] >> shift & 0xff));
+                if (d > worst) worst = d, where = int(i);
+            }
+        EXPECT_LE(worst, 1) << "at pixel " << where % c.width << "," << where / c.width;
+    }
+    for (int i = int(Icon::Star); i <= int(Icon::Hand); ++i)
+        for (int side : {17, 36, 97}) {
+            SCOPED_TRACE("icon " + std::to_string(i) + " at " + std::to_string(side));
+            ShapeStyle s = Style(ShapeKind::Icon);
+            s.icon = Icon(i);
+            EXPECT_EQ(RasterizeShape(s, {}, side, side, 1).pixels,
+                      RasterizeShape(s, {}, side, side, 1, true).pixels);
+        }
 }
 
 }  // namespace
