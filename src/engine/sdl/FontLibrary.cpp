@@ -4,7 +4,9 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -34,6 +36,39 @@ namespace {
 bool IsFamily(const std::string& file, std::string_view family) {
     return std::filesystem::path(file).filename().string().find(family) != std::string::npos;
 }
+
+// The upright, normal-width file of `family` nearest to each weight (fontconfig's scale),
+// from one listing: a match runs fontconfig's whole rule set each time, which was most of
+// opening the fonts.
+std::array<std::string, 2> ListFamily(const char* family, const std::array<int, 2>& weights) {
+    std::array<std::string, 2> files;
+    std::array<int, 2> off{1 << 20, 1 << 20};
+    FcPattern* pattern = FcPatternCreate();
+    FcObjectSet* objects = FcObjectSetBuild(FC_FILE, FC_WEIGHT, FC_SLANT, FC_WIDTH, nullptr);
+    FcFontSet* set = nullptr;
+    if (pattern && objects &&
+        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family)))
+        set = FcFontList(nullptr, pattern, objects);
+    for (int i = 0; set && i < set->nfont; ++i) {
+        FcChar8* file = nullptr;
+        int weight = 0, slant = FC_SLANT_ROMAN, width = FC_WIDTH_NORMAL;
+        if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) != FcResultMatch || !file ||
+            FcPatternGetInteger(set->fonts[i], FC_WEIGHT, 0, &weight) != FcResultMatch)
+            continue;
+        FcPatternGetInteger(set->fonts[i], FC_SLANT, 0, &slant);
+        FcPatternGetInteger(set->fonts[i], FC_WIDTH, 0, &width);
+        if (slant != FC_SLANT_ROMAN || width != FC_WIDTH_NORMAL) continue;
+        for (std::size_t w = 0; w < 2; ++w)
+            if (std::abs(weight - weights[w]) < off[w]) {
+                off[w] = std::abs(weight - weights[w]);
+                files[w] = reinterpret_cast<const char*>(file);
+            }
+    }
+    if (set) FcFontSetDestroy(set);
+    if (objects) FcObjectSetDestroy(objects);
+    if (pattern) FcPatternDestroy(pattern);
+    return files;
+}
 }  // namespace
 
 FontLibrary::FontLibrary() {
@@ -45,13 +80,10 @@ FontLibrary::FontLibrary() {
         return;
     }
     ttfReady_ = true;
-    const char* wanted[2] = {"Open Sans:semibold", "Open Sans:bold"};
+    const auto wanted = ListFamily("Open Sans", {FC_WEIGHT_SEMIBOLD, FC_WEIGHT_BOLD});
     const char* fallback[2] = {"DejaVu Sans", "DejaVu Sans:bold"};
-    for (int i = 0; i < 2; ++i) {
-        std::string file = FindFontFile(wanted[i]);
-        if (file.empty() || !IsFamily(file, "OpenSans")) file = FindFontFile(fallback[i]);
-        files_[i] = file;
-    }
+    for (std::size_t i = 0; i < 2; ++i)
+        files_[i] = IsFamily(wanted[i], "OpenSans") ? wanted[i] : FindFontFile(fallback[i]);
     if (!IsFamily(files_[1], "OpenSans"))
         Log::Info("Fonts: Open Sans is not installed; using " + files_[1]);
 }
