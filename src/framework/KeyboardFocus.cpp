@@ -80,6 +80,12 @@ Button* KeyboardFocus::focused() const {
 void KeyboardFocus::Update() {
     const Input& input = engine().input();
     if (input.pointer().pressedThisFrame) visible_ = false;
+    // Finding the candidates walks the scene once a button: only while the ring shows or a
+    // key comes in, not in every frame of a player who only touches.
+    if (!visible_ && input.keys().empty()) {
+        PlaceRing();
+        return;
+    }
     auto candidates = Candidates();
     Button* current = focused_.get();
     if (current && std::find(candidates.begin(), candidates.end(), current) == candidates.end())
