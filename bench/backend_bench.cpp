@@ -1,13 +1,18 @@
-// The SDL backend against SDL on its own, side by side in one run, headless with the software
-// renderer (what this machine has):
+// The SDL backend against SDL on its own, side by side in one run:
 //   start-up  the game up to its first presented frame of the home scene (sounds synthesised,
 //             SDL's dummy audio driver) / a program that opens a window and presents a frame,
 //             and / one that also opens the same font (fontconfig, SDL_ttf) and the audio
-//             device (SDL_mixer) and draws one line of text: what the game cannot avoid;
+//             device (SDL_mixer) and draws one line of text: what the game cannot avoid.
+//             In a window with the renderer the game picks there (what a player starts; it
+//             needs a display: scripts/run-benchmarks gives it a virtual one) and headless
+//             with the software renderer. Headless, drawing the home screen once more from
+//             the textures the first frame made is reported too: the renderer's own share,
+//             which no start-up work can remove;
 //   frame     one frame of a busy gameplay screen (7-letter wheel, 12-line board, a tween on
 //             every cell) / the same number of textured quads drawn by SDL alone, at 540x960
 //             and 1080x1920;
-//   memory    resident memory after 600 frames of that screen.
+//   memory    resident memory after 600 frames of that screen;
+// all but the windowed start-up headless with the software renderer.
 // The ratios are printed after the table and go to the report `make bench` ends with.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -234,41 +239,86 @@ std::map<std::string, double>& Figures() {
     return figures;
 }
 
+// First of all: what the others leave behind (a GL driver's heap after the windowed start-up)
+// would count as this screen's memory.
+void ResidentAfter600Frames(benchmark::State& state) {
+    for (auto _ : state) {
+        BusyWorld world({1080, 1920});
+        if (!world.engine) {
+            state.SkipWithError("the SDL backend did not open");
+            return;
+        }
+        world.engine->RunFrames(600 - 120);
+        state.counters["resident_MB"] = ResidentMegabytes();
+        state.counters["cached_MB"] =
+            double(world.backend->stats().cachedBytes) / (1024.0 * 1024.0);
+        Figures()["memory.resident"] = ResidentMegabytes();
+    }
+}
+BENCHMARK(ResidentAfter600Frames)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+struct StartupTimes {
+    double firstFrame = -1;  // ms from nothing to the first frame presented; < 0: no backend
+    double redraw = 0;       // ms to draw that frame once more from its textures
+};
+
 // The game's start-up as the app does it: services, the backend (with sound), every sound
 // synthesised, the engine and the scenes, then the home scene's first frame presented.
-double GameStartup() {
+StartupTimes GameStartup(bool headless) {
+    StartupTimes times;
     auto start = Clock::now();
     auto services = std::make_unique<Services>();
     SdlBackendOptions options;
-    options.headless = true;
+    options.headless = headless;
     options.drawEveryFrame = true;
+    options.windowSize = {540, 960};
     auto backend = SdlBackend::Create(options);
-    if (!backend) return -1;
+    if (!backend) return times;
     theme::LoadSounds(backend->audio());
     auto engine = std::make_unique<Engine>(std::move(backend));
     ww::scenes::RegisterScenes(*engine);
     engine->LoadScene(ww::scenes::HOME_SCENE);
     engine->RunFrame();  // builds the home scene and presents its first frame
-    double ms = Ms(start);
+    times.firstFrame = Ms(start);
+    const DrawList frame = engine->BuildDrawList();
+    start = Clock::now();
+    engine->backend().Render(frame);
+    times.redraw = Ms(start);
     engine.reset();
     services.reset();
-    return ms;
+    return times;
 }
 
-// Each iteration runs both, one after the other, so a busy machine slows both alike.
-void StartupAgainstMinimalSdl(benchmark::State& state) {
-    double game = 0, minimal = 0, fair = 0, first = -1;
+// Each iteration runs all three, one after the other, so a busy machine slows them alike.
+void Startup(benchmark::State& state, bool headless) {
+    const std::string where = headless ? "headless" : "window";
+    double game = 0, minimal = 0, fair = 0, redraw = 0, first = -1;
     for (auto _ : state) {
-        minimal += sdl::OpenWindowAndPresentOnce({540, 960}, true);
-        fair += sdl::OpenWindowFontAudioAndPresentText({540, 960}, true);
-        double ms = GameStartup();
-        if (ms < 0) {
-            state.SkipWithError("the SDL backend did not open");
+        StartupTimes times = GameStartup(headless);
+        // Under a virtual X server a window now and then finds no display for a moment;
+        // trying again tells that from having none (the baselines below likewise).
+        for (int retry = 0; retry < 2 && times.firstFrame < 0 && !headless; ++retry)
+            times = GameStartup(headless);
+        if (times.firstFrame < 0) {
+            state.SkipWithError(headless ? "the SDL backend did not open"
+                                         : "no display (scripts/run-benchmarks gives it one)");
             return;
         }
-        if (first < 0) first = ms;
-        game += ms;
-        state.SetIterationTime(ms / 1000.0);
+        double bare = 0, withFontAndAudio = 0;
+        for (int attempt = 0; attempt < 3 && bare <= 0; ++attempt)
+            bare = sdl::OpenWindowAndPresentOnce({540, 960}, headless);
+        for (int attempt = 0; attempt < 3 && withFontAndAudio <= 0; ++attempt)
+            withFontAndAudio = sdl::OpenWindowFontAudioAndPresentText({540, 960}, headless);
+        if (bare <= 0 || withFontAndAudio <= 0) {
+            state.SkipWithError("the baseline window did not open");
+            return;
+        }
+        minimal += bare;
+        fair += withFontAndAudio;
+        if (first < 0) first = times.firstFrame;
+        game += times.firstFrame;
+        redraw += times.redraw;
+        state.SetIterationTime(times.firstFrame / 1000.0);
     }
     const double n = double(state.iterations());
     state.counters["game_ms"] = game / n;
@@ -277,11 +327,20 @@ void StartupAgainstMinimalSdl(benchmark::State& state) {
     state.counters["font_audio_ms"] = fair / n;
     state.counters["font_audio_ratio"] = game / fair;
     state.counters["first_game_ms"] = first;
-    Figures()["startup.game"] = game / n;
-    Figures()["startup.minimal"] = minimal / n;
-    Figures()["startup.fontaudio"] = fair / n;
+    state.counters["redraw_ms"] = redraw / n;
+    Figures()["startup." + where + ".game"] = game / n;
+    Figures()["startup." + where + ".minimal"] = minimal / n;
+    Figures()["startup." + where + ".fontaudio"] = fair / n;
+    Figures()["startup." + where + ".redraw"] = redraw / n;
 }
-BENCHMARK(StartupAgainstMinimalSdl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+void StartupInAWindow(benchmark::State& state) {
+    Startup(state, false);
+}
+void StartupHeadless(benchmark::State& state) {
+    Startup(state, true);
+}
+BENCHMARK(StartupInAWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(StartupHeadless)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void SoundSynthesis(benchmark::State& state) {
     for (auto _ : state)
@@ -330,22 +389,6 @@ BENCHMARK(BusyFrameAgainstQuads)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-void ResidentAfter600Frames(benchmark::State& state) {
-    for (auto _ : state) {
-        BusyWorld world({1080, 1920});
-        if (!world.engine) {
-            state.SkipWithError("the SDL backend did not open");
-            return;
-        }
-        world.engine->RunFrames(600 - 120);
-        state.counters["resident_MB"] = ResidentMegabytes();
-        state.counters["cached_MB"] =
-            double(world.backend->stats().cachedBytes) / (1024.0 * 1024.0);
-        Figures()["memory.resident"] = ResidentMegabytes();
-    }
-}
-BENCHMARK(ResidentAfter600Frames)->Iterations(1)->Unit(benchmark::kMillisecond);
-
 }  // namespace
 
 // `--screenshot=FILE.png` saves the busy screen at 1080x1920 instead of measuring, to look at.
@@ -379,19 +422,33 @@ int main(int argc, char** argv) {
                      double goal) {
         if (!f.count(game) || !f.count(sdl) || f[sdl] <= 0) return;
         const double r = f[game] / f[sdl];
-        std::printf("%-36s %8.2f ms / %8.2f ms = %5.2fx\n", label, f[game], f[sdl], r);
+        std::printf("%-44s %8.2f ms / %8.2f ms = %5.2fx\n", label, f[game], f[sdl], r);
         report::ReportFigure(
             label, report::Format("%.2f ms", f[game]) + " / " + report::Format("%.2f ms", f[sdl]),
             goal > 0 ? report::Format("<= %.2fx", goal) : "(reference)", report::Format("%.2fx", r),
             goal > 0 ? report::AtMost(r, goal) : report::Verdict::None);
     };
     std::printf("\n");
-    ratio("start-up vs bare window", "startup.game", "startup.minimal", 0);
-    ratio("start-up vs window+font+audio", "startup.game", "startup.fontaudio", 1.5);
+    if (f.count("startup.window.game")) {
+        ratio("start-up, window, vs bare window", "startup.window.game", "startup.window.minimal",
+              0);
+        ratio("start-up, window, vs window+font+audio", "startup.window.game",
+              "startup.window.fontaudio", 1.5);
+    } else {
+        std::printf("%-44s no display\n", "start-up in a window");
+        report::ReportFigure("start-up, window, vs window+font+audio", "not measured: no display",
+                             "<= 1.50x", "", report::Verdict::Fail);
+    }
+    ratio("start-up, headless, vs bare window", "startup.headless.game", "startup.headless.minimal",
+          0);
+    ratio("start-up, headless, vs window+font+audio", "startup.headless.game",
+          "startup.headless.fontaudio", 0);
+    ratio("  of it: one redraw of the home screen", "startup.headless.redraw",
+          "startup.headless.fontaudio", 0);
     ratio("busy frame 540x960 vs quads", "frame.game.540", "frame.sdl.540", 1.3);
     ratio("busy frame 1080x1920 vs quads", "frame.game.1080", "frame.sdl.1080", 1.3);
     if (f.count("memory.resident")) {
-        std::printf("%-36s %8.1f MB\n", "resident after 600 busy frames", f["memory.resident"]);
+        std::printf("%-44s %8.1f MB\n", "resident after 600 busy frames", f["memory.resident"]);
         report::ReportFigure("resident after 600 busy frames",
                              report::Format("%.1f MB", f["memory.resident"]), "<= 80 MB", "",
                              report::AtMost(f["memory.resident"], 80));

@@ -26,6 +26,13 @@ bool StartVideo(bool headless) {
         Log::Error(std::string("Baseline: SDL cannot start: ") + SDL_GetError());
         return false;
     }
+    // A window was asked for: a driver that shows nothing would time something else.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!headless && (driver == "offscreen" || driver == "dummy")) {
+        Log::Error("Baseline: no display");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return false;
+    }
     return true;
 }
 

@@ -14,7 +14,8 @@
 namespace ww::engine::sdl {
 
 // SDL video up, a window, a renderer, one cleared frame presented, all closed again.
-// Returns the milliseconds until the frame was presented (closing is not counted).
+// Returns the milliseconds until the frame was presented (closing is not counted), or 0 when
+// it could not (no window, or no display although `headless` is false).
 double OpenWindowAndPresentOnce(Vec2 windowSize, bool headless);
 
 // The same with the game's font (fontconfig, SDL_ttf) and the audio device (SDL_mixer) opened
