@@ -2,7 +2,9 @@
 // (down on the first letter, then back and forth through every letter, the chain growing and
 // shrinking), on the null backend so the figure is what input, the chain and the line's
 // smoothing cost the frame, without drawing. Thread CPU time per frame; a frame of the same
-// scene with no input is printed beside it. Goal: well under 0.1 ms a frame.
+// scene with no input is printed beside it, and one with the keyboard's focus ring showing
+// (found anew each frame over the buttons a finger could press). Goal: well under 0.1 ms a
+// frame.
 #include <time.h>
 
 #include <algorithm>
@@ -15,6 +17,7 @@
 #include "engine/Log.h"
 #include "engine/NullBackend.h"
 #include "framework/CUtils.h"
+#include "framework/KeyboardFocus.h"
 #include "framework/ScreenFader.h"
 #include "game/board/GameStateScript.h"
 #include "game/wheel/LineDrawerScript.h"
@@ -90,9 +93,19 @@ int main() {
     engine.RunFrames(2);
     const double perFrame = dragMs / DRAG_FRAMES;
 
+    engine.input().QueueKey({engine::KeyCode::Tab});
+    engine.RunFrames(2);
+    const bool ring =
+        framework::KeyboardFocus::instance && framework::KeyboardFocus::instance->isShowing();
+    const double ringStart = ThreadCpuMs();
+    engine.RunFrames(DRAG_FRAMES);
+    const double withRing = (ThreadCpuMs() - ringStart) / DRAG_FRAMES;
+
     std::printf("%-36s %8.4f ms a frame (longest chain %zu letters)\n",
                 "drag over a 7-letter wheel", perFrame, longest);
     std::printf("%-36s %8.4f ms a frame\n", "same scene, no input", quiet);
+    std::printf("%-36s %8.4f ms a frame%s\n", "same scene, focus ring showing", withRing,
+                ring ? "" : " (the ring did not show)");
     namespace report = ww::bench;
     report::ReportFigure("drag input frame, 7-letter wheel", report::Format("%.4f ms", perFrame),
                          "< 0.1 ms", "", report::AtMost(perFrame, 0.1));

@@ -398,14 +398,26 @@ using detail::VisitState;
 using detail::WalkDrawable;
 
 GameObject* Engine::RaycastTopmost(Vec2 screen) const {
-    Vec3 world = camera_.ScreenToWorldPoint({screen.x, screen.y, 0});
-    Vec2 canvas = Camera::WorldToCanvas(world);
+    return RaycastTopmost(std::vector<Vec2>{screen}).front();
+}
+
+std::vector<GameObject*> Engine::RaycastTopmost(const std::vector<Vec2>& screens) const {
+    struct Point {
+        Vec3 world;
+        Vec2 canvas;
+    };
+    std::vector<Point> points;
+    points.reserve(screens.size());
+    for (Vec2 screen : screens) {
+        Vec3 world = camera_.ScreenToWorldPoint({screen.x, screen.y, 0});
+        points.push_back({world, Camera::WorldToCanvas(world)});
+    }
     struct Hit {
         int layer;
         size_t order;
         GameObject* object;
     };
-    std::optional<Hit> best;
+    std::vector<std::optional<Hit>> best(points.size());
     size_t order = 0;
     for (const Scene* scene : {active_.get(), persistent_.get()}) {
         if (!scene) continue;
@@ -419,16 +431,24 @@ GameObject* Engine::RaycastTopmost(Vec2 screen) const {
                         if (auto* g = dynamic_cast<const Graphic*>(comp.get()))
                             target = target || (g->enabled && g->raycastTarget);
                     if (!target) return;
-                    if (st.clip && !st.clip->Contains(canvas)) return;
-                    Vec3 local = o.InverseTransformPoint({world.x, world.y, o.position().z});
-                    if (!o.rect().Contains({local.x, local.y})) return;
-                    if (!best || st.layer > best->layer ||
-                        (st.layer == best->layer && order > best->order))
-                        best = Hit{st.layer, order, const_cast<GameObject*>(&o)};
+                    for (std::size_t i = 0; i < points.size(); ++i) {
+                        const Point& p = points[i];
+                        if (st.clip && !st.clip->Contains(p.canvas)) continue;
+                        Vec3 local =
+                            o.InverseTransformPoint({p.world.x, p.world.y, o.position().z});
+                        if (!o.rect().Contains({local.x, local.y})) continue;
+                        std::optional<Hit>& b = best[i];
+                        if (!b || st.layer > b->layer || (st.layer == b->layer && order > b->order))
+                            b = Hit{st.layer, order, const_cast<GameObject*>(&o)};
+                    }
                 });
         }
     }
-    return best ? best->object : nullptr;
+    std::vector<GameObject*> hits;
+    hits.reserve(best.size());
+    for (const auto& b : best)
+        hits.push_back(b ? b->object : nullptr);
+    return hits;
 }
 
 Rect Engine::ScreenRect(const GameObject& object) const {

@@ -138,6 +138,8 @@ class Engine {
 
     // Touch targets.
     GameObject* RaycastTopmost(Vec2 screen) const;
+    // The same for many points at once, in one walk of the scenes (one result a point).
+    std::vector<GameObject*> RaycastTopmost(const std::vector<Vec2>& screens) const;
     // The press in progress will not click (a scroll view took it over as a drag).
     void CancelPendingClick();
     // The object's layout rectangle on screen (window px, axis-aligned bounds).

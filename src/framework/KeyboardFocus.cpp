@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -50,18 +51,25 @@ std::vector<Button*> KeyboardFocus::Candidates() const {
                 Collect(*root, all);
     const Vec2 window = e.camera().windowSize();
     std::vector<std::pair<Vec2, Button*>> found;
+    std::vector<Vec2> centres;
     for (Button* b : all) {
         if (!b->enabled || !b->IsInteractable()) continue;
         Vec2 c = Centre(e.ScreenRect(b->gameObject()));
         if (c.x < 0 || c.y < 0 || c.x > window.x || c.y > window.y) continue;
-        // What a finger at the centre would press: covered buttons (under a dialog, or
-        // scrolled out of their view) are not reachable, so they take no focus either.
-        GameObject* hit = e.RaycastTopmost(c);
+        found.push_back({c, b});
+        centres.push_back(c);
+    }
+    // What a finger at the centre would press: covered buttons (under a dialog, or scrolled
+    // out of their view) are not reachable, so they take no focus either.
+    const std::vector<GameObject*> hits = e.RaycastTopmost(centres);
+    std::vector<std::pair<Vec2, Button*>> reachable;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        GameObject* hit = hits[i];
         while (hit && !hit->GetComponent<Button>())
             hit = hit->parent();
-        if (!hit || hit->GetComponent<Button>() != b) continue;
-        found.push_back({c, b});
+        if (hit && hit->GetComponent<Button>() == found[i].second) reachable.push_back(found[i]);
     }
+    found = std::move(reachable);
     std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
         if (std::fabs(a.first.y - b.first.y) > ROW_TOLERANCE) return a.first.y < b.first.y;
         return a.first.x < b.first.x;
