@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <initializer_list>
 
 namespace ww::engine::sdl {
@@ -369,8 +370,8 @@ int SameAhead(float d, float flat) {
     return room >= 1.f ? int(std::min(room, 1e6f)) : 0;
 }
 
-// A shadow's fall-off, 0.5 erfc(d / (sigma sqrt 2)), tabulated once per shadow: a third of a
-// shadow's pixels are in the fall-off and erfc is the costliest step there. Beyond `reach`
+// A shadow's fall-off, 0.5 erfc(d / (sigma sqrt 2)), tabulated once per shadow: most of a
+// shadow's pixels are in the fall-off, and erfc was the costliest step of all there. Beyond `reach`
 // pixels from the core's edge it is flat to well under half a level of 8-bit alpha.
 class ShadowFalloff {
   public:
