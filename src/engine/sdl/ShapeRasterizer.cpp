@@ -371,8 +371,8 @@ int SameAhead(float d, float flat) {
 }
 
 // A shadow's fall-off, 0.5 erfc(d / (sigma sqrt 2)), tabulated once per shadow: most of a
-// shadow's pixels are in the fall-off, and erfc was the costliest step of all there. Beyond `reach`
-// pixels from the core's edge it is flat to well under half a level of 8-bit alpha.
+// shadow's pixels are in the fall-off, and erfc was the costliest step of all there. Beyond
+// `reach` pixels from the core's edge it is flat to well under half a level of 8-bit alpha.
 class ShadowFalloff {
   public:
     explicit ShadowFalloff(float blur) : sigma_(blur * 0.5f) {
