@@ -136,12 +136,7 @@ Template HouseAdCardTemplate(AdContent content) {
         card.countdownText = secondsLabel;
         card.closeButton = close.object();
         card.rewardLine = reward.object();
-        close.object().GetComponent<Button>()->AddListener(
-            [&card] {
-                card.PlayButton();
-                card.Close();
-            },
-            &card);
+        dialogs::OnPress(close, card);
     };
 }
 

@@ -91,12 +91,7 @@ void BuildDefinitionCard(GameObject& root) {
     dialog.maxBodyHeight = MAX_BODY_HEIGHT;
     dialog.noDefinitionText = "We have no definition of this word yet.";
 
-    closer.object().GetComponent<Button>()->AddListener(
-        [&dialog] {
-            dialog.PlayButton();
-            dialog.Close();
-        },
-        &dialog);
+    OnPress(closer, dialog);
 }
 
 }  // namespace ww::scenes::dialogs

@@ -1,6 +1,7 @@
 #include "scenes/dialogs/DialogLayout.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Animator.h"
 #include "engine/ui/Button.h"
@@ -111,6 +112,18 @@ Ui AddCloseButton(Ui panel) {
     float icon = size::CLOSE_BUTTON * size::ICON_RATIO;
     button.Child("Icon").Size(icon, icon).Icon(Icon::Close, color::ICON);
     return button;
+}
+
+void OnPress(Ui button, framework::Dialog& dialog, std::function<void()> action) {
+    button.object().GetComponent<engine::Button>()->AddListener(
+        [&dialog, action = std::move(action)] {
+            dialog.PlayButton();
+            if (action)
+                action();
+            else
+                dialog.Close();
+        },
+        &dialog);
 }
 
 }  // namespace ww::scenes::dialogs

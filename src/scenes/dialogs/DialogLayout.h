@@ -3,6 +3,7 @@
 // Dialog layout sizes live here; colours and the common sizes come from the theme.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/GameObject.h"
@@ -51,5 +52,7 @@ Ui AddButton(Ui parent, const std::string& name, const std::string& caption, flo
              bool primary);
 // The round close button in the panel's top right corner ("ButtonClose"), whatever its size.
 Ui AddCloseButton(Ui panel);
+// A press of `button` plays the dialog's click, then does `action`, or closes the dialog.
+void OnPress(Ui button, framework::Dialog& dialog, std::function<void()> action = {});
 
 }  // namespace ww::scenes::dialogs

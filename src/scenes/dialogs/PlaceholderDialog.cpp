@@ -15,12 +15,7 @@ engine::Template PlaceholderDialog(framework::DialogType type) {
         Ui close = AddCloseButton(frame.panel);
         auto& dialog = root.AddComponent<framework::Dialog>();
         BindDialog(dialog, frame);
-        close.object().GetComponent<engine::Button>()->AddListener(
-            [&dialog] {
-                dialog.PlayButton();
-                dialog.Close();
-            },
-            &dialog);
+        OnPress(close, dialog);
     };
 }
 

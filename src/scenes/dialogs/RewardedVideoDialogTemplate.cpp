@@ -34,18 +34,8 @@ void BuildRewardedVideoDialog(engine::GameObject& root) {
     dialog.amountText = amountLabel;
     dialog.messageText = messageLabel;
     dialog.notWatchedMessage = text::VIDEO_NOT_WATCHED;
-    watch.object().GetComponent<Button>()->AddListener(
-        [&dialog] {
-            dialog.PlayButton();
-            dialog.WatchVideo();
-        },
-        &dialog);
-    close.object().GetComponent<Button>()->AddListener(
-        [&dialog] {
-            dialog.PlayButton();
-            dialog.Close();
-        },
-        &dialog);
+    OnPress(watch, dialog, [&dialog] { dialog.WatchVideo(); });
+    OnPress(close, dialog);
 }
 
 }  // namespace ww::scenes::dialogs

@@ -36,12 +36,7 @@ void BuildSettingsDialog(engine::GameObject& root) {
 
     auto& dialog = root.AddComponent<game::SettingsDialog>();
     BindDialog(dialog, frame);
-    close.object().GetComponent<engine::Button>()->AddListener(
-        [&dialog] {
-            dialog.PlayButton();
-            dialog.Close();
-        },
-        &dialog);
+    OnPress(close, dialog);
     dialog.onColor = color::TOGGLE_ON;
     dialog.offColor = color::TOGGLE_OFF;
     const float knob = size::TOGGLE.y - 2 * KNOB_INSET;

@@ -81,12 +81,7 @@ void BuildShopDialog(GameObject& root) {
     Ui bonus = video.Child("Reward").At(ROW.x / 2 - 130, 0).Size(200, ROW.y);
     bonus.Label("+" + std::to_string(game::AdsWithMediation::REWARD), size::BUTTON_FONT,
                 color::BUTTON_TEXT);
-    video.object().GetComponent<Button>()->AddListener(
-        [&dialog] {
-            dialog.PlayButton();
-            dialog.OnWatchVideo();
-        },
-        &dialog);
+    OnPress(video, dialog, [&dialog] { dialog.OnWatchVideo(); });
 
     float y = FIRST_OFFER_Y;
     int index = 0;
@@ -99,21 +94,11 @@ void BuildShopDialog(GameObject& root) {
         dialog.priceTexts.push_back(pill.Child("Text")
                                         .Size(PRICE_PILL)
                                         .Label(offer.price, size::BODY_FONT, color::PANEL_TITLE));
-        row.object().GetComponent<Button>()->AddListener(
-            [&dialog, index] {
-                dialog.PlayButton();
-                dialog.OnBuyProduct(index);
-            },
-            &dialog);
+        OnPress(row, dialog, [&dialog, index] { dialog.OnBuyProduct(index); });
         y -= OFFER_STEP;
         ++index;
     }
-    close.object().GetComponent<Button>()->AddListener(
-        [&dialog] {
-            dialog.PlayButton();
-            dialog.Close();
-        },
-        &dialog);
+    OnPress(close, dialog);
 }
 
 }  // namespace ww::scenes::dialogs

@@ -49,12 +49,7 @@ void BuildStatisticsDialog(engine::GameObject& root) {
         dialog.values[size_t(i)] = valueLabel;
         y -= ROW_STEP;
     }
-    close.object().GetComponent<engine::Button>()->AddListener(
-        [&dialog] {
-            dialog.PlayButton();
-            dialog.Close();
-        },
-        &dialog);
+    OnPress(close, dialog);
 }
 
 }  // namespace ww::scenes::dialogs

@@ -192,18 +192,8 @@ void BuildExtraWordDialog(GameObject& root) {
     dialog.extraProgress = bar;
     dialog.claimButton = claim.object();
     dialog.progressText = progressLabel;
-    claim.object().GetComponent<Button>()->AddListener(
-        [&dialog] {
-            dialog.PlayButton();
-            dialog.Claim();
-        },
-        &dialog);
-    close.object().GetComponent<Button>()->AddListener(
-        [&dialog] {
-            dialog.PlayButton();
-            dialog.Close();
-        },
-        &dialog);
+    dialogs::OnPress(claim, dialog, [&dialog] { dialog.Claim(); });
+    dialogs::OnPress(close, dialog);
 }
 
 }  // namespace dialogs
