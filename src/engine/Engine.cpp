@@ -398,26 +398,28 @@ using detail::VisitState;
 using detail::WalkDrawable;
 
 GameObject* Engine::RaycastTopmost(Vec2 screen) const {
-    return RaycastTopmost(std::vector<Vec2>{screen}).front();
+    RaycastHit hit;
+    hit.world = camera_.ScreenToWorldPoint({screen.x, screen.y, 0});
+    hit.canvas = Camera::WorldToCanvas(hit.world);
+    Raycast({&hit, 1});
+    return hit.object;
 }
 
 std::vector<GameObject*> Engine::RaycastTopmost(const std::vector<Vec2>& screens) const {
-    struct Point {
-        Vec3 world;
-        Vec2 canvas;
-    };
-    std::vector<Point> points;
-    points.reserve(screens.size());
-    for (Vec2 screen : screens) {
-        Vec3 world = camera_.ScreenToWorldPoint({screen.x, screen.y, 0});
-        points.push_back({world, Camera::WorldToCanvas(world)});
+    std::vector<RaycastHit> hits(screens.size());
+    for (std::size_t i = 0; i < screens.size(); ++i) {
+        hits[i].world = camera_.ScreenToWorldPoint({screens[i].x, screens[i].y, 0});
+        hits[i].canvas = Camera::WorldToCanvas(hits[i].world);
     }
-    struct Hit {
-        int layer;
-        size_t order;
-        GameObject* object;
-    };
-    std::vector<std::optional<Hit>> best(points.size());
+    Raycast(hits);
+    std::vector<GameObject*> objects;
+    objects.reserve(hits.size());
+    for (const RaycastHit& hit : hits)
+        objects.push_back(hit.object);
+    return objects;
+}
+
+void Engine::Raycast(std::span<RaycastHit> hits) const {
     size_t order = 0;
     for (const Scene* scene : {active_.get(), persistent_.get()}) {
         if (!scene) continue;
@@ -431,24 +433,21 @@ std::vector<GameObject*> Engine::RaycastTopmost(const std::vector<Vec2>& screens
                         if (auto* g = dynamic_cast<const Graphic*>(comp.get()))
                             target = target || (g->enabled && g->raycastTarget);
                     if (!target) return;
-                    for (std::size_t i = 0; i < points.size(); ++i) {
-                        const Point& p = points[i];
-                        if (st.clip && !st.clip->Contains(p.canvas)) continue;
+                    for (RaycastHit& hit : hits) {
+                        if (st.clip && !st.clip->Contains(hit.canvas)) continue;
                         Vec3 local =
-                            o.InverseTransformPoint({p.world.x, p.world.y, o.position().z});
+                            o.InverseTransformPoint({hit.world.x, hit.world.y, o.position().z});
                         if (!o.rect().Contains({local.x, local.y})) continue;
-                        std::optional<Hit>& b = best[i];
-                        if (!b || st.layer > b->layer || (st.layer == b->layer && order > b->order))
-                            b = Hit{st.layer, order, const_cast<GameObject*>(&o)};
+                        if (!hit.object || st.layer > hit.layer ||
+                            (st.layer == hit.layer && order > hit.order)) {
+                            hit.object = const_cast<GameObject*>(&o);
+                            hit.layer = st.layer;
+                            hit.order = order;
+                        }
                     }
                 });
         }
     }
-    std::vector<GameObject*> hits;
-    hits.reserve(best.size());
-    for (const auto& b : best)
-        hits.push_back(b ? b->object : nullptr);
-    return hits;
 }
 
 Rect Engine::ScreenRect(const GameObject& object) const {

@@ -39,6 +39,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -175,6 +176,16 @@ class Engine {
 
   private:
     struct PendingDestroy;
+    // One point of a raycast: where it is, and the topmost target found under it so far.
+    struct RaycastHit {
+        Vec3 world;
+        Vec2 canvas;
+        GameObject* object = nullptr;
+        int layer = 0;
+        size_t order = 0;
+    };
+    // Fills each hit's target in one walk of the scenes (`world` and `canvas` set by the caller).
+    void Raycast(std::span<RaycastHit> hits) const;
 
     void ApplySceneChange();
     void AwakeComponent(Component& component);

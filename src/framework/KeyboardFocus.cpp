@@ -88,8 +88,8 @@ Button* KeyboardFocus::focused() const {
 void KeyboardFocus::Update() {
     const Input& input = engine().input();
     if (input.pointer().pressedThisFrame) visible_ = false;
-    // Finding the candidates walks the scene once a button: only while the ring shows or a
-    // key comes in, not in every frame of a player who only touches.
+    // Finding the candidates walks the scenes: only while the ring shows or a key comes in,
+    // not in every frame of a player who only touches.
     if (!visible_ && input.keys().empty()) {
         PlaceRing();
         return;
@@ -108,13 +108,13 @@ void KeyboardFocus::Update() {
             case KeyCode::Down:
             case KeyCode::Left:
             case KeyCode::Right:
-                Move(key);
+                Move(key, candidates);
                 break;
             case KeyCode::Enter:
-                Press();
-                break;
             case KeyCode::Space:
-                if (!SpaceIsAShortcut(candidates)) Press();
+                if (key.code == KeyCode::Space && SpaceIsAShortcut(candidates)) break;
+                Press();
+                candidates = Candidates();  // the press may have opened or closed a dialog
                 break;
             case KeyCode::Letter:
             case KeyCode::Backspace:
@@ -127,8 +127,7 @@ void KeyboardFocus::Update() {
     PlaceRing();
 }
 
-void KeyboardFocus::Move(const KeyEvent& key) {
-    auto candidates = Candidates();
+void KeyboardFocus::Move(const KeyEvent& key, const std::vector<Button*>& candidates) {
     if (candidates.empty()) return;
     Button* current = focused_.get();
     auto at = std::find(candidates.begin(), candidates.end(), current);

@@ -43,7 +43,7 @@ class KeyboardFocus : public engine::Component {
     void DescribeFields(nlohmann::json& out) const override;
 
   private:
-    void Move(const engine::KeyEvent& key);
+    void Move(const engine::KeyEvent& key, const std::vector<engine::Button*>& candidates);
     void Press();
     void PlaceRing();
     // A button of the screen in front has Space as its shortcut (the wheel's shuffle).
