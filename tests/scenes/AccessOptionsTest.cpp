@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "SceneTest.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/ui/Graphic.h"
@@ -22,7 +23,6 @@
 #include "scenes/Scenes.h"
 #include "scenes/theme/Theme.h"
 #include "storage/Prefs.h"
-#include "support/EngineFixture.h"
 
 namespace ww::scenes {
 namespace {
@@ -34,24 +34,10 @@ using framework::DialogShow;
 using framework::DialogType;
 using Option = AccessOptions::Option;
 
-class AccessOptionsTest : public test::EngineFixture {
+class AccessOptionsTest : public test::SceneTest {
   protected:
-    AccessOptionsTest() { storage::Prefs::ForgetUnlockedPosition(); }
-    ~AccessOptionsTest() override {
-        ResetEngine();
-        game::GameStateScript::currentWorld = game::GameStateScript::currentSubWorld =
-            game::GameStateScript::currentLevel = 0;
-        storage::Prefs::ForgetUnlockedPosition();
-    }
     // A level without the how-to-play dialog.
-    void Play() {
-        game::GameStateScript::currentWorld = 0;
-        game::GameStateScript::currentSubWorld = 1;
-        game::GameStateScript::currentLevel = 3;
-        RegisterScenes(engine(), {});
-        engine().LoadScene(GAMEPLAY_SCENE);
-        Frames(2);
-    }
+    void Play() { SceneTest::Play(0, 1, 3); }
     game::WordRegionScript& Board() { return *game::WordRegionScript::instance; }
     float X(const char* name) { return engine().Find(name)->localPosition.x; }
     const DrawCommand* Drawn(const std::string& text) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "SceneTest.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -23,7 +24,6 @@
 #include "game/wheel/PanScript.h"
 #include "scenes/Scenes.h"
 #include "storage/Prefs.h"
-#include "support/EngineFixture.h"
 
 namespace ww::scenes {
 namespace {
@@ -36,34 +36,16 @@ using game::testkit::At;
 
 constexpr double CHRISTMAS_EVE = 20811;
 
-class DailySceneTest : public test::EngineFixture {
+class DailySceneTest : public test::SceneTest {
   protected:
-    DailySceneTest() { storage::Prefs::ForgetUnlockedPosition(); }
-    ~DailySceneTest() override {
-        ResetEngine();
-        GameStateScript::dailyDay.reset();
-        GameStateScript::lastDaily.reset();
-        GameStateScript::lastCompletion.reset();
-        storage::Prefs::ForgetUnlockedPosition();
-    }
     void Home(const std::optional<std::string>& catalogue, double now) {
         folder_.emplace(services(), catalogue);
         services().clock.Set(now);
-        RegisterScenes(engine(), {});
-        engine().LoadScene(HOME_SCENE);
-        Frames(2);
-    }
-    void TapObject(const std::string& name) {
-        GameObject* o = engine().Find(name);
-        ASSERT_NE(o, nullptr) << name;
-        Tap(engine().ScreenRect(*o).Center());
+        Enter(HOME_SCENE);
     }
     ButtonDaily& Button() { return *engine().Find("ButtonDaily")->GetComponent<ButtonDaily>(); }
     std::string Detail() { return engine().Find("ButtonDaily/Detail")->GetComponent<Text>()->text; }
-    std::string Current() {
-        auto* front = DialogController::instance->current();
-        return front ? front->gameObject().name : "";
-    }
+    std::string Current() { return CurrentDialogName(); }
     std::string TextOf(const std::string& name) {
         GameObject* o = engine().Find(name);
         return o ? o->GetComponent<Text>()->text : "<absent>";

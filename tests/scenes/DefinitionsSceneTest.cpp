@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "SceneTest.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/ui/Graphic.h"
@@ -22,7 +23,6 @@
 #include "game/definitions/WordDefinitions.h"
 #include "scenes/Scenes.h"
 #include "storage/Prefs.h"
-#include "support/EngineFixture.h"
 
 namespace ww::scenes {
 namespace {
@@ -41,11 +41,10 @@ namespace fs = std::filesystem;
 // KIN.
 constexpr int LEVEL = 5;
 
-class DefinitionsSceneTest : public test::EngineFixture {
+class DefinitionsSceneTest : public test::SceneTest {
   protected:
     // The shipped assets in a folder of their own, so that the definitions are read anew.
     explicit DefinitionsSceneTest(bool withDefinitions = true) {
-        storage::Prefs::ForgetUnlockedPosition();
         std::random_device entropy;
         assets_ = fs::path(::testing::TempDir()) /
                   ("ww_definitions_scene_" + std::to_string(entropy()) + std::to_string(entropy()));
@@ -57,18 +56,12 @@ class DefinitionsSceneTest : public test::EngineFixture {
     }
     ~DefinitionsSceneTest() override {
         ResetEngine();
-        GameStateScript::currentLevel = 0;
-        storage::Prefs::ForgetUnlockedPosition();
         std::error_code ignored;
         fs::remove_all(assets_, ignored);
     }
 
     WordRegionScript& Play() {
-        GameStateScript::currentWorld = GameStateScript::currentSubWorld = 0;
-        GameStateScript::currentLevel = LEVEL;
-        RegisterScenes(engine(), {});
-        engine().LoadScene(GAMEPLAY_SCENE);
-        Frames(2);
+        SceneTest::Play(0, 0, LEVEL);
         Step(1);
         return *WordRegionScript::instance;
     }
@@ -77,10 +70,7 @@ class DefinitionsSceneTest : public test::EngineFixture {
         TapObject(WordRegionScript::instance->lines.at(size_t(index))->gameObject());
         Step(0.3f);
     }
-    std::string Current() {
-        auto* front = DialogController::instance->current();
-        return front ? front->gameObject().name : "";
-    }
+    std::string Current() { return CurrentDialogName(); }
     DefinitionCardScript* Card() {
         return dynamic_cast<DefinitionCardScript*>(DialogController::instance->current());
     }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "SceneTest.h"
 #include "engine/Engine.h"
 #include "engine/ui/Text.h"
 #include "framework/DialogController.h"
@@ -15,7 +16,6 @@
 #include "game/wheel/PanScript.h"
 #include "scenes/Scenes.h"
 #include "storage/Prefs.h"
-#include "support/EngineFixture.h"
 
 namespace ww::scenes {
 namespace {
@@ -25,28 +25,13 @@ using framework::DialogController;
 using game::GameStateScript;
 using game::MainControllerScript;
 
-class GameplaySceneTest : public test::EngineFixture {
+class GameplaySceneTest : public test::SceneTest {
   protected:
-    GameplaySceneTest() { storage::Prefs::ForgetUnlockedPosition(); }
-    ~GameplaySceneTest() override {
-        ResetEngine();
-        GameStateScript::currentWorld = GameStateScript::currentSubWorld =
-            GameStateScript::currentLevel = 0;
-        storage::Prefs::ForgetUnlockedPosition();
-    }
     MainControllerScript& Play(int world, int subWorld, int level) {
-        GameStateScript::currentWorld = world;
-        GameStateScript::currentSubWorld = subWorld;
-        GameStateScript::currentLevel = level;
-        RegisterScenes(engine(), {});
-        engine().LoadScene(GAMEPLAY_SCENE);
-        Frames(2);
+        SceneTest::Play(world, subWorld, level);
         return *MainControllerScript::instance;
     }
-    std::string Current() {
-        auto* front = DialogController::instance->current();
-        return front ? front->gameObject().name : "";
-    }
+    std::string Current() { return CurrentDialogName(); }
 };
 
 TEST_F(GameplaySceneTest, StartsTheSelectedLevelAndTitlesIt) {

@@ -4,29 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include "SceneTest.h"
 #include "engine/Engine.h"
 #include "framework/ConfigController.h"
 #include "scenes/Scenes.h"
 #include "storage/CSecurePrefs.h"
 #include "storage/Prefs.h"
-#include "support/EngineFixture.h"
 
 namespace ww::scenes {
 namespace {
 
-class HomeSceneTest : public test::EngineFixture {
-  protected:
-    HomeSceneTest() { storage::Prefs::ForgetUnlockedPosition(); }
-    ~HomeSceneTest() override {
-        ResetEngine();
-        storage::Prefs::ForgetUnlockedPosition();
-    }
-    void TapObject(const char* name) {
-        engine::GameObject* o = engine().Find(name);
-        ASSERT_NE(o, nullptr) << name;
-        Tap(engine().ScreenRect(*o).Center());
-    }
-};
+class HomeSceneTest : public test::SceneTest {};
 
 TEST_F(HomeSceneTest, WithoutConfiguredLinksTheLinkButtonsAreHidden) {
     RegisterScenes(engine(), {});

@@ -3,6 +3,7 @@
 // end of the game.
 #include <gtest/gtest.h>
 
+#include "SceneTest.h"
 #include "engine/Engine.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -13,7 +14,6 @@
 #include "game/navigation/WorldControllerScript.h"
 #include "scenes/Scenes.h"
 #include "storage/Prefs.h"
-#include "support/EngineFixture.h"
 
 namespace ww::scenes {
 namespace {
@@ -24,33 +24,9 @@ using framework::DialogShow;
 using framework::DialogType;
 using game::GameStateScript;
 
-class NavigationBackAndFollowTest : public test::EngineFixture {
+class NavigationBackAndFollowTest : public test::SceneTest {
   protected:
-    NavigationBackAndFollowTest() { Reset(); }
-    ~NavigationBackAndFollowTest() override {
-        ResetEngine();
-        Reset();
-    }
-    static void Reset() {
-        storage::Prefs::ForgetUnlockedPosition();
-        GameStateScript::currentWorld = GameStateScript::currentSubWorld =
-            GameStateScript::currentLevel = 0;
-        GameStateScript::currentSubWorldName.clear();
-        GameStateScript::hasSelection = false;
-    }
-    void Enter(int scene) {
-        RegisterScenes(engine(), {});
-        engine().LoadScene(scene);
-        Frames(2);
-    }
-    void Back() {
-        engine().input().QueueKey({KeyCode::Back, 0});
-        Frames(2);
-    }
-    std::string Current() {
-        auto* front = DialogController::instance->current();
-        return front ? std::string(framework::DialogTypeName(front->dialogType)) : "";
-    }
+    std::string Current() { return CurrentDialogType(); }
     void Unlock(int world, int subWorld, int level) {
         storage::Prefs::unlockedWorld(world);
         storage::Prefs::unlockedSubWorld(subWorld);
@@ -78,7 +54,7 @@ TEST_F(NavigationBackAndFollowTest, TheBackKeyLeavesEachScreenUnlessADialogTakes
                                            {GAMEPLAY_SCENE, false, GAMEPLAY_SCENE, "Pause"},
                                            {GAMEPLAY_SCENE, true, GAMEPLAY_SCENE, ""}}) {
         SCOPED_TRACE(std::to_string(c.scene) + (c.dialog ? " with a dialog" : ""));
-        Reset();
+        ResetGameState();
         GameStateScript::currentLevel = 3;  // no how-to-play dialog on the way in
         GameStateScript::hasSelection = true;
         Enter(c.scene);
@@ -114,7 +90,7 @@ TEST_F(NavigationBackAndFollowTest, WorldSelectionOpensWhereThePlayerStandsAfter
     for (const auto& c :
          std::vector<Case>{{0, 0, 0, 0}, {3, 2, 5, 3}, {9, 4, 17, 9}, {10, 0, 0, 9}}) {
         SCOPED_TRACE(c.world);
-        Reset();
+        ResetGameState();
         Unlock(c.world, c.subWorld, c.level);
         Enter(HOME_SCENE);  // a launch
         Enter(WORLD_SCENE);
@@ -147,7 +123,7 @@ TEST_F(NavigationBackAndFollowTest, PauseLevelsShowsTheSubWorldBeingPlayed) {
               "CONSTELLATION",
               18}}) {
         SCOPED_TRACE(c.name);
-        Reset();
+        ResetGameState();
         Unlock(c.unlocked[0], c.unlocked[1], c.unlocked[2]);
         Enter(HOME_SCENE);
         GameStateScript::currentWorld = c.played[0];

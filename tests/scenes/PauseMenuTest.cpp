@@ -3,6 +3,7 @@
 // played whatever the win dialog did to the selection.
 #include <gtest/gtest.h>
 
+#include "SceneTest.h"
 #include "engine/Engine.h"
 #include "engine/ui/Text.h"
 #include "framework/ConfigController.h"
@@ -12,7 +13,6 @@
 #include "scenes/Scenes.h"
 #include "scenes/theme/Theme.h"
 #include "storage/Prefs.h"
-#include "support/EngineFixture.h"
 
 namespace ww::scenes {
 namespace {
@@ -23,36 +23,13 @@ using framework::DialogShow;
 using framework::DialogType;
 using game::GameStateScript;
 
-class PauseMenuTest : public test::EngineFixture {
+class PauseMenuTest : public test::SceneTest {
   protected:
-    PauseMenuTest() { storage::Prefs::ForgetUnlockedPosition(); }
-    ~PauseMenuTest() override {
-        ResetEngine();
-        GameStateScript::currentWorld = GameStateScript::currentSubWorld =
-            GameStateScript::currentLevel = 0;
-        storage::Prefs::ForgetUnlockedPosition();
-    }
-    void Play(int world, int subWorld, int level) {
-        GameStateScript::currentWorld = world;
-        GameStateScript::currentSubWorld = subWorld;
-        GameStateScript::currentLevel = level;
-        RegisterScenes(engine(), {});
-        engine().LoadScene(GAMEPLAY_SCENE);
-        Frames(2);
-    }
     void OpenPause() {
         DialogController::instance->ShowDialog(DialogType::Pause, DialogShow::REPLACE_CURRENT);
         Step(0.3f);
     }
-    void TapObject(const std::string& path) {
-        GameObject* o = engine().Find(path);
-        ASSERT_NE(o, nullptr) << path;
-        Tap(engine().ScreenRect(*o).Center());
-    }
-    std::string Current() {
-        auto* front = DialogController::instance->current();
-        return front ? std::string(framework::DialogTypeName(front->dialogType)) : "";
-    }
+    std::string Current() { return CurrentDialogType(); }
 };
 
 TEST_F(PauseMenuTest, LinksFollowTheConfigurationAndEmptyOnesAreHidden) {

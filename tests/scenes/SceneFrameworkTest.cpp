@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "SceneTest.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
@@ -27,7 +28,6 @@
 #include "scenes/Scenes.h"
 #include "storage/CSecurePrefs.h"
 #include "storage/Prefs.h"
-#include "support/EngineFixture.h"
 
 namespace ww::scenes {
 namespace {
@@ -37,22 +37,12 @@ using framework::DialogController;
 using framework::DialogShow;
 using framework::DialogType;
 
-class SceneFrameworkTest : public test::EngineFixture {
+class SceneFrameworkTest : public test::SceneTest {
   protected:
-    SceneFrameworkTest() { storage::Prefs::ForgetUnlockedPosition(); }
-    ~SceneFrameworkTest() override {
-        ResetEngine();
-        storage::Prefs::ForgetUnlockedPosition();
-    }
     void Start(SceneSettings settings = {}) {
         RegisterScenes(engine(), settings);
         engine().LoadScene(HOME_SCENE);
         Frames(1);
-    }
-    void Tap(const std::string& path) {
-        GameObject* o = engine().Find(path);
-        ASSERT_NE(o, nullptr) << path;
-        EngineFixture::Tap(engine().ScreenRect(*o).Center());
     }
     DialogController& dialogs() { return *DialogController::instance; }
 };
@@ -130,7 +120,7 @@ TEST_F(SceneFrameworkTest, DialogsAreNamedAfterTheirTypeAndHaveNamedButtons) {
             for (const char* button : {"ButtonNext", "ButtonMenu", "ButtonLeaderboard"})
                 EXPECT_NE(engine().Find(name + "/Panel/" + button), nullptr) << button;
             // The leaderboard button opens the statistics over it; the win dialog comes back.
-            Tap(name + "/Panel/ButtonLeaderboard");
+            TapObject(name + "/Panel/ButtonLeaderboard");
             ASSERT_NE(dialogs().current(), nullptr);
             EXPECT_EQ(dialogs().current()->dialogType, DialogType::Statistics);
             dialogs().CloseCurrentDialog();
@@ -140,12 +130,12 @@ TEST_F(SceneFrameworkTest, DialogsAreNamedAfterTheirTypeAndHaveNamedButtons) {
             game::GameStateScript::currentLevel = 0;
         } else if (type == DialogType::Definition) {
             // A tap anywhere closes the card: the whole screen is its button.
-            Tap(name + "/ButtonCloseCard");
+            TapObject(name + "/ButtonCloseCard");
         } else if (auto it = closingButton.find(type); it != closingButton.end()) {
-            Tap(name + "/Panel/" + it->second);
+            TapObject(name + "/Panel/" + it->second);
         } else {
             EXPECT_EQ(engine().Find(name + "/Panel/Title")->GetComponent<Text>()->text, name);
-            Tap(name + "/Panel/ButtonClose");
+            TapObject(name + "/Panel/ButtonClose");
         }
         EXPECT_FALSE(dialogs().IsDialogShowing());
         Step(0.25f);  // the hiding animation is over
@@ -161,9 +151,9 @@ TEST_F(SceneFrameworkTest, TheOverlaySitsBetweenTheSceneAndTheDialogs) {
     Step(0.3f);
     EXPECT_TRUE(overlay->enabled);
     EXPECT_EQ(engine().RaycastTopmost({10, 10}), &overlay->gameObject());
-    Tap("ButtonPlay");  // covered: nothing happens
+    TapObject("ButtonPlay");  // covered: nothing happens
     EXPECT_FALSE(framework::ScreenFader::instance->IsBusy());
-    Tap("YesNo/Panel/ButtonNo");
+    TapObject("YesNo/Panel/ButtonNo");
     EXPECT_FALSE(overlay->enabled);
 }
 
@@ -173,7 +163,7 @@ TEST_F(SceneFrameworkTest, PlayGoesOnBehindTheFade) {
         SCOPED_TRACE(unlockedLevel);
         storage::Prefs::unlockedLevel(unlockedLevel);
         Start();
-        Tap("ButtonPlay");
+        TapObject("ButtonPlay");
         EXPECT_TRUE(framework::ScreenFader::instance->IsBusy());
         Step(0.25f);
         EXPECT_EQ(engine().activeSceneIndex(), unlockedLevel == 0 ? GAMEPLAY_SCENE : WORLD_SCENE);

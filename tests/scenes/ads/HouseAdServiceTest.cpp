@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "../SceneTest.h"
 #include "engine/Engine.h"
 #include "engine/ui/Text.h"
 #include "framework/CUtils.h"
@@ -20,7 +21,6 @@
 #include "scenes/Scenes.h"
 #include "scenes/theme/Theme.h"
 #include "storage/Prefs.h"
-#include "support/EngineFixture.h"
 
 namespace ww::scenes {
 namespace {
@@ -31,33 +31,14 @@ using framework::DialogShow;
 using framework::DialogType;
 using game::CurrencyController;
 
-class HouseAdServiceTest : public test::EngineFixture {
+class HouseAdServiceTest : public test::SceneTest {
   protected:
-    HouseAdServiceTest() { storage::Prefs::ForgetUnlockedPosition(); }
-    ~HouseAdServiceTest() override {
-        ResetEngine();
-        storage::Prefs::ForgetUnlockedPosition();
-    }
     void Start(int scene, bool showAds = true) {
         services().SetAds(std::make_unique<HouseAdService>(engine(), showAds));
-        RegisterScenes(engine(), {});
-        engine().LoadScene(scene);
-        Frames(2);
+        Enter(scene);
     }
     GameObject* Card() { return engine().Find("AdCard"); }
-    void TapObject(const std::string& path) {
-        GameObject* o = engine().Find(path);
-        ASSERT_NE(o, nullptr) << path;
-        Tap(engine().ScreenRect(*o).Center());
-    }
-    void Back() {
-        engine().input().QueueKey({KeyCode::Back, 0});
-        Frames(2);
-    }
-    std::string Current() {
-        auto* front = DialogController::instance->current();
-        return front ? std::string(framework::DialogTypeName(front->dialogType)) : "";
-    }
+    std::string Current() { return CurrentDialogType(); }
 };
 
 TEST_F(HouseAdServiceTest, ARewardedVideoPaysOnlyWhenWatchedToTheEnd) {

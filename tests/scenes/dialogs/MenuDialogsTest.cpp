@@ -2,6 +2,7 @@
 // rewarded-video offer, and what SetAmount and Claim make of the amount.
 #include <gtest/gtest.h>
 
+#include "../SceneTest.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/ui/Text.h"
@@ -15,7 +16,6 @@
 #include "scenes/theme/Theme.h"
 #include "storage/CSecurePrefs.h"
 #include "storage/Prefs.h"
-#include "support/EngineFixture.h"
 
 namespace ww::scenes {
 namespace {
@@ -26,27 +26,17 @@ using framework::DialogShow;
 using framework::DialogType;
 using game::CurrencyController;
 
-class MenuDialogsTest : public test::EngineFixture {
+class MenuDialogsTest : public test::SceneTest {
   protected:
-    MenuDialogsTest() { storage::Prefs::ForgetUnlockedPosition(); }
-    ~MenuDialogsTest() override {
-        ResetEngine();
-        storage::Prefs::ForgetUnlockedPosition();
-    }
-    void Home() {
-        RegisterScenes(engine(), {});
-        engine().LoadScene(HOME_SCENE);
-        Frames(2);
-    }
+    void Home() { Enter(HOME_SCENE); }
     framework::Dialog* Open(DialogType type) {
         auto* dialog = DialogController::instance->ShowDialog(type, DialogShow::REPLACE_CURRENT);
         Step(0.3f);
         return dialog;
     }
+    // A tap, and the time a dialog takes to open or close.
     void TapObject(const std::string& path) {
-        GameObject* o = engine().Find(path);
-        ASSERT_NE(o, nullptr) << path;
-        Tap(engine().ScreenRect(*o).Center());
+        SceneTest::TapObject(path);
         Step(0.3f);
     }
     int Clicks() {
@@ -55,10 +45,7 @@ class MenuDialogsTest : public test::EngineFixture {
             n += e.value("clip", "") == std::string(theme::clip::CLICK);
         return n;
     }
-    std::string Current() {
-        auto* front = DialogController::instance->current();
-        return front ? std::string(framework::DialogTypeName(front->dialogType)) : "";
-    }
+    std::string Current() { return CurrentDialogType(); }
 };
 
 TEST_F(MenuDialogsTest, EveryButtonDoesWhatItSays) {

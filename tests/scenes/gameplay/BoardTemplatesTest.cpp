@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "../SceneTest.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/ui/CanvasGroup.h"
@@ -20,7 +21,6 @@
 #include "scenes/Builder.h"
 #include "scenes/theme/Theme.h"
 #include "storage/Prefs.h"
-#include "support/EngineFixture.h"
 
 namespace ww::scenes {
 namespace {
@@ -29,10 +29,9 @@ using namespace ww::engine;
 using game::ComplimentScript;
 using game::WordRegionScript;
 
-class BoardTemplatesTest : public test::EngineFixture {
+class BoardTemplatesTest : public test::SceneTest {
   protected:
     BoardTemplatesTest() {
-        storage::Prefs::ForgetUnlockedPosition();
         LoadScene([](Scene& s) {
             Ui canvas = Ui::CanvasRoot(s, "Canvas");
             canvas.Add<framework::ConfigController>();  // no cell font size: the template's
@@ -55,11 +54,6 @@ class BoardTemplatesTest : public test::EngineFixture {
         board->Load(level);
         Frames(1);
     }
-    ~BoardTemplatesTest() override {
-        ResetEngine();
-        storage::Prefs::ForgetUnlockedPosition();
-    }
-
     WordRegionScript* board = nullptr;
     ComplimentScript* compliment = nullptr;
 };

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../SceneTest.h"
 #include "engine/Engine.h"
 #include "engine/ui/Text.h"
 #include "framework/DialogController.h"
@@ -22,7 +23,6 @@
 #include "scenes/Scenes.h"
 #include "scenes/theme/Theme.h"
 #include "storage/Prefs.h"
-#include "support/EngineFixture.h"
 
 namespace ww::scenes {
 namespace {
@@ -31,26 +31,14 @@ using namespace ww::engine;
 using game::GameStateScript;
 using storage::Prefs;
 
-class RewardTemplatesTest : public test::EngineFixture {
+class RewardTemplatesTest : public test::SceneTest {
   protected:
-    ~RewardTemplatesTest() override {
-        ResetEngine();
-        GameStateScript::currentWorld = GameStateScript::currentSubWorld =
-            GameStateScript::currentLevel = 0;
-    }
     // World 0, sub-world 0, level 6, the first level with extra words. Skips past the
     // level's opening so nothing else is on screen.
     void Play() {
-        GameStateScript::currentLevel = 5;
-        RegisterScenes(engine(), {});
-        engine().LoadScene(GAMEPLAY_SCENE);
+        SceneTest::Play(0, 0, 5, 0);
         Step(1);
         engine().TakeSoundEvents();
-    }
-    void Tap(const std::string& path) {
-        GameObject* o = engine().Find(path);
-        ASSERT_NE(o, nullptr) << path;
-        EngineFixture::Tap(engine().ScreenRect(*o).Center());
     }
     int Played(std::string_view clip) {
         int n = 0;
@@ -95,7 +83,7 @@ TEST_F(RewardTemplatesTest, TheBonusButtonOpensTheDialogAndAClaimPaysIntoTheTopB
     Play();
     EXPECT_TRUE(engine().Find("ExtraWordBonus/OpenLight")->activeSelf());
 
-    Tap("ButtonExtraWord");
+    TapObject("ButtonExtraWord");
     Step(0.3f);
     auto* front = framework::DialogController::instance->current();
     ASSERT_NE(front, nullptr);
@@ -103,7 +91,7 @@ TEST_F(RewardTemplatesTest, TheBonusButtonOpensTheDialogAndAClaimPaysIntoTheTopB
     EXPECT_EQ(Text("ExtraWord/Panel/Title"), "Extra words");
     EXPECT_EQ(Text("ExtraWord/Panel/Progress"), "5/5");
 
-    Tap("ExtraWord/Panel/ButtonClaim");
+    TapObject("ExtraWord/Panel/ButtonClaim");
     EXPECT_EQ(Text("ExtraWord/Panel/Progress"), "0/5");
     EXPECT_FALSE(engine().FindAll("ExtraWord/Panel/ButtonClaim", true).at(0)->activeSelf());
     EXPECT_FALSE(engine().FindAll("ExtraWordBonus/OpenLight", true).at(0)->activeSelf());
@@ -115,7 +103,7 @@ TEST_F(RewardTemplatesTest, TheBonusButtonOpensTheDialogAndAClaimPaysIntoTheTopB
     EXPECT_EQ(Text("RubyBalance/Amount"), "12");
     EXPECT_EQ(Played(theme::clip::COINS), 2);
 
-    Tap("ExtraWord/Panel/ButtonClose");
+    TapObject("ExtraWord/Panel/ButtonClose");
     Step(0.5f);
     EXPECT_EQ(framework::DialogController::instance->current(), nullptr);
     auto& bar =
