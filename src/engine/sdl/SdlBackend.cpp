@@ -1,7 +1,6 @@
 #include "engine/sdl/SdlBackend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <chrono>
@@ -13,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/NullBackend.h"
 #include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/ImageRenderer.h"
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/SdlHandles.h"
 #include "engine/sdl/SdlRenderer.h"
@@ -417,26 +417,16 @@ bool SdlBackend::SaveScreenshot(const std::string& path, int& width, int& height
         error = "the screenshot path is empty";
         return false;
     }
-    std::vector<std::uint32_t> pixels;
-    int w = 0, h = 0;
-    if (!CaptureFrame(pixels, w, h)) {
+    Picture frame;
+    if (!CaptureFrame(frame.pixels, frame.width, frame.height)) {
         error = impl_->framesRendered == 0
                     ? "no frame has been drawn yet"
                     : std::string("cannot read the frame: ") + SDL_GetError();
         return false;
     }
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4,
-                                                          SDL_PIXELFORMAT_ARGB8888));
-    if (!surface) {
-        error = std::string("cannot make an image: ") + SDL_GetError();
-        return false;
-    }
-    if (IMG_SavePNG(surface.get(), path.c_str()) != 0) {
-        error = "cannot write " + path + ": " + IMG_GetError();
-        return false;
-    }
-    width = w;
-    height = h;
+    if (!SavePng(frame, path, error)) return false;
+    width = frame.width;
+    height = frame.height;
     return true;
 }
 
@@ -472,22 +462,16 @@ bool SdlBackend::SavePicture(const DrawList& frame, Rect area, const std::string
     }
     impl_->draw->Draw(frame, impl_->outputSize);
     const SDL_Rect crop{x0, y0, x1 - x0, y1 - y0};
-    std::vector<std::uint32_t> pixels(std::size_t(crop.w) * std::size_t(crop.h));
-    const bool read = SDL_RenderReadPixels(renderer, &crop, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
-                                           crop.w * 4) == 0;
+    Picture picture{crop.w, crop.h,
+                    std::vector<std::uint32_t>(std::size_t(crop.w) * std::size_t(crop.h))};
+    const bool read = SDL_RenderReadPixels(renderer, &crop, SDL_PIXELFORMAT_ARGB8888,
+                                           picture.pixels.data(), crop.w * 4) == 0;
     if (!read) error = std::string("cannot read the picture back: ") + SDL_GetError();
     // The window's own target was not drawn on: what it shows stays as it was.
     SDL_SetRenderTarget(renderer, nullptr);
     if (!read) return false;
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), crop.w, crop.h, 32,
-                                                          crop.w * 4, SDL_PIXELFORMAT_ARGB8888));
-    if (!surface) {
-        error = std::string("cannot make an image: ") + SDL_GetError();
-        return false;
-    }
     const std::string tmp = path + ".tmp";
-    if (IMG_SavePNG(surface.get(), tmp.c_str()) != 0) {
-        error = "cannot write " + tmp + ": " + IMG_GetError();
+    if (!SavePng(picture, tmp, error)) {
         std::remove(tmp.c_str());
         return false;
     }
