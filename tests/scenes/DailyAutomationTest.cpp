@@ -4,15 +4,14 @@
 // after these plays; and a kill right after the last answer loses nothing.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "Player.h"
 #include "SavedFile.h"
 #include "game/daily/DailyCalendar.h"
 #include "support/GameProcess.h"
@@ -74,29 +73,7 @@ class DailyAutomationTest : public ::testing::Test {
     }
     // Drags across the wheel's letters of `word`, each wheel letter used once.
     void Spell(const std::string& word) {
-        std::vector<std::pair<char, std::array<double, 2>>> letters;
-        json found = game->Send(R"({"cmd":"find","name":"CenterPoint/Letter"})");
-        for (auto& o : found["objects"]) {
-            std::string text = o.value("text", "");
-            if (text.size() != 1) continue;
-            auto r = o["rect"];
-            letters.push_back({text[0],
-                               {r[0].get<double>() + r[2].get<double>() / 2,
-                                r[1].get<double>() + r[3].get<double>() / 2}});
-        }
-        std::set<size_t> used;
-        json points = json::array();
-        for (char c : word) {
-            size_t i = 0;
-            while (i < letters.size() && (letters[i].first != c || used.count(i)))
-                ++i;
-            ASSERT_LT(i, letters.size()) << "no free " << c << " on the wheel for " << word;
-            used.insert(i);
-            points.push_back({letters[i].second[0], letters[i].second[1]});
-        }
-        ASSERT_EQ(
-            game->SendJson({{"cmd", "drag"}, {"points", points}, {"frames_per_point", 4}})["ok"],
-            true);
+        Player(*game).Spell(word);
         game->Send(R"({"cmd":"step","frames":30})");
     }
     // From the home screen: the daily button, then every answer of `day`'s puzzle.

@@ -7,9 +7,9 @@
 
 namespace ww::test {
 
-using scenes::GAMEPLAY_SCENE;
 using framework::DialogController;
 using game::GameStateScript;
+using scenes::GAMEPLAY_SCENE;
 
 SceneTest::SceneTest() {
     ResetGameState();
