@@ -25,6 +25,13 @@ class Text : public Graphic {
     float drawnFontSize() const;
     float preferredWidth() const;
     float preferredHeight() const;
+    // What the drawn text covers, canvas px at scale 1: one line per '\n', or, with `wrap`,
+    // the lines a greedy break at spaces makes within the box's width (as the renderer does).
+    struct Extent {
+        float width = 0, height = 0;
+        int lines = 0;
+    };
+    Extent extent() const;
     void DescribeFields(nlohmann::json& out) const override;
 };
 
