@@ -131,8 +131,7 @@ void BuildComplimentBanner(GameObject& root) {
 
 game::AnswerFeedbackScript& BuildAnswerFeedback(Ui canvas, Vec2 at,
                                                 game::TextPreviewScript& preview) {
-    constexpr float HEIGHT = 64;
-    // Over the wheel's rim, which it may touch for its second.
+    constexpr float HEIGHT = theme::size::REASON_HEIGHT;
     Ui reason = canvas.Child("Reason").At(at.x, at.y).Size(REASON_PADDING, HEIGHT);
     reason.Layer(WHEEL_LETTER_LAYER);
     auto& group = reason.Add<CanvasGroup>();
