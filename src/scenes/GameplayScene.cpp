@@ -211,11 +211,9 @@ void BuildGameplayScene(Scene& scene, const SceneSettings& settings) {
     board.textPreview = &preview;
 
     // The reason a word was not taken stands just beneath the preview, and goes with it.
-    auto& feedback =
-        BuildAnswerFeedback(canvas,
-                            {PREVIEW_POSITION.x, PREVIEW_POSITION.y - size::PREVIEW_HEIGHT * 0.5f -
-                                                     size::REASON_GAP - size::REASON_HEIGHT * 0.5f},
-                            preview);
+    const float reasonY = PREVIEW_POSITION.y - size::PREVIEW_HEIGHT * PILL_LETTER_SCALE * 0.5f -
+                          size::REASON_GAP - size::REASON_HEIGHT * 0.5f;
+    auto& feedback = BuildAnswerFeedback(canvas, {PREVIEW_POSITION.x, reasonY}, preview);
     RightHalfInLandscape(Ui(*canvas.object().Find("Reason")));
     Wheel(canvas, preview, board, feedback);
 

@@ -49,10 +49,14 @@ enum class Kind { Button, Text, Letter, Cell };
 
 const char* KindName(Kind k) {
     switch (k) {
-        case Kind::Button: return "button";
-        case Kind::Text: return "text";
-        case Kind::Letter: return "wheel letter";
-        case Kind::Cell: return "cell";
+        case Kind::Button:
+            return "button";
+        case Kind::Text:
+            return "text";
+        case Kind::Letter:
+            return "wheel letter";
+        case Kind::Cell:
+            return "cell";
     }
     return "";
 }
@@ -61,8 +65,8 @@ struct Node {
     const json* object;
     std::string path;
     int parent = -1;
-    double alpha = 1;            // the groups' opacity down to this object
-    std::optional<Box> clip;     // what masks above it let through
+    double alpha = 1;         // the groups' opacity down to this object
+    std::optional<Box> clip;  // what masks above it let through
     const json& components() const { return (*object)["components"]; }
     bool has(const char* type) const { return components().contains(type); }
 };
@@ -203,9 +207,9 @@ std::vector<std::string> LayoutFaults(const json& state, LayoutWindow window) {
             faults.push_back(what + " " + BoxText(e.box) + " is smaller than a finger");
         if (e.kind == Kind::Text || e.kind == Kind::Letter) {
             Box own = BoxOf((*n.object)["rect"]);
-            if (!own.empty() && (e.box.x < own.x - SLACK || e.box.y < own.y - SLACK ||
-                                 e.box.right() > own.right() + SLACK ||
-                                 e.box.bottom() > own.bottom() + SLACK))
+            if (!own.empty() &&
+                (e.box.x < own.x - SLACK || e.box.y < own.y - SLACK ||
+                 e.box.right() > own.right() + SLACK || e.box.bottom() > own.bottom() + SLACK))
                 faults.push_back(what + " " + BoxText(e.box) + " does not fit its box " +
                                  BoxText(own));
         }

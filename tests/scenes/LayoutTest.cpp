@@ -16,9 +16,9 @@ namespace {
 
 using nlohmann::json;
 
-const std::vector<LayoutWindow> WINDOWS{{400, 600},   {540, 960},   {720, 1280},
-                                        {800, 600},   {1024, 768},  {1280, 720},
-                                        {1366, 768},  {1920, 1080}, {2560, 1440}};
+const std::vector<LayoutWindow> WINDOWS{{400, 600},  {540, 960},   {720, 1280},
+                                        {800, 600},  {1024, 768},  {1280, 720},
+                                        {1366, 768}, {1920, 1080}, {2560, 1440}};
 const std::vector<int> TEXT_SIZES{100, 125, 150, 200};
 
 std::string SizeName(const LayoutWindow& w) {
@@ -72,7 +72,15 @@ struct Session {
     }
     void SetTextSize(int percent) {
         textSize = percent;
-        (void)percent;
+        if (percent == 100) return;
+        Click(game, "ButtonSettings");
+        for (int step = 0; step < 4; ++step) {
+            json dialog = ComponentOf(game.Send(R"({"cmd":"state"})"), "SettingsDialog");
+            if (dialog["textSize"] == percent) break;
+            Click(game, "ButtonTextSize", 2);
+        }
+        game.Send(R"({"cmd":"key","key":"back"})");
+        game.Send(R"({"cmd":"step","frames":30})");
     }
     void Check(const std::string& screen) { CheckEveryWindow(game, screen, textSize); }
     GameProcess game{{"--window", "540x960", "--no-ads"}};
@@ -107,9 +115,9 @@ TEST_P(Layout, FirstLevel) {
 // The screen a window shows does not depend on how it came to that size: started in it, or
 // turned to it from portrait; with either hand's layout.
 TEST(LayoutWindows, AFreshStartAndAResizeGiveTheSameGameplayScreen) {
-    const char* const placed[] = {"Board", "Wheel", "ButtonShuffle", "ButtonHint",
-                                  "ButtonSocial", "ButtonExtraWord", "ButtonPause",
-                                  "TextPreview", "Compliment"};
+    const char* const placed[] = {"Board",       "Wheel",        "ButtonShuffle",
+                                  "ButtonHint",  "ButtonSocial", "ButtonExtraWord",
+                                  "ButtonPause", "TextPreview",  "Compliment"};
     auto rects = [&](GameProcess& game) {
         std::map<std::string, json> out;
         for (const char* name : placed)

@@ -18,9 +18,11 @@ class Text : public Graphic {
     HAlign hAlign = HAlign::Center;
     VAlign vAlign = VAlign::Middle;
     bool wrap = false;
-    // Letters the player may ask to be larger (the wheel, the board, dialogs): drawn and
-    // measured at fontSize times the engine's letterScale.
+    // Texts follow the player's text size: drawn and measured at fontSize times the engine's
+    // letterScale, at most `maxLetterScale` times when that is set (> 0), for letters whose
+    // box cannot grow with them.
     bool followsLetterScale = false;
+    float maxLetterScale = 0;
 
     float drawnFontSize() const;
     float preferredWidth() const;

@@ -24,7 +24,9 @@ void Image::DescribeFields(nlohmann::json& out) const {
 }
 
 float Text::drawnFontSize() const {
-    return followsLetterScale ? fontSize * engine().letterScale : fontSize;
+    if (!followsLetterScale) return fontSize;
+    const float scale = engine().letterScale;
+    return fontSize * (maxLetterScale > 0 && scale > maxLetterScale ? maxLetterScale : scale);
 }
 
 float Text::preferredWidth() const {

@@ -1,5 +1,6 @@
 // The settings: one switch per row for sound, music and the access options (high contrast,
-// large letters, shape marks, reduced motion, the left-handed layout). A switch saves its
+// shape marks, reduced motion, the left-handed layout), and the text size, a button that
+// steps through the sizes on offer and shows the chosen one. A switch or a step saves its
 // entry and takes effect in the same press: sound and music through their players, the
 // access options through AccessOptions, whose listeners restyle what is on screen. Every
 // switch shows the state read back from the store, so what the player sees is what is saved.
@@ -11,6 +12,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/ui/Text.h"
 #include "framework/Dialog.h"
 
 namespace ww::game {
@@ -28,6 +30,10 @@ class SettingsDialog : public framework::Dialog {
     static std::vector<Switch> StandardSwitches();
 
     std::vector<Switch> switches;
+    // The text size's button ("ButtonTextSize") and its caption, e.g. "125%".
+    engine::Ref<engine::Text> textSizeLabel;
+    size_t textSizeRow = 3;  // the row it takes among the switches'
+    void NextTextSize();
     engine::Color onColor, offColor;
     float knobTravel = 0;  // the knob's x when on (minus that when off)
 

@@ -62,6 +62,7 @@ void BuildCell(GameObject& root) {
     Text& label = letter.Label("", SIDE * theme::size::CELL_FONT_RATIO, theme::color::CELL_LETTER);
     label.weight = FontWeight::Bold;
     label.followsLetterScale = true;
+    label.maxLetterScale = framework::AccessOptions::LARGE_LETTER_SCALE;  // the cell's side
 
     auto& script = cell.Add<game::CellScript>();
     script.letterText = label;
@@ -142,6 +143,8 @@ game::AnswerFeedbackScript& BuildAnswerFeedback(Ui canvas, Vec2 at,
     Text& text =
         reason.Child("Text").Label("", theme::size::SMALL_FONT, theme::color::PREVIEW_TEXT);
     text.weight = FontWeight::Bold;
+    text.followsLetterScale = true;
+    text.maxLetterScale = PILL_LETTER_SCALE;
 
     auto& feedback = canvas.Child("AnswerFeedback").Add<game::AnswerFeedbackScript>();
     feedback.preview = preview;

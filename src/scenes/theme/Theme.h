@@ -136,8 +136,9 @@ inline constexpr Vec2 WORLD_ROW{960, 150};
 inline constexpr Vec2 TOGGLE{200, 100};
 inline constexpr Vec2 DAILY_BUTTON{760, 180};
 
-// Dialogs.
+// Dialogs. A panel grows with its texts up to DIALOG_MAX_HEIGHT, within the canvas's height.
 inline constexpr Vec2 DIALOG_PANEL{900, 1080};
+inline constexpr float DIALOG_MAX_HEIGHT = 1840;
 
 // Corner radii, borders and shadows.
 inline constexpr float BUTTON_RADIUS = 75;
