@@ -66,6 +66,7 @@ struct Node {
     std::string path;
     int parent = -1;
     double alpha = 1;         // the groups' opacity down to this object
+    bool tapArea = false;     // a button drawn with nothing: a place to tap, not a control
     std::optional<Box> clip;  // what masks above it let through
     const json& components() const { return (*object)["components"]; }
     bool has(const char* type) const { return components().contains(type); }
@@ -74,7 +75,8 @@ struct Node {
 struct Element {
     int node;
     Kind kind;
-    Box box;
+    Box box;   // what shows of it
+    Box full;  // all of it, also where a scroll view's mask cuts it
 };
 
 double ColourAlpha(const json& component) {
@@ -102,7 +104,8 @@ std::vector<std::string> LayoutFaults(const json& state, LayoutWindow window) {
     std::vector<Node> nodes;
     std::map<std::string, int> lastAt;  // the latest object met at each path
     for (const json& o : state["tree"]) {
-        Node n{&o, o["path"].get<std::string>(), -1, 1, std::nullopt};
+        Node n{&o, o["path"].get<std::string>(), -1, 1, false, std::nullopt};
+        n.tapArea = n.has("Button") && n.has("Image") && ColourAlpha(n.components()["Image"]) == 0;
         size_t slash = n.path.rfind('/');
         if (slash != std::string::npos) {
             auto parent = lastAt.find(n.path.substr(0, slash));
@@ -183,6 +186,7 @@ std::vector<std::string> LayoutFaults(const json& state, LayoutWindow window) {
             box = BoxOf((*n.object)["ink"]);
         }
         if (!kind || box.empty()) continue;
+        const Box full = box;
         if (n.clip) {
             box = Intersect(box, *n.clip);
             if (box.empty()) continue;
@@ -191,7 +195,7 @@ std::vector<std::string> LayoutFaults(const json& state, LayoutWindow window) {
         if (box.right() <= 0 || box.x >= window.width || box.bottom() <= 0 ||
             box.y >= window.height)
             continue;
-        elements.push_back({i, *kind, box});
+        elements.push_back({i, *kind, box, full});
     }
 
     std::vector<std::string> faults;
@@ -202,8 +206,12 @@ std::vector<std::string> LayoutFaults(const json& state, LayoutWindow window) {
         if (e.box.x < -SLACK || e.box.y < -SLACK || e.box.right() > window.width + SLACK ||
             e.box.bottom() > window.height + SLACK)
             faults.push_back(what + " " + BoxText(e.box) + " leaves the window");
-        if (e.kind == Kind::Button && n.components()["Button"].value("interactable", true) &&
-            std::min(e.box.w, e.box.h) < MIN_TOUCH_TARGET * scale - SLACK)
+        // A board's line is as tall as its cells, whose side the catalogue's legibility rule
+        // sets (tools/levelgen/board.json); it is pressed only to show what a found word means.
+        const bool boardLine = n.has("LineWordScript");
+        if (e.kind == Kind::Button && !boardLine &&
+            n.components()["Button"].value("interactable", true) &&
+            std::min(e.full.w, e.full.h) < MIN_TOUCH_TARGET * scale - SLACK)
             faults.push_back(what + " " + BoxText(e.box) + " is smaller than a finger");
         if (e.kind == Kind::Text || e.kind == Kind::Letter) {
             Box own = BoxOf((*n.object)["rect"]);
@@ -223,6 +231,16 @@ std::vector<std::string> LayoutFaults(const json& state, LayoutWindow window) {
             const Element &a = elements[i], &b = elements[j];
             if (ancestorOf(a.node, b.node) || ancestorOf(b.node, a.node)) continue;
             if (!Overlap(a.box, b.box)) continue;
+            // Letters stand on a circle: their glyphs, not their boxes, must keep apart.
+            if (a.kind == Kind::Letter && b.kind == Kind::Letter &&
+                std::hypot(a.box.x + a.box.w / 2 - b.box.x - b.box.w / 2,
+                           a.box.y + a.box.h / 2 - b.box.y - b.box.h / 2) >=
+                    (std::max(a.box.w, a.box.h) + std::max(b.box.w, b.box.h)) / 2 - SLACK)
+                continue;
+            // An invisible tap area laid over a card ("tap anywhere") lies under its texts.
+            if ((a.kind == Kind::Text && nodes[size_t(b.node)].tapArea) ||
+                (b.kind == Kind::Text && nodes[size_t(a.node)].tapArea))
+                continue;
             faults.push_back(Describe(nodes[size_t(a.node)], a.kind) + " " + BoxText(a.box) +
                              " overlaps " + Describe(nodes[size_t(b.node)], b.kind) + " " +
                              BoxText(b.box));

@@ -136,6 +136,22 @@ void PanelFit::Fit() {
         above += level;
         i = end;
     }
+    // Too tall: a scroll view gives up height first (its content scrolls), down to a third.
+    float over = panelSize_.y + above - maxHeight;
+    for (Row& r : rows_) {
+        GameObject* o = r.object.get();
+        if (over <= 0 || !o || !o->GetComponent<ScrollRect>()) continue;
+        const float cut = std::min(over, o->size.y * 2 / 3);
+        const float centre = o->localPosition.y + (0.5f - o->pivot.y) * o->size.y;
+        o->size.y -= cut;
+        o->localPosition.y += (1 - o->pivot.y) * cut;  // its top edge stays
+        for (Row& below : rows_)
+            if (GameObject* b = below.object.get();
+                b && b != o && b->name != "ButtonClose" && b->localPosition.y < centre)
+                b->localPosition.y += cut;
+        above -= cut;
+        over -= cut;
+    }
     growth_ = above;
     panel.size.y = panelSize_.y + growth_;
     for (Row& r : rows_)

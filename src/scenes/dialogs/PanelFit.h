@@ -4,7 +4,8 @@
 // makes the box and its row taller and pushes the rows beneath it down; a one-line text wider
 // than its box wraps when it has spaces (and grows like the others), or else is drawn as large
 // as its box allows. The panel and its shadow grow by as much, keeping the close button in
-// their corner; a panel that would stand taller than `maxHeight` is scaled down as a whole.
+// their corner. A panel that would stand taller than `maxHeight` takes the height from its
+// scroll views first (their content scrolls), and only then is scaled down as a whole.
 // Rows at the same height (a caption and its switch) move together. Texts inside a scroll
 // view's content are its own business.
 #pragma once
