@@ -18,6 +18,8 @@ namespace {
 constexpr float SAME_ROW = 2;
 // A shrunk text stays a hair inside its box whatever the font's rounding.
 constexpr float SHRINK_ROUNDING = 0.995f;
+// The share of a wrapping text's width its lines are measured in.
+constexpr float WRAP_SAFETY = 0.9f;
 // Room a text keeps inside its box when it grows it.
 constexpr float GROWN_MARGIN = 8;
 
@@ -95,6 +97,13 @@ void PanelFit::Fit() {
             // A word longer than the box: as large as the box allows.
             t->fontSize = l.fontSize * l.size.x / e.width * SHRINK_ROUNDING;
             e = t->extent();
+        }
+        if (t->wrap) {
+            // Measured a little narrower than drawn: at a small window's pixel size the
+            // rasterised glyphs run wider than their metrics, and a line may break sooner.
+            o.size.x = l.size.x * WRAP_SAFETY;
+            e.height = t->extent().height;
+            o.size.x = l.size.x;
         }
         const float need = e.height + (e.height > l.size.y ? GROWN_MARGIN : 0);
         if (need <= l.size.y) continue;
