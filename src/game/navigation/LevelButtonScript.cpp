@@ -81,9 +81,9 @@ void LevelButtonScript::Start() {
             locked_ = true;
             if (background) lockedSprite.ApplyTo(*background);
             SetShown(star.get(), false);
-            SetShown(levelText.get(), false);
             break;
     }
+    if (auto* lock = lockIcon.get()) lock->SetActive(locked_);
 }
 
 void LevelButtonScript::Load() {
