@@ -86,6 +86,15 @@ DrawList Engine::BuildDrawList() const {
                         cmd.color = paint(graphic->color);
                         cmd.color.a *= st.alpha;
                         if (auto* image = dynamic_cast<const Image*>(graphic)) {
+                            // A button's own background lightens under a resting mouse; its
+                            // label and icon keep their contrast.
+                            if (auto* b = o.GetComponent<Button>();
+                                b && b->hovered() && !b->pressed() && b->IsInteractable()) {
+                                const float t = b->hoverLighten;
+                                cmd.color = {cmd.color.r + (1 - cmd.color.r) * t,
+                                             cmd.color.g + (1 - cmd.color.g) * t,
+                                             cmd.color.b + (1 - cmd.color.b) * t, cmd.color.a};
+                            }
                             cmd.kind = DrawCommand::Kind::Shape;
                             cmd.shape = image->shape;
                             cmd.shape.borderColor = paint(cmd.shape.borderColor);
