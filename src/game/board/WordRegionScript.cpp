@@ -234,6 +234,7 @@ AnswerCheck WordRegionScript::CheckAnswer(const std::string& checkWord) {
     } else if (LineWordScript* line = *found; line->isShown) {
         check = {AnswerOutcome::AlreadyFound, line};
         if (textPreview) textPreview->SetExistColor();
+        if (auto* sound = framework::Sound::instance) sound->Play(framework::Sound::Others::Again);
     } else {
         check = {AnswerOutcome::Answer, line};
         if (textPreview) textPreview->SetAnswerColor();
@@ -275,6 +276,8 @@ void WordRegionScript::HintClick() {
             BoardAddress board = DailyPuzzle::CurrentBoard();
             Prefs::AddToNumHint(board.world, board.subWorld, board.level);
             Statistics::Count(Statistics::Counter::HintsUsed);
+            if (auto* sound = framework::Sound::instance)
+                sound->Play(framework::Sound::Others::Hint);
         }
         if (revealed || solvedOnTheWay) CheckGameComplete();
     } else if (auto* dialogs = framework::DialogController::instance) {

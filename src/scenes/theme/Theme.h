@@ -211,8 +211,18 @@ inline constexpr std::string_view COINS = "coins";      // rubies credited
 inline constexpr std::string_view WIN = "win";          // the level is complete
 inline constexpr std::string_view FANFARE = "fanfare";  // a sub-world, world or game is done
 inline constexpr std::string_view WHOOSH = "whoosh";    // a dialog slides in or out
+inline constexpr std::string_view SHUFFLE = "shuffle";  // the wheel's letters change places
+inline constexpr std::string_view HINT = "hint";        // a hint reveals a letter
+inline constexpr std::string_view AGAIN = "again";      // an answer found before
+inline constexpr std::string_view LOCKED = "locked";    // a tap on something still locked
+inline constexpr std::string_view CLAIM = "claim";      // the bonus bar's rubies are claimed
+// Music: the menus' piece, then one play piece for every two worlds (see MusicComposer).
 inline constexpr std::string_view MUSIC_MENU = "music_menu";
-inline constexpr std::string_view MUSIC_GAME = "music_game";
+inline constexpr std::string_view MUSIC_GAME = "music_game";  // meadow and woods
+inline constexpr std::string_view MUSIC_SHORE = "music_shore";
+inline constexpr std::string_view MUSIC_HEIGHTS = "music_heights";
+inline constexpr std::string_view MUSIC_HARBOUR = "music_harbour";
+inline constexpr std::string_view MUSIC_STARS = "music_stars";
 }  // namespace clip
 
 // The game's own texts shown in more than one place, or long enough to keep out of layouts.
