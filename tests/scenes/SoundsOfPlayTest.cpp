@@ -26,8 +26,7 @@ Heard Sounds(GameProcess& game) {
     Heard heard;
     const json answer = game.Send(R"({"cmd":"sounds"})");
     for (const json& s : answer["sounds"])
-        (s.value("kind", "") == "music" ? heard.music : heard.effects)
-            .insert(s.value("clip", ""));
+        (s.value("kind", "") == "music" ? heard.music : heard.effects).insert(s.value("clip", ""));
     return heard;
 }
 

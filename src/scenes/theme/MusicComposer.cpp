@@ -34,10 +34,11 @@ class Dice {
 // Rhythms of a two-bar phrase, in beats; a negative length is a rest. Each adds up to eight.
 const std::vector<std::vector<float>>& PhraseRhythms() {
     static const std::vector<std::vector<float>> rhythms = {
-        {1, 1, 2, 1, 1, 2},       {1.5f, 0.5f, 1, 1, 4},    {2, 1, 1, 3, -1},
-        {1, 0.5f, 0.5f, 2, 4},    {-1, 1, 1, 1, 2, 2},      {0.5f, 0.5f, 1, 2, 1, 1, 2},
-        {3, 1, 2, 2},             {-2, 1, 1, 1, 1, 2},      {1, 1, 1, 1, 3, -1},
-        {1.5f, 0.5f, 2, 1.5f, 0.5f, 2},
+        {1, 1, 2, 1, 1, 2},  {1.5f, 0.5f, 1, 1, 4},
+        {2, 1, 1, 3, -1},    {1, 0.5f, 0.5f, 2, 4},
+        {-1, 1, 1, 1, 2, 2}, {0.5f, 0.5f, 1, 2, 1, 1, 2},
+        {3, 1, 2, 2},        {-2, 1, 1, 1, 1, 2},
+        {1, 1, 1, 1, 3, -1}, {1.5f, 0.5f, 2, 1.5f, 0.5f, 2},
     };
     return rhythms;
 }
@@ -45,8 +46,8 @@ const std::vector<std::vector<float>>& PhraseRhythms() {
 // Arpeggio shapes over the chord's four notes.
 const std::vector<std::vector<int>>& BellPatterns() {
     static const std::vector<std::vector<int>> patterns = {
-        {0, 2, 1, 3, 2, 1, 3, 2}, {0, 1, 2, 3, 2, 1}, {3, 2, 1, 0, 1, 2},
-        {0, 2, 3, 1},             {1, 3, 2, 0, 2, 3}, {0, 3, 1, 2, 1, 3, 0, 2},
+        {0, 2, 1, 3, 2, 1, 3, 2}, {0, 1, 2, 3, 2, 1},       {3, 2, 1, 0, 1, 2}, {0, 2, 3, 1},
+        {1, 3, 2, 0, 2, 3},       {0, 3, 1, 2, 1, 3, 0, 2},
     };
     return patterns;
 }
@@ -109,7 +110,8 @@ void AddSection(Score& score, const PieceStyle& style, const Key& key, int index
         const float start = at + chordSeconds * float(c);
         // Each chord swells in while the one before it still fades.
         for (int degree : ChordDegrees(root))
-            score.notes.push_back({start - 0.5f, chordSeconds, PadNote(key, degree), 1, Voice::Pad});
+            score.notes.push_back(
+                {start - 0.5f, chordSeconds, PadNote(key, degree), 1, Voice::Pad});
         int bass = key.Note(root) - 24;
         while (bass >= 48)
             bass -= 12;
@@ -181,23 +183,65 @@ const std::vector<PieceStyle>& MusicPieces() {
     constexpr std::array<int, 7> AEOLIAN{0, 2, 3, 5, 7, 8, 10};
     static const std::vector<PieceStyle> pieces = {
         // Home and the maps: unhurried, warm C major.
-        {clip::MUSIC_MENU, 60, MAJOR, 0.75f, {{0, 5, 3, 4}, {3, 4, 2, 5}, {5, 3, 0, 4}}, "ABACAB",
-         11, 1.f, 0.3f},
+        {clip::MUSIC_MENU,
+         60,
+         MAJOR,
+         0.75f,
+         {{0, 5, 3, 4}, {3, 4, 2, 5}, {5, 3, 0, 4}},
+         "ABACAB",
+         11,
+         1.f,
+         0.3f},
         // Meadow and woods: a light G major.
-        {clip::MUSIC_GAME, 55, MAJOR, 0.62f, {{0, 3, 5, 4}, {5, 3, 0, 4}, {3, 0, 4, 4}},
-         "ABACBABC", 23, 1.f, 0.26f},
+        {clip::MUSIC_GAME,
+         55,
+         MAJOR,
+         0.62f,
+         {{0, 3, 5, 4}, {5, 3, 0, 4}, {3, 0, 4, 4}},
+         "ABACBABC",
+         23,
+         1.f,
+         0.26f},
         // Shore and desert: D mixolydian, with a swaying flat seventh.
-        {clip::MUSIC_SHORE, 62, MIXOLYDIAN, 0.7f, {{0, 6, 3, 0}, {3, 6, 0, 4}, {5, 6, 0, 0}},
-         "ABABCAB", 37, 2.f, 0.26f},
+        {clip::MUSIC_SHORE,
+         62,
+         MIXOLYDIAN,
+         0.7f,
+         {{0, 6, 3, 0}, {3, 6, 0, 4}, {5, 6, 0, 0}},
+         "ABABCAB",
+         37,
+         2.f,
+         0.26f},
         // Caves and mountains: E dorian, sparse and echoing.
-        {clip::MUSIC_HEIGHTS, 64, DORIAN, 0.8f, {{0, 3, 0, 6}, {2, 3, 6, 0}, {5, 3, 4, 0}},
-         "AABACB", 41, 2.f, 0.26f},
+        {clip::MUSIC_HEIGHTS,
+         64,
+         DORIAN,
+         0.8f,
+         {{0, 3, 0, 6}, {2, 3, 6, 0}, {5, 3, 4, 0}},
+         "AABACB",
+         41,
+         2.f,
+         0.26f},
         // Harbour and the north: a bright F lydian.
-        {clip::MUSIC_HARBOUR, 65, LYDIAN, 0.56f, {{0, 1, 0, 4}, {5, 1, 3, 4}, {3, 4, 5, 1}},
-         "ABACABCA", 53, 1.f, 0.26f},
+        {clip::MUSIC_HARBOUR,
+         65,
+         LYDIAN,
+         0.56f,
+         {{0, 1, 0, 4}, {5, 1, 3, 4}, {3, 4, 5, 1}},
+         "ABACABCA",
+         53,
+         1.f,
+         0.26f},
         // Gardens and the summit: a dreamy A minor, slow.
-        {clip::MUSIC_STARS, 57, AEOLIAN, 0.85f, {{0, 5, 2, 6}, {3, 0, 6, 2}, {5, 6, 0, 4}},
-         "ABACAB", 67, 1.f, 0.26f},
+        {clip::MUSIC_STARS,
+         57,
+         AEOLIAN,
+         0.85f,
+         {{0, 5, 2, 6}, {3, 0, 6, 2}, {5, 6, 0, 4}},
+         "ABACAB",
+         67,
+         1.f,
+         0.26f},
     };
     return pieces;
 }

@@ -27,8 +27,8 @@ struct MusicNote {
 };
 
 struct PieceStyle {
-    std::string_view name;  // the clip's name
-    int tonic = 60;         // MIDI note of the key's tonic, middle register
+    std::string_view name;                          // the clip's name
+    int tonic = 60;                                 // MIDI note of the key's tonic, middle register
     std::array<int, 7> mode{0, 2, 4, 5, 7, 9, 11};  // semitones of the scale above the tonic
     float beat = 0.75f;                             // seconds
     // Chord roots as scale degrees (0 = tonic), one chord per two bars; indexed by the form's

@@ -70,6 +70,10 @@ inline constexpr Color ICON = Color::Hex(0xFFFFFF);
 inline constexpr Color BADGE = Color::Hex(0xC81E1E);
 inline constexpr Color BADGE_TEXT = Color::Hex(0xFFFFFF);
 
+// The player's progress: a faint track, filled in the main action's amber.
+inline constexpr Color PROGRESS_TRACK = Color::Hex(0xFFFFFF, 0.18f);
+inline constexpr Color PROGRESS_FILL = Color::Hex(0xF6A623);
+
 // Dialogs: a cream card over a dimmed screen.
 inline constexpr Color OVERLAY = Color::Hex(0x000000, 0.55f);
 inline constexpr Color PANEL = Color::Hex(0xFFF8EE);
@@ -135,6 +139,9 @@ inline constexpr float LEVEL_TILE = 168;
 inline constexpr Vec2 WORLD_ROW{960, 150};
 inline constexpr Vec2 TOGGLE{200, 100};
 inline constexpr Vec2 DAILY_BUTTON{760, 180};
+inline constexpr Vec2 CONTINUE_BUTTON{760, 170};
+inline constexpr Vec2 SECONDARY_BUTTON{440, 120};
+inline constexpr float PROGRESS_BAR_HEIGHT = 18;
 
 // Dialogs.
 inline constexpr Vec2 DIALOG_PANEL{900, 1080};

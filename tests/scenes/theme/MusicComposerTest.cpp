@@ -85,10 +85,10 @@ TEST(MusicComposer, MenusAndWorldsHaveMusicOfTheirOwn) {
         int world;
         std::string_view piece;
     };
-    for (const Case& c : {Case{0, clip::MUSIC_GAME}, Case{1, clip::MUSIC_GAME},
-                          Case{2, clip::MUSIC_SHORE}, Case{5, clip::MUSIC_HEIGHTS},
-                          Case{6, clip::MUSIC_HARBOUR}, Case{9, clip::MUSIC_STARS},
-                          Case{-3, clip::MUSIC_GAME}, Case{42, clip::MUSIC_STARS}}) {
+    for (const Case& c :
+         {Case{0, clip::MUSIC_GAME}, Case{1, clip::MUSIC_GAME}, Case{2, clip::MUSIC_SHORE},
+          Case{5, clip::MUSIC_HEIGHTS}, Case{6, clip::MUSIC_HARBOUR}, Case{9, clip::MUSIC_STARS},
+          Case{-3, clip::MUSIC_GAME}, Case{42, clip::MUSIC_STARS}}) {
         SCOPED_TRACE(c.world);
         EXPECT_EQ(PlayPieceForWorld(c.world), c.piece);
     }
