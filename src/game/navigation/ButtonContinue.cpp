@@ -5,15 +5,11 @@
 
 #include "framework/CUtils.h"
 #include "framework/Music.h"
+#include "framework/SceneIndex.h"
 #include "game/board/GameStateScript.h"
 #include "game/navigation/Progress.h"
 
 namespace ww::game {
-
-namespace {
-constexpr int WORLD_SELECTION_SCENE = 1;
-constexpr int GAMEPLAY_SCENE = 3;
-}  // namespace
 
 void ButtonContinue::Start() {
     MyButton::Start();
@@ -28,8 +24,8 @@ void ButtonContinue::ShowWhere() {
         return;
     }
     if (label)
-        label->text = "Continue \xC2\xB7 Level " + std::to_string(OverallLevelNumber(at)) +
-                      " of " + std::to_string(TotalLevels());
+        label->text = "Continue \xC2\xB7 Level " + std::to_string(OverallLevelNumber(at)) + " of " +
+                      std::to_string(TotalLevels());
     if (detail && at.world < int(worldNames.size())) detail->text = worldNames[size_t(at.world)];
 }
 
@@ -37,7 +33,7 @@ void ButtonContinue::OnButtonClick() {
     MyButton::OnButtonClick();
     GameStateScript::dailyDay.reset();
     if (EveryLevelSolved()) {
-        framework::CUtils::LoadScene(WORLD_SELECTION_SCENE, true);
+        framework::CUtils::LoadScene(framework::WORLD_SCENE, true);
         return;
     }
     const LevelAddress at = ContinueLevel();
@@ -45,8 +41,9 @@ void ButtonContinue::OnButtonClick() {
     GameStateScript::currentSubWorld = at.subWorld;
     GameStateScript::currentLevel = at.level;
     GameStateScript::hasSelection = true;
-    framework::CUtils::LoadScene(GAMEPLAY_SCENE, true);
-    if (framework::Music::instance) framework::Music::instance->Play(framework::Music::Type::Main_0);
+    framework::CUtils::LoadScene(framework::GAMEPLAY_SCENE, true);
+    if (framework::Music::instance)
+        framework::Music::instance->Play(framework::Music::Type::Main_0);
 }
 
 void ButtonContinue::DescribeFields(nlohmann::json& out) const {
