@@ -116,5 +116,39 @@ TEST_F(ContinueTest, WithEveryLevelSolvedItSaysSoAndOpensTheMap) {
     EXPECT_EQ(game.Finish(), 0);
 }
 
+TEST_F(ContinueTest, TheLastLevelEndsTheGameWithTheTotalsAndTheDailyPuzzle) {
+    const Address last{9, 4, LevelCount(9, 4) - 1};
+    Seed(dir, 10, last, 0);
+    GameProcess game({}, dir);
+    Player player(game);
+    ASSERT_TRUE(player.OpenLevel(last));
+    for (const std::string& answer : LevelRecord(last).answers)
+        player.Spell(answer);
+    player.StepFrames(120);
+    json celebration = ComponentOf(game.Send(R"({"cmd":"state"})"), "Celebration");
+    EXPECT_EQ(celebration["kind"], "Game") << celebration.dump();
+    EXPECT_NE(player.DialogInFront(), "Win") << "the end of the game is celebrated longer";
+    player.StepFrames(360);
+    ASSERT_EQ(player.DialogInFront(), "Win");
+    json win = ComponentOf(game.Send(R"({"cmd":"state"})"), "WinDialogScript");
+    EXPECT_EQ(win["finishedGame"], true);
+    auto text = [&](const char* name) {
+        json found = game.SendJson({{"cmd", "find"}, {"name", name}})["objects"];
+        return found.empty() ? std::string() : found[0].value("text", "");
+    };
+    EXPECT_EQ(text("Win/Panel/Title"), "Every level solved!");
+    EXPECT_NE(text("Win/Panel/Streak").find("1 level "), std::string::npos)
+        << text("Win/Panel/Streak");
+    EXPECT_NE(text("Win/Panel/Streak").find("words"), std::string::npos);
+    EXPECT_EQ(text("Win/Panel/ButtonNext/Label"), "Daily puzzle");
+    EXPECT_EQ(text("Win/Panel/ButtonMenu/Label"), "Replay");
+    player.Click("ButtonNext");
+    player.StepFrames(40);
+    json controller = ComponentOf(game.Send(R"({"cmd":"state"})"), "MainControllerScript");
+    EXPECT_EQ(game.Send(R"({"cmd":"step"})")["scene"], 3);
+    EXPECT_EQ(controller["isDaily"], true) << controller.dump();
+    EXPECT_EQ(game.Finish(), 0);
+}
+
 }  // namespace
 }  // namespace ww::test
