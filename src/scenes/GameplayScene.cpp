@@ -32,6 +32,7 @@
 #include "scenes/SceneParts.h"
 #include "scenes/WorldScene.h"
 #include "scenes/gameplay/BoardTemplates.h"
+#include "scenes/gameplay/GuideTemplates.h"
 #include "scenes/gameplay/RewardTemplates.h"
 #include "scenes/gameplay/SocialTemplates.h"
 #include "scenes/gameplay/WheelTemplates.h"
@@ -245,6 +246,7 @@ void BuildGameplayScene(Scene& scene, const SceneSettings& settings) {
     board.onComplete = [&controller] { controller.OnComplete(); };
 
     controller.celebration = BuildCelebration(canvas);
+    BuildPlayGuide(canvas);
 
     auto& templates = canvas.Add<framework::MonoUtilsScript>();
     templates.letter = BuildWheelLetter;

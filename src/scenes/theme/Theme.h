@@ -70,6 +70,9 @@ inline constexpr Color ICON = Color::Hex(0xFFFFFF);
 inline constexpr Color BADGE = Color::Hex(0xC81E1E);
 inline constexpr Color BADGE_TEXT = Color::Hex(0xFFFFFF);
 
+// The first level's guiding hand and the nudges' arrows: warm white, seen on any wheel.
+inline constexpr Color GUIDE = Color::Hex(0xFFF1DC);
+
 // The player's progress: a faint track, filled in the main action's amber.
 inline constexpr Color PROGRESS_TRACK = Color::Hex(0xFFFFFF, 0.18f);
 inline constexpr Color PROGRESS_FILL = Color::Hex(0xF6A623);
