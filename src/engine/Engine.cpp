@@ -535,7 +535,7 @@ void Engine::HandleTouches() {
     }
 }
 
-// --- lookup and sounds --------------------------------------------------------------------
+// --- lookup -------------------------------------------------------------------------------
 
 std::vector<GameObject*> Engine::FindAll(std::string_view nameOrPath, bool includeInactive) const {
     std::vector<GameObject*> out;
@@ -567,12 +567,6 @@ GameObject* Engine::FindWithTag(std::string_view tag) const {
         return found == nullptr;
     });
     return found;
-}
-
-nlohmann::json Engine::TakeSoundEvents() {
-    nlohmann::json out = nlohmann::json::array();
-    out.swap(soundEvents_);
-    return out;
 }
 
 }  // namespace ww::engine

@@ -30,6 +30,7 @@
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/Services.h"
+#include "engine/SoundLog.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
 
@@ -171,9 +172,10 @@ class Engine {
     // The object's layout rectangle on screen (window px, axis-aligned bounds).
     Rect ScreenRect(const GameObject& object) const;
 
-    // Sounds and music started since the last call (automation "sounds").
-    nlohmann::json TakeSoundEvents();
-    void RecordSound(nlohmann::json event) { soundEvents_.push_back(std::move(event)); }
+    // Where audio sources report what they play: nowhere while none is set. The log must
+    // outlive the engine or be unset first.
+    void SetSoundLog(SoundLog* log) { soundLog_ = log; }
+    SoundLog* soundLog() const { return soundLog_; }
     int AllocateAudioChannel() { return nextAudioChannel_++; }
 
     // Used by components.
@@ -249,7 +251,7 @@ class Engine {
     std::vector<std::string> sortingLayers_{"Default"};
     Ref<Button> pressedButton_;
     Ref<Button> hoveredButton_;
-    nlohmann::json soundEvents_ = nlohmann::json::array();
+    SoundLog* soundLog_ = nullptr;
     int nextAudioChannel_ = 0;
     int commitRetryIn_ = 0;
     friend class ConstructionScope;
