@@ -51,13 +51,6 @@ double Ms(Clock::time_point since) {
     return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
 }
 
-double ResidentMegabytes() {
-    std::ifstream statm("/proc/self/statm");
-    long size = 0, resident = 0;
-    statm >> size >> resident;
-    return double(resident) * double(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
 // ---- the busy gameplay screen ------------------------------------------------------------
 
 // Canvas px (origin top left, y down) to a child of the canvas (origin centre, y up).
@@ -249,10 +242,10 @@ void ResidentAfter600Frames(benchmark::State& state) {
             return;
         }
         world.engine->RunFrames(600 - 120);
-        state.counters["resident_MB"] = ResidentMegabytes();
+        state.counters["resident_MB"] = ww::bench::ResidentMegabytes();
         state.counters["cached_MB"] =
             double(world.backend->stats().cachedBytes) / (1024.0 * 1024.0);
-        Figures()["memory.resident"] = ResidentMegabytes();
+        Figures()["memory.resident"] = ww::bench::ResidentMegabytes();
     }
 }
 BENCHMARK(ResidentAfter600Frames)->Iterations(1)->Unit(benchmark::kMillisecond);
