@@ -243,6 +243,7 @@ class Engine {
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> active_;
     int constructionDepth_ = 0;
+    bool flushing_ = false;  // FlushConstruction is waking the queue
     std::vector<Ref<Component>> pendingAwake_;
     Scheduler scheduler_{*this};
     FrameDrawer drawer_;
@@ -258,7 +259,8 @@ class Engine {
 };
 
 // Defers Awake of components added while it lives until it ends (scene building and
-// templates, so components see their fields set before they wake).
+// templates, so components see their fields set before they wake). Objects built by an Awake
+// during that flush join its queue: they wake after that Awake returns, in the order created.
 class ConstructionScope {
   public:
     explicit ConstructionScope(Engine& engine) : engine_(engine) { ++engine_.constructionDepth_; }
