@@ -26,11 +26,11 @@
 #include <string>
 
 #include "BenchReport.h"
+#include "baseline/SdlBaseline.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/sdl/Letterbox.h"
 #include "engine/sdl/SdlBackend.h"
-#include "engine/sdl/SdlBaseline.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LineRenderer.h"
 #include "engine/ui/Text.h"
