@@ -53,6 +53,7 @@ TEST_F(SoundsOfPlayTest, TheMenusAndEachWorldPlayTheirOwnMusic) {
         fs::create_directories(dir);
         Seed(dir, 10, c.level, 0);
         GameProcess game({}, dir);
+        Sounds(game);  // the log starts with the first call
         game.Send(R"({"cmd":"step","frames":60})");
         EXPECT_EQ(Sounds(game).music, std::set<std::string>{"music_menu"});
         Player player(game);
@@ -70,6 +71,7 @@ TEST_F(SoundsOfPlayTest, EachMomentHasAnEffectOfItsOwn) {
     Seed(dir, 1000, {0, 0, 0}, 5);
     GameProcess game({}, dir);
     Player player(game);
+    Sounds(game);  // the log starts with the first call
     game.Send(R"({"cmd":"scene","index":1})");
     game.Send(R"({"cmd":"step","frames":30})");
     Sounds(game);
