@@ -41,12 +41,15 @@ class SoundsOfPlayTest : public ::testing::Test {
     fs::path dir;
 };
 
-TEST_F(SoundsOfPlayTest, TheMenusAndEachWorldPlayTheirOwnMusic) {
+TEST_F(SoundsOfPlayTest, EachWorldPlaysInItsOwnLookAndMusicAndTheMenusInTheirs) {
     struct Case {
         Address level;
         std::string music;
     };
-    std::set<std::string> plays;
+    auto palette = [](GameProcess& game) {
+        return ComponentOf(game.Send(R"({"cmd":"state"})"), "AccessController")["palette"];
+    };
+    std::set<std::string> plays, looks;
     for (const Case& c : {Case{{0, 0, 0}, "music_game"}, Case{{9, 0, 0}, "music_stars"}}) {
         SCOPED_TRACE(c.music);
         fs::remove_all(dir);
@@ -56,15 +59,22 @@ TEST_F(SoundsOfPlayTest, TheMenusAndEachWorldPlayTheirOwnMusic) {
         Sounds(game);  // the log starts with the first call
         game.Send(R"({"cmd":"step","frames":60})");
         EXPECT_EQ(Sounds(game).music, std::set<std::string>{"music_menu"});
+        EXPECT_EQ(palette(game), "default");
         Player player(game);
         ASSERT_TRUE(player.OpenLevel(c.level));
         player.StepFrames(60);
         Heard heard = Sounds(game);
         EXPECT_TRUE(heard.music.count(c.music)) << *heard.music.begin();
         plays.insert(c.music);
+        looks.insert(palette(game).get<std::string>());
+        // Leaving play takes the world's look away again.
+        game.Send(R"({"cmd":"scene","index":0})");
+        player.StepFrames(10);
+        EXPECT_EQ(palette(game), "default");
         EXPECT_EQ(game.Finish(), 0);
     }
     EXPECT_EQ(plays.size(), 2u);
+    EXPECT_EQ(looks, (std::set<std::string>{"meadow", "summit"}));
 }
 
 TEST_F(SoundsOfPlayTest, EachMomentHasAnEffectOfItsOwn) {

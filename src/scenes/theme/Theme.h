@@ -70,6 +70,11 @@ inline constexpr Color ICON = Color::Hex(0xFFFFFF);
 inline constexpr Color BADGE = Color::Hex(0xC81E1E);
 inline constexpr Color BADGE_TEXT = Color::Hex(0xFFFFFF);
 
+// The scenery drawn behind play (hills, waves, stars…), far and near; every world paints it
+// in its own tones (WorldPalette).
+inline constexpr Color SCENERY_FAR = Color::Hex(0x2A5A72, 0.55f);
+inline constexpr Color SCENERY_NEAR = Color::Hex(0x24506A, 0.8f);
+
 // The first level's guiding hand and the nudges' arrows: warm white, seen on any wheel.
 inline constexpr Color GUIDE = Color::Hex(0xFFF1DC);
 
@@ -301,8 +306,37 @@ struct PaletteEntry {
     Color to;
 };
 std::vector<PaletteEntry> HighContrastPalette();
-// Maps colours of the default palette to the high-contrast one. An exact match (alpha too)
-// wins; else the RGB is matched and the colour keeps its own alpha, so fades keep working.
+
+// Every world's own look while one of its levels is played, and the daily puzzle's: the
+// default palette's background, wheel, accent and scenery tones mapped to its own (text stays
+// white and every pair keeps its contrast goal), and the scenery motif drawn behind play.
+enum class Scenery {
+    Hills,
+    Pines,
+    Waves,
+    Dunes,
+    Crystals,
+    Peaks,
+    Roofs,
+    Aurora,
+    Clouds,
+    Stars,
+    Sunrise
+};
+struct WorldLook {
+    std::string_view name;
+    Scenery scenery;
+    Color top, bottom, letterbox, disc, rim, chosenLetter, accent, iconButton, pill, emptyCell, far,
+        near;
+};
+inline constexpr int WORLD_LOOKS = 11;
+inline constexpr int DAILY_LOOK = 10;
+// Worlds 0-9 and DAILY_LOOK; anything else reads as the nearest.
+const WorldLook& LookOf(int look);
+std::vector<PaletteEntry> WorldPalette(int look);
+// Maps colours of the default palette to another (high contrast, a world's). An exact match
+// (alpha too) wins; else the RGB of an opaque entry is matched and the colour keeps its own
+// alpha, so fades keep working.
 // Colours the table does not know stay as they are.
 class PaletteMap {
   public:
