@@ -152,8 +152,8 @@ TEST_F(InstallTest, TreeHoldsWhatADesktopLooksFor) {
                         (APP_ID + ".png");
         EXPECT_EQ(PngSize(icon), std::make_pair(size, size)) << icon;
     }
-    for (const char* doc :
-         {"copyright", "SCOWL.txt", "WordNet.txt", "naughty-words.txt", "nlohmann-json.txt"})
+    for (const char* doc : {"copyright", "LICENSE", "SCOWL.txt", "WordNet.txt", "naughty-words.txt",
+                            "nlohmann-json.txt"})
         EXPECT_TRUE(fs::is_regular_file(share / "doc" / "wordwheel" / doc)) << doc;
 
     std::string desktop = ReadFile(share / "applications" / (APP_ID + ".desktop"));
