@@ -1,6 +1,6 @@
 // Progress a player carries between data folders, through the real binary: exported with
-// --export-progress, imported with --import-progress, and what reaches the file checked
-// with the game's own storage code.
+// --export-progress or the settings' button, imported with --import-progress or the
+// settings' button, and what reaches the file checked with the game's own storage code.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -206,6 +206,54 @@ TEST_F(ProgressTransferTest, AKillDuringImportLeavesTheOldOrTheNewProgressWhole)
     }
     // Not asserted: on a fast machine every kill may land after the commit.
     std::cout << "kills that left the old progress: " << sawOld << ", the new: " << sawNew << "\n";
+}
+
+TEST_F(ProgressTransferTest, SettingsExportImportAndStartOverWritingTheOldProgressAside) {
+    fs::path dir = Played("player", 640, {2, 3, 5});
+    const json played = ReadEntries(dir);
+    auto files = [&](const char* prefix) {
+        std::vector<fs::path> found;
+        for (const auto& e : fs::directory_iterator(dir))
+            if (e.path().filename().string().rfind(prefix, 0) == 0) found.push_back(e.path());
+        return found;
+    };
+    GameProcess game({"--clock", "1798891200"}, dir);
+    auto click = [&](const char* name) {
+        json answer = game.SendJson({{"cmd", "click"}, {"name", name}});
+        EXPECT_EQ(answer["ok"], true) << name << ": " << answer.dump();
+        game.Send(R"({"cmd":"step","frames":40})");
+    };
+    game.Send(R"({"cmd":"step","frames":60})");
+    click("ButtonSettings");
+    click("ButtonExportProgress");
+    ASSERT_EQ(files("wordwheel-progress-").size(), 1u);
+    EXPECT_EQ(files("wordwheel-progress-")[0].filename(), "wordwheel-progress-2027-01-02.json");
+    click("ButtonOk");
+
+    click("ButtonStartOver");
+    click("ButtonYes");
+    EXPECT_EQ(ReadSaved(dir).coins, 640) << "one yes is not enough";
+    click("ButtonYes");
+    game.Send(R"({"cmd":"step","frames":60})");
+    Saved fresh = ReadSaved(dir);
+    EXPECT_EQ(fresh.coins, 10);
+    EXPECT_EQ(fresh.unlocked, (Address{0, 0, 0}));
+    EXPECT_EQ(ReadEntries(dir).value("high_contrast_enabled", json()),
+              played.value("high_contrast_enabled", json()))
+        << "settings stay";
+    ASSERT_EQ(files("wordwheel-backup-").size(), 1u);
+
+    // The export made before is the newest one; importing it brings everything back.
+    click("ButtonSettings");
+    click("ButtonImportProgress");
+    json message = game.Send(R"({"cmd":"find","name":"YesNo/Panel/Message"})");
+    EXPECT_NE(message.dump().find("640 rubies"), std::string::npos) << message.dump();
+    click("ButtonYes");
+    game.Send(R"({"cmd":"step","frames":60})");
+    EXPECT_EQ(game.Finish(), 0);
+    EXPECT_EQ(ReadSaved(dir).coins, 640);
+    EXPECT_EQ(ReadSaved(dir).unlocked, (Address{2, 3, 5}));
+    EXPECT_EQ(files("wordwheel-backup-").size(), 2u);
 }
 
 }  // namespace
