@@ -62,7 +62,7 @@ void ProgressSettings::OnImportClick() {
     auto checked = ProgressTransfer::CheckFile(*file);
     if (auto* refused = std::get_if<storage::ProgressFile::Refused>(&checked)) {
         Tell(texts.cannotTitle,
-             file->filename().string() + ": " + refused->message + "\n" + texts.nothingChanged);
+             file->filename().string() + "\n" + refused->message + "\n" + texts.nothingChanged);
         return;
     }
     AskToImport(std::get<ProgressTransfer::Candidate>(std::move(checked)),
