@@ -3,8 +3,8 @@
 // settings' button, and what reaches the file checked with the game's own storage code.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <random>
 #include <sstream>
