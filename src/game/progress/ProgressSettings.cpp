@@ -7,6 +7,7 @@
 #include "framework/CUtils.h"
 #include "framework/DialogController.h"
 #include "framework/Music.h"
+#include "framework/SceneIndex.h"
 #include "framework/Sound.h"
 #include "framework/Toast.h"
 
@@ -14,7 +15,6 @@ namespace ww::game {
 
 namespace {
 
-constexpr int HOME_SCENE = 0;
 constexpr float TOAST_SECONDS = 2.5f;
 
 using framework::DialogController;
@@ -128,7 +128,7 @@ void ProgressSettings::Reopen(const std::string& toast) {
         music->SetEnabled(framework::Music::IsEnabled(), true);
     for (const auto& entry : framework::AccessOptions::ENTRIES)
         framework::AccessOptions::Set(entry.option, framework::AccessOptions::Get(entry.option));
-    framework::CUtils::LoadScene(HOME_SCENE, true);
+    framework::CUtils::LoadScene(framework::HOME_SCENE, true);
     if (auto* bubble = framework::Toast::instance) bubble->ShowMessage(toast, TOAST_SECONDS);
 }
 
