@@ -248,6 +248,33 @@ inline constexpr const char* PRIVACY_TEXT =
     "data folder. Nothing leaves it: no account, no tracking, no outside adverts.";
 inline constexpr const char* PRIVACY_MORE = "Open the full policy?";
 
+// The settings' progress group and its questions.
+inline constexpr const char* PROGRESS_HEADING = "Your progress";
+inline constexpr const char* PROGRESS_EXPORT = "Export progress";
+inline constexpr const char* PROGRESS_IMPORT = "Import progress";
+inline constexpr const char* PROGRESS_START_OVER = "Start over";
+inline constexpr const char* PROGRESS_EXPORTED_TITLE = "Progress exported";
+inline constexpr const char* PROGRESS_EXPORTED =
+    "Saved as {0} in {1}. Copy it to another computer or browser and import it there.";
+inline constexpr const char* PROGRESS_CANNOT_TITLE = "Not possible";
+inline constexpr const char* PROGRESS_EXPORT_FAILED = "Your progress could not be exported: {0}.";
+inline constexpr const char* PROGRESS_IMPORT_TITLE = "Import progress?";
+inline constexpr const char* PROGRESS_IMPORT_ASK =
+    "{0} holds {1}.\nYou have {2}: replace it? Yours is saved aside first.";
+inline constexpr const char* PROGRESS_IMPORT_NONE =
+    "No progress file found. Put a wordwheel-progress file in {0} and try again.";
+inline constexpr const char* PROGRESS_NOTHING_CHANGED = "Nothing was changed.";
+inline constexpr const char* PROGRESS_ASIDE_FAILED =
+    "Your progress could not be saved aside ({0}), so nothing was changed.";
+inline constexpr const char* PROGRESS_IMPORTED = "Progress imported";
+inline constexpr const char* START_OVER_TITLE = "Start over?";
+inline constexpr const char* START_OVER_ASK =
+    "Every level, ruby and record goes back to the start. Your settings stay.";
+inline constexpr const char* START_OVER_AGAIN_TITLE = "Are you sure?";
+inline constexpr const char* START_OVER_AGAIN =
+    "The game cannot undo this. Your progress is saved aside in the data folder first.";
+inline constexpr const char* STARTED_OVER = "A fresh start";
+
 inline constexpr const char* QUIT_TITLE = "Leaving?";
 inline constexpr const char* QUIT_MESSAGE = "Your progress is saved. See you soon!";
 inline constexpr const char* RATE_TITLE = "Enjoying wordwheel?";
