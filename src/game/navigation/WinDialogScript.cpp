@@ -92,6 +92,8 @@ void WinDialogScript::NextClick() {
         framework::CUtils::LoadScene(HOME_SCENE, true);
         return;
     }
+    // Between two levels is the one place a house advert may come.
+    GameStateScript::betweenLevels = true;
     framework::CUtils::LoadScene(
         FinishedSubWorld() || numLevels == 0 ? WORLD_SCENE : GAMEPLAY_SCENE, true);
 }

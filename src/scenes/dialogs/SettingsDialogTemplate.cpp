@@ -14,16 +14,17 @@ namespace {
 namespace color = theme::color;
 namespace size = theme::size;
 
-constexpr engine::Vec2 SETTINGS_PANEL{900, 1180};
+constexpr engine::Vec2 SETTINGS_PANEL{960, 1320};
 constexpr float FIRST_ROW_Y = 360;
 constexpr float ROW_STEP = 138;
-constexpr float CAPTION_X = -390;  // the captions' left edge
-constexpr float CAPTION_WIDTH = 520;
-constexpr float SWITCH_X = 290;
+constexpr float CAPTION_X = -420;  // the captions' left edge
+constexpr float CAPTION_WIDTH = 620;
+constexpr float SWITCH_X = 330;
 constexpr float KNOB_INSET = 10;
 
-const char* const CAPTIONS[] = {"Sound",       "Music",          "High contrast", "Large letters",
-                                "Shape marks", "Reduced motion", "Left-handed"};
+const char* const CAPTIONS[] = {
+    "Sound",       "Music",          "High contrast", "Large letters",
+    "Shape marks", "Reduced motion", "Left-handed",   "Show house adverts"};
 }  // namespace
 
 void BuildSettingsDialog(engine::GameObject& root) {

@@ -84,7 +84,7 @@ TEST_F(MenuDialogsTest, EveryButtonDoesWhatItSays) {
         LogCapture log;
         // The house cards need the real service; the local one shows none.
         if (std::string(c.front) == "PromotePopup")
-            services().SetAds(std::make_unique<HouseAdService>(engine(), true));
+            services().SetAds(std::make_unique<HouseAdService>(engine(), AdsChoice::PlayerSetting));
         TapObject(name + "/Panel/" + c.button);
         EXPECT_EQ(Current(), c.front);
         EXPECT_EQ(services().quitRequested(), c.quits);
