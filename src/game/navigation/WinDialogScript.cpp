@@ -57,6 +57,8 @@ void WinDialogScript::CheckUnlock() {
     isLastLevel = c.wasFurthest;
     stars = c.stars;
     if (showStars) showStars(stars);
+    // What this completion paid, and nothing for a dialog shown without one.
+    if (rewardText) rewardText->text = "+" + std::to_string(c.rubies);
     if (!c.InTable()) return;
     State::currentWorld = c.nextWorld;
     State::currentSubWorld = c.nextSubWorld;

@@ -132,12 +132,11 @@ void NotificationControllerScript::InGame() {
     int total = 0;
     for (auto [delay, amount] : gifts) {
         if (h <= delay) continue;
-        CurrencyController::CreditBalance(amount);
+        CurrencyController::CreditBalance(amount, RubyReason::Gift);
         total += amount;
     }
     if (total > 0 && framework::Toast::instance)
-        framework::Toast::instance->ShowMessage("You got " + std::to_string(total) + " free conis",
-                                                TOAST_SECONDS);
+        framework::Toast::instance->ShowMessage(RubyToast(total), TOAST_SECONDS);
     Prefs::isNoti1Enabled(false);
     Prefs::isNoti2Enabled(false);
     engine::Services::Get().notifications().CancelAll();

@@ -74,12 +74,12 @@ void AdsWithMediation::ShowRewarded() {
         if (AdsWithMediation* ads = self.get())
             ads->completedVideo(watched);
         else if (watched)
-            CurrencyController::CreditBalance(REWARD);
+            CurrencyController::CreditBalance(REWARD, RubyReason::Card);
     });
 }
 
 void AdsWithMediation::completedVideo(bool completed) {
-    if (completed) CurrencyController::CreditBalance(REWARD);
+    if (completed) CurrencyController::CreditBalance(REWARD, RubyReason::Card);
     const std::string& message = completed ? watchedMessage : notWatchedMessage;
     if (framework::Toast::instance && !message.empty())
         framework::Toast::instance->ShowMessage(message, TOAST_SECONDS);

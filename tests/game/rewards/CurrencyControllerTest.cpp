@@ -59,25 +59,25 @@ TEST_F(CurrencyControllerTest, FreshInstallHoldsTenWithoutAnEntry) {
 }
 
 TEST_F(CurrencyControllerTest, CreditIsStoredAndSavedBeforeTheEventsInOrder) {
-    CurrencyController::CreditBalance(2);
+    CurrencyController::CreditBalance(2, RubyReason::Level);
     EXPECT_EQ(events, (std::vector<std::string>{"changed 12", "increased 2"}));
     EXPECT_EQ(CurrencyController::GetBalance(), 12);
     EXPECT_EQ(store->saves, 1);
-    CurrencyController::CreditBalance(-5);
+    CurrencyController::CreditBalance(-5, RubyReason::Level);
     EXPECT_EQ(CurrencyController::GetBalance(), 7);
 }
 
 TEST_F(CurrencyControllerTest, DebitIsAllOrNothing) {
-    EXPECT_FALSE(CurrencyController::DebitBalance(150));
+    EXPECT_FALSE(CurrencyController::DebitBalance(150, RubyReason::Hint));
     EXPECT_EQ(CurrencyController::GetBalance(), 10);
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(store->saves, 0);
 
-    EXPECT_TRUE(CurrencyController::DebitBalance(10));
+    EXPECT_TRUE(CurrencyController::DebitBalance(10, RubyReason::Hint));
     EXPECT_EQ(CurrencyController::GetBalance(), 0);
     EXPECT_EQ(events, (std::vector<std::string>{"changed 0"}));
     EXPECT_EQ(store->saves, 1);
-    EXPECT_FALSE(CurrencyController::DebitBalance(1));
+    EXPECT_FALSE(CurrencyController::DebitBalance(1, RubyReason::Hint));
 }
 
 TEST_F(CurrencyControllerTest, SetBalanceSavesWithoutEvents) {
@@ -89,14 +89,14 @@ TEST_F(CurrencyControllerTest, SetBalanceSavesWithoutEvents) {
 
 TEST_F(CurrencyControllerTest, TheBalanceStopsAtTheEndsOfItsRange) {
     CurrencyController::SetBalance(INT_MAX);
-    CurrencyController::CreditBalance(1);
+    CurrencyController::CreditBalance(1, RubyReason::Level);
     EXPECT_EQ(CurrencyController::GetBalance(), INT_MAX);
     CurrencyController::SetBalance(INT_MIN + 1);
-    CurrencyController::CreditBalance(-5);
+    CurrencyController::CreditBalance(-5, RubyReason::Level);
     EXPECT_EQ(CurrencyController::GetBalance(), INT_MIN);
     // A claim at the top holds back only what the balance grew by.
     CurrencyController::SetBalance(INT_MAX - 1);
-    CurrencyController::CreditBalanceShownLater(4);
+    CurrencyController::CreditBalanceShownLater(4, RubyReason::BonusWords);
     EXPECT_EQ(CurrencyController::HeldBack(), 1);
     CurrencyController::ShowHeld(4);
     EXPECT_EQ(CurrencyController::GetShownBalance(), INT_MAX);
@@ -106,9 +106,9 @@ TEST_F(CurrencyControllerTest, ADamagedBalanceIsKeptAsideAndThePlayerGoesOnEarni
     store->SetString("coins", "damaged==");
     EXPECT_EQ(CurrencyController::GetBalance(), 10);
     EXPECT_FALSE(CurrencyController::TryGetBalance().ok());
-    CurrencyController::CreditBalance(2);
+    CurrencyController::CreditBalance(2, RubyReason::Level);
     EXPECT_EQ(CurrencyController::GetBalance(), 12);
-    EXPECT_TRUE(CurrencyController::DebitBalance(1));
+    EXPECT_TRUE(CurrencyController::DebitBalance(1, RubyReason::Hint));
     EXPECT_EQ(CurrencyController::GetBalance(), 11);
     EXPECT_EQ(events.size(), 3u);  // changed and increased, then changed
     std::string aside;

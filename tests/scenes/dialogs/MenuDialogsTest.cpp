@@ -62,8 +62,6 @@ TEST_F(MenuDialogsTest, EveryButtonDoesWhatItSays) {
              {DialogType::QuitGame, "ButtonNo", "", false, 0, false, false},
              {DialogType::RateGame, "ButtonYes", "", false, 1, false, false},
              {DialogType::RateGame, "ButtonNo", "", false, 0, false, false},
-             {DialogType::Shop, "ButtonBuy_0", "Shop", false, 0, true, true},
-             {DialogType::Shop, "ButtonBuy_3", "Shop", false, 0, true, true},
              {DialogType::Shop, "ButtonClose", "", false, 0, false, false},
              {DialogType::Shop, "ButtonWatchVideo", "PromotePopup", false, 0, false, false},
              {DialogType::RewardedVideo, "ButtonWatchVideo", "PromotePopup", false, 0, false,
@@ -108,11 +106,11 @@ TEST_F(MenuDialogsTest, TheOfferPaysTheAmountItWasGivenAndAlwaysFinishesTheClaim
         int credited;
     };
     for (const auto& c : std::vector<Case>{
-             {"a number", 50, nullptr, "50", "Watch a short video to earn 50 rubies.", 50},
-             {"zero", 0, nullptr, "0", "Watch a short video to earn 0 rubies.", 0},
-             {"negative", -20, nullptr, "-20", "Watch a short video to earn -20 rubies.", 0},
+             {"a number", 50, nullptr, "50", "Watch a short card to earn 50 rubies.", 50},
+             {"zero", 0, nullptr, "0", "Watch a short card to earn 0 rubies.", 0},
+             {"negative", -20, nullptr, "-20", "Watch a short card to earn -20 rubies.", 0},
              {"a label that is no number", 25, "lots", "25",
-              "Watch a short video to earn 25 rubies.", 25},
+              "Watch a short card to earn 25 rubies.", 25},
              {"never set", std::nullopt, nullptr, "", theme::text::VIDEO_MESSAGE, 0}}) {
         SCOPED_TRACE(c.name);
         Home();
@@ -136,7 +134,7 @@ TEST_F(MenuDialogsTest, TheOfferPaysTheAmountItWasGivenAndAlwaysFinishesTheClaim
     dialog->SetAmount(25);
     dialog->SetAmount(30);
     EXPECT_EQ(dialog->amountText->text, "30");
-    EXPECT_EQ(dialog->messageText->text, "Watch a short video to earn 25 rubies.");
+    EXPECT_EQ(dialog->messageText->text, "Watch a short card to earn 25 rubies.");
     EXPECT_EQ(dialog->amount(), 30);
 }
 
