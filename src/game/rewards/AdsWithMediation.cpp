@@ -6,6 +6,7 @@
 #include "engine/Services.h"
 #include "framework/CUtils.h"
 #include "framework/DialogController.h"
+#include "framework/SceneIndex.h"
 #include "framework/Toast.h"
 #include "game/board/GameStateScript.h"
 #include "game/rewards/AdvertSetting.h"
@@ -33,7 +34,7 @@ void AdsWithMediation::Start() {
     // first start, as if one had just been shown.
     if (!framework::CUtils::HasActionTime(framework::CUtils::SHOW_ADS_ACTION))
         framework::CUtils::SetActionTime(framework::CUtils::SHOW_ADS_ACTION);
-    if (engine().activeSceneIndex() == HOME_SCENE) {
+    if (engine().activeSceneIndex() == framework::HOME_SCENE) {
         StartCoroutine(ShowBannerLater());
         AdvertSetting::onChanged.AddListener([this] { FollowSetting(); }, this);
     }

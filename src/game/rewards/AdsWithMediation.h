@@ -22,7 +22,6 @@ class AdsWithMediation : public engine::Component {
     static AdsWithMediation* instance;
     static constexpr int REWARD = 50;
     static constexpr float BANNER_DELAY = 0.5f;
-    static constexpr int HOME_SCENE = 0;
     static constexpr const char* BANNER_POSITION = "bottom";
     // After the next scene's start, once its fade-in is over.
     static constexpr float BETWEEN_LEVELS_DELAY = 0.5f;
