@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,12 +24,15 @@ class RecordingStore : public engine::MemoryPreferenceStore {
     bool WritePending() override {
         ++saves;
         savedBalance = CSecurePrefs::GetInt("coins", -1);
+        savedHints = RubyLedger::Total(RubyReason::Hint);
+        savedLevels = RubyLedger::Total(RubyReason::Level);
         return true;
     }
 
   public:
     int saves = 0;
     int savedBalance = -1;
+    int savedHints = 0, savedLevels = 0;  // the ledger as the same save found it
 };
 
 class CurrencyControllerTest : public ::testing::Test {
@@ -116,6 +120,46 @@ TEST_F(CurrencyControllerTest, ADamagedBalanceIsKeptAsideAndThePlayerGoesOnEarni
         if (key.rfind("coins.damaged-", 0) == 0) aside = value.stringValue;
     EXPECT_EQ(aside, "damaged==");
     EXPECT_TRUE(log.Contains("kept as \"coins.damaged-"));
+}
+
+TEST_F(CurrencyControllerTest, TheLedgerCountsWhatTheBalanceReallyMovedInTheSameSave) {
+    struct Step {
+        const char* name;
+        int startBalance;
+        bool credit;
+        int amount;
+        RubyReason reason;
+        int balance;  // afterwards
+        int total;    // the reason's total afterwards
+    };
+    constexpr int MAX = std::numeric_limits<int>::max();
+    for (const auto& c : std::vector<Step>{
+             {"a level", 10, true, 2, RubyReason::Level, 12, 2},
+             {"a hint", 160, false, 150, RubyReason::Hint, 10, 150},
+             {"a hint refused", 10, false, 150, RubyReason::Hint, 10, 0},
+             {"a card at the top of the range", MAX - 20, true, 50, RubyReason::Card, MAX, 20},
+             {"a negative gift", 10, true, -5, RubyReason::Gift, 5, -5}}) {
+        SCOPED_TRACE(c.name);
+        services.prefs().DeleteAll();
+        CurrencyController::SetBalance(c.startBalance);
+        if (c.credit)
+            CurrencyController::CreditBalance(c.amount, c.reason);
+        else
+            CurrencyController::DebitBalance(c.amount, c.reason);
+        EXPECT_EQ(CurrencyController::GetBalance(), c.balance);
+        EXPECT_EQ(RubyLedger::Total(c.reason), c.total);
+        EXPECT_EQ(store->savedBalance, c.balance);
+        if (c.reason == RubyReason::Hint) {
+            EXPECT_EQ(store->savedHints, c.total) << "one save";
+        }
+        if (c.reason == RubyReason::Level) {
+            EXPECT_EQ(store->savedLevels, c.total) << "one save";
+        }
+        for (const auto& entry : RubyLedger::ENTRIES) {
+            if (entry.reason == c.reason) continue;
+            EXPECT_EQ(RubyLedger::Total(entry.reason), 0);
+        }
+    }
 }
 
 }  // namespace
