@@ -15,8 +15,8 @@ namespace color = theme::color;
 namespace size = theme::size;
 
 constexpr engine::Vec2 SETTINGS_PANEL{960, 1320};
-constexpr float FIRST_ROW_Y = 360;
-constexpr float ROW_STEP = 138;
+constexpr float FIRST_ROW_Y = 380;
+constexpr float ROW_STEP = 134;
 constexpr float CAPTION_X = -420;  // the captions' left edge
 constexpr float CAPTION_WIDTH = 620;
 constexpr float SWITCH_X = 330;

@@ -25,7 +25,7 @@ namespace color = theme::color;
 namespace size = theme::size;
 namespace text = theme::text;
 
-constexpr Vec2 SHOP_PANEL{900, 1240};
+constexpr Vec2 SHOP_PANEL{900, 1130};
 // Distances from the panel's top edge.
 constexpr float TITLE_DOWN = 100;
 constexpr float BALANCE_DOWN = 200;
