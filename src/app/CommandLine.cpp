@@ -22,6 +22,7 @@ constexpr OptionInfo OPTIONS[] = {
     {"--seed", "N", "seed of the random source (default: from the time, or 1 when headless)"},
     {"--clock", "SECONDS", "start value of the wall clock (seconds since 1970, local time)"},
     {"--log-level", "LEVEL", "info, error or silent (default: info)"},
+    {"--ads", nullptr, "house banner and cards between levels, whatever the settings say"},
     {"--no-ads", nullptr, "no house banner and no interstitial cards (videos you ask for stay)"},
     {"--assets", "DIR",
      "folder of the game's data files (default: beside the program, else installed)"},
@@ -111,6 +112,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.fullscreen = true;
         } else if (arg == "--no-ads") {
             o.noAds = true;
+        } else if (arg == "--ads") {
+            o.ads = true;
         } else if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--automation") {

@@ -21,7 +21,8 @@ struct Options {
     bool fullscreen = false;
     bool headless = false;
     bool automation = false;
-    bool noAds = false;  // no banner, no interstitials; rewarded videos stay
+    bool noAds = false;  // no banner, no interstitials; rewarded videos stay; wins over --ads
+    bool ads = false;    // banner and interstitials whatever the player's setting says
     std::optional<std::uint64_t> seed;
     std::optional<double> clock;
     engine::LogLevel logLevel = engine::LogLevel::Info;

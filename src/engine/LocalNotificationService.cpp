@@ -87,6 +87,7 @@ std::string LocalNotificationService::Encode(const std::vector<LocalNotification
                          {"due", n.dueTime},
                          {"small_icon", n.smallIcon},
                          {"small_icon_color", {c.r, c.g, c.b, c.a}}});
+        if (!n.data.empty()) items.back()["data"] = n.data;
     }
     return json{{"version", FILE_VERSION}, {"notifications", items}}.dump(1) + "\n";
 }
@@ -112,7 +113,8 @@ bool LocalNotificationService::Decode(const std::string& text, std::vector<Local
                     IsFiniteNumber(item.value("due", json())) &&
                     item.value("small_icon", json()).is_number_integer() && colour &&
                     colour->is_array() && colour->size() == 4 &&
-                    std::all_of(colour->begin(), colour->end(), IsFiniteNumber);
+                    std::all_of(colour->begin(), colour->end(), IsFiniteNumber) &&
+                    item.value("data", json("")).is_string();
         if (!good) {
             error = "entry " + std::to_string(out.size()) + " is malformed";
             return false;
@@ -125,6 +127,8 @@ bool LocalNotificationService::Decode(const std::string& text, std::vector<Local
         n.smallIcon = item["small_icon"].get<int>();
         n.smallIconColor = {(*colour)[0].get<float>(), (*colour)[1].get<float>(),
                             (*colour)[2].get<float>(), (*colour)[3].get<float>()};
+        // Files written before notifications carried data have none: an empty note.
+        n.data = item.value("data", std::string());
         out.push_back(std::move(n));
     }
     list = std::move(out);
