@@ -1,8 +1,9 @@
-// The settings: one switch per row for sound, music and the access options (high contrast,
-// shape marks, reduced motion, the left-handed layout), and the text size, a button that
-// steps through the sizes on offer and shows the chosen one. A switch or a step saves its
-// entry and takes effect in the same press: sound and music through their players, the
-// access options through AccessOptions, whose listeners restyle what is on screen. Every
+// The settings: one switch per row for sound, music, the access options (high contrast,
+// shape marks, reduced motion, the left-handed layout) and the house adverts (off by
+// default), and the text size, a button that steps through the sizes on offer and shows the
+// chosen one. A switch or a step saves its entry and takes effect in the same press: sound
+// and music through their players, the access options through AccessOptions, whose
+// listeners restyle what is on screen, the adverts through AdvertSetting. Every
 // switch shows the state read back from the store, so what the player sees is what is saved.
 #pragma once
 

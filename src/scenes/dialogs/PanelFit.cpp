@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 
 namespace ww::scenes::dialogs {
@@ -41,7 +42,6 @@ void Collect(GameObject& o, GameObject& panel, GameObject& row, std::vector<Game
 void PanelFit::Start() {
     GameObject& panel = gameObject();
     panelSize_ = panel.size;
-    if (GameObject* root = panel.parent()) rootScale_ = root->localScale;
     for (auto& child : panel.children()) {
         GameObject& row = *child;
         rows_.push_back({Ref<GameObject>(row), row.localPosition, row.size});
@@ -167,14 +167,29 @@ void PanelFit::Fit() {
         if (GameObject* o = r.object.get()) o->localPosition.y += growth_ / 2;
     if (GameObject* s = shadow.get()) s->size = panel.size;
 
-    shrink_ = panel.size.y > maxHeight ? maxHeight / panel.size.y : 1;
-    if (GameObject* root = panel.parent())
-        root->localScale = {rootScale_.x * shrink_, rootScale_.y * shrink_, rootScale_.z};
+    // Still too tall: the panel scrolls inside the dialog's canvas, which clips it.
+    GameObject* root = panel.parent();
+    if (!root) return;
+    auto* scroll = root->GetComponent<ScrollRect>();
+    const bool scrolls = panel.size.y > maxHeight;
+    scrolls_ = scrolls;
+    if (scrolls && !scroll) {
+        root->AddComponent<RectMask>();
+        scroll = &root->AddComponent<ScrollRect>();
+        scroll->vertical = true;
+        scroll->horizontal = false;
+        scroll->content = panel;
+    }
+    if (scroll) {
+        scroll->enabled = scrolls;
+        if (auto* mask = root->GetComponent<RectMask>()) mask->enabled = scrolls;
+        if (!scrolls) panel.localPosition.y = 0;
+    }
 }
 
 void PanelFit::DescribeFields(nlohmann::json& out) const {
     out["growth"] = growth_;
-    out["shrink"] = shrink_;
+    out["scrolls"] = scrolls_;
 }
 
 }  // namespace ww::scenes::dialogs

@@ -5,7 +5,8 @@
 // than its box wraps when it has spaces (and grows like the others), or else is drawn as large
 // as its box allows. The panel and its shadow grow by as much, keeping the close button in
 // their corner. A panel that would stand taller than `maxHeight` takes the height from its
-// scroll views first (their content scrolls), and only then is scaled down as a whole.
+// scroll views first (their content scrolls), and then scrolls itself within the dialog's
+// canvas, which clips it.
 // Rows at the same height (a caption and its switch) move together. Texts inside a scroll
 // view's content are its own business.
 #pragma once
@@ -49,10 +50,9 @@ class PanelFit : public engine::Component {
     std::vector<Row> rows_;
     std::vector<Label> labels_;
     engine::Vec2 panelSize_;
-    engine::Vec3 rootScale_;
     std::string applied_;
     float growth_ = 0;
-    float shrink_ = 1;
+    bool scrolls_ = false;
 };
 
 }  // namespace ww::scenes::dialogs
