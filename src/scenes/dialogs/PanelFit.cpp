@@ -19,6 +19,8 @@ namespace {
 constexpr float SAME_ROW = 2;
 // A shrunk text stays a hair inside its box whatever the font's rounding.
 constexpr float SHRINK_ROUNDING = 0.995f;
+// Between a scrolling panel's top and the canvas's top edge at rest.
+constexpr float SCROLL_MARGIN = 40;
 // The share of a wrapping text's width its lines are measured in.
 constexpr float WRAP_SAFETY = 0.9f;
 // Room a text keeps inside its box when it grows it.
@@ -172,6 +174,9 @@ void PanelFit::Fit() {
     if (!root) return;
     auto* scroll = root->GetComponent<ScrollRect>();
     const bool scrolls = panel.size.y > maxHeight;
+    // It starts scrolled to its top, its title a margin below the canvas's top edge.
+    if (scrolls && !scrolls_)
+        panel.localPosition.y = root->size.y / 2 - SCROLL_MARGIN - panel.size.y / 2;
     scrolls_ = scrolls;
     if (scrolls && !scroll) {
         root->AddComponent<RectMask>();

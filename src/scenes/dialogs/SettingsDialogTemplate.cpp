@@ -37,12 +37,12 @@ constexpr float PROGRESS_FIRST_BUTTON_DROP = 80;
 constexpr float PROGRESS_STEP = 124;
 constexpr engine::Vec2 PROGRESS_BUTTON{780, 100};
 
-const char* const CAPTIONS[] = {"Sound",       "Music",          "High contrast",
-                                "Shape marks", "Reduced motion", "Left-handed",
-                                "Show house adverts"};
+const char* const CAPTIONS[] = {"Sound",          "Music",       "High contrast",     "Shape marks",
+                                "Reduced motion", "Left-handed", "Show house adverts"};
 constexpr const char* TEXT_SIZE_CAPTION = "Text size";
 // From the row after the switches to the bottom of the progress group's last button.
-constexpr float PROGRESS_DEPTH = PROGRESS_FIRST_BUTTON_DROP + 2 * PROGRESS_STEP + PROGRESS_BUTTON.y / 2;
+constexpr float PROGRESS_DEPTH =
+    PROGRESS_FIRST_BUTTON_DROP + 2 * PROGRESS_STEP + PROGRESS_BUTTON.y / 2;
 // "Your progress": export, import, start over; `y` is the row after the switches.
 void AddProgressGroup(Ui panel, game::SettingsDialog& dialog, float y) {
     namespace text = theme::text;
