@@ -100,6 +100,15 @@ std::optional<PrefValue> ReadValue(sqlite3_stmt* row) {
     }
 }
 
+// Equal as stored: a NaN float is the same NaN (its stored text) on both sides.
+bool Same(const std::optional<PrefValue>& a, const std::optional<PrefValue>& b) {
+    if (!a || !b) return !a && !b;
+    if (a->type == PrefType::Float && b->type == PrefType::Float && std::isnan(a->floatValue) &&
+        std::isnan(b->floatValue))
+        return true;
+    return *a == *b;
+}
+
 // The first name not taken among "<file>.damaged-<unix time>", then ".2", ".3", ...: a
 // damaged file is evidence and is never overwritten.
 fs::path AsideName(const fs::path& file) {
@@ -216,27 +225,57 @@ class SqlitePreferenceStore::Connection {
         return rows;
     }
 
+    // What the file holds for each key written, once a save has committed; `merged` when
+    // another writer had changed it meanwhile.
+    struct Outcome {
+        std::optional<PrefValue> value;
+        bool merged = false;
+    };
+    using Written = std::map<std::string, Outcome, std::less<>>;
+
     // Writes the changes in one transaction; on failure nothing is written and the reason is
-    // returned.
-    std::optional<std::string> Save(const Entries& entries,
-                                    const std::set<std::string, std::less<>>& dirty,
-                                    bool clearAll) {
+    // returned. A key the file no longer holds as `saved` says (another writer changed it)
+    // goes through `merge`, and without a merged value keeps what the file holds.
+    std::optional<std::string> Save(const Entries& entries, const Entries& saved,
+                                    const std::set<std::string, std::less<>>& dirty, bool clearAll,
+                                    const MergeFn& merge, Written& written) {
         sqlite3* db = db_.get();
+        written.clear();
         int rc = Run(begin_.get());
         if (rc != SQLITE_OK) return Describe(db, rc);
         if (clearAll) rc = Run(deleteAll_.get());
         for (auto it = dirty.begin(); rc == SQLITE_OK && it != dirty.end(); ++it) {
             const std::string& key = *it;
             auto entry = entries.find(key);
-            if (entry == entries.end()) {
+            std::optional<PrefValue> mine;
+            if (entry != entries.end()) mine = entry->second;
+            std::optional<PrefValue> target = mine;
+            if (!clearAll) {
+                std::optional<PrefValue> inFile;
+                if ((rc = ReadOne(key, inFile)) != SQLITE_OK) break;
+                auto base = saved.find(key);
+                std::optional<PrefValue> known;
+                if (base != saved.end()) known = base->second;
+                if (!Same(inFile, known)) {
+                    target = merge ? merge(key, known, inFile, mine) : std::nullopt;
+                    if (!target) {
+                        written.emplace(key, Outcome{std::move(inFile), false});
+                        continue;
+                    }
+                    written.emplace(key, Outcome{target, true});
+                }
+            }
+            if (!target) {
                 sqlite3_bind_text(delete_.get(), 1, key.data(), int(key.size()), SQLITE_STATIC);
                 rc = Run(delete_.get());
             } else {
-                rc = Upsert(key, entry->second);
+                rc = Upsert(key, *target);
             }
+            written.emplace(key, Outcome{std::move(target), false});  // kept if merged
         }
         if (rc == SQLITE_OK) rc = Run(commit_.get());
         if (rc == SQLITE_OK) return std::nullopt;
+        written.clear();
         std::string reason = Describe(db, rc);
         if (!sqlite3_get_autocommit(db)) Run(rollback_.get());
         return reason;
@@ -301,6 +340,8 @@ class SqlitePreferenceStore::Connection {
                           "value = excluded.value",
                           upsert_)) != SQLITE_OK ||
             (rc = Prepare("DELETE FROM prefs WHERE key = ?1", delete_)) != SQLITE_OK ||
+            (rc = Prepare("SELECT key, type, value FROM prefs WHERE key = ?1", selectOne_)) !=
+                SQLITE_OK ||
             (rc = Prepare("DELETE FROM prefs", deleteAll_)) != SQLITE_OK ||
             (rc = Prepare("BEGIN IMMEDIATE", begin_)) != SQLITE_OK ||
             (rc = Prepare("COMMIT", commit_)) != SQLITE_OK ||
@@ -373,6 +414,22 @@ class SqlitePreferenceStore::Connection {
         return Run(s);
     }
 
+    // The file's current value of `key`; an entry this program cannot read counts as absent,
+    // as it did at open.
+    int ReadOne(const std::string& key, std::optional<PrefValue>& out) {
+        sqlite3_stmt* s = selectOne_.get();
+        sqlite3_bind_text(s, 1, key.data(), int(key.size()), SQLITE_STATIC);
+        int rc = sqlite3_step(s);
+        out.reset();
+        if (rc == SQLITE_ROW) {
+            out = ReadValue(s);
+            rc = sqlite3_step(s);
+        }
+        sqlite3_reset(s);
+        sqlite3_clear_bindings(s);
+        return rc == SQLITE_DONE ? SQLITE_OK : rc;
+    }
+
     int Prepare(const char* sql, StmtPtr& out) {
         sqlite3_stmt* raw = nullptr;
         int rc = sqlite3_prepare_v2(db_.get(), sql, -1, &raw, nullptr);
@@ -389,7 +446,7 @@ class SqlitePreferenceStore::Connection {
     Failure Fail(int rc) const { return Failure{IsDamage(rc), Describe(db_.get(), rc)}; }
 
     DbPtr db_;
-    StmtPtr upsert_, delete_, deleteAll_, begin_, commit_, rollback_;
+    StmtPtr upsert_, delete_, deleteAll_, selectOne_, begin_, commit_, rollback_;
 };
 
 SqlitePreferenceStore::SqlitePreferenceStore(Token, fs::path file) : file_(std::move(file)) {}
@@ -445,6 +502,9 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
                       " saved entries were recovered";
     }
     store->connection_ = std::move(std::get<std::unique_ptr<Connection>>(attempt));
+    store->saved_ = store->entries_;
+    for (const auto& key : store->dirty_)
+        store->saved_.erase(key);
     return store;
 }
 
@@ -475,14 +535,29 @@ bool SqlitePreferenceStore::Reopen() {
     Connection::Entries stored;
     auto attempt = Connection::Open(file_, stored, /*busyTimeoutMs=*/0);
     if (std::holds_alternative<Failure>(attempt)) return false;  // damage waits for a restart
-    // The session began without the file's progress: what the file holds wins, and only
-    // the session's keys the file does not have are kept, so saved progress is never
-    // replaced by a game started from nothing.
+    // Entries this session did not change are the file's. A changed one is written by the
+    // next save against what this session knew the file to hold: where the session began
+    // without the file, the file's value stands (saved progress is never replaced by a game
+    // started from nothing); where it began from a read-only view, the change goes on top.
     int replaced = 0;
     for (auto& [key, value] : stored) {
-        replaced += dirty_.erase(key) > 0;
-        entries_.insert_or_assign(key, value);
+        if (dirty_.count(key) == 0) {
+            entries_.insert_or_assign(key, value);
+        } else if (saved_.count(key) == 0) {
+            ++replaced;
+        }
     }
+    for (auto it = entries_.begin(); it != entries_.end();)
+        it = stored.count(it->first) == 0 && dirty_.count(it->first) == 0 &&
+                     saved_.count(it->first) > 0
+                 ? entries_.erase(it)
+                 : std::next(it);
+    for (const auto& key : dirty_)
+        if (auto base = saved_.find(key); base != saved_.end())
+            stored.insert_or_assign(key, base->second);
+        else
+            stored.erase(key);
+    saved_ = std::move(stored);
     clearAll_ = false;
     connection_ = std::move(std::get<std::unique_ptr<Connection>>(attempt));
     Log::Info("Preferences: " + file_.string() + " could be opened again; " +
@@ -524,7 +599,8 @@ bool SqlitePreferenceStore::WritePending() {
         // Logged when the store opened in memory; a later save may find the folder usable.
         if (failedSaves_++ % REOPEN_EVERY != 0 || file_.empty() || !Reopen()) return false;
     }
-    if (auto error = connection_->Save(entries_, dirty_, clearAll_)) {
+    Connection::Written written;
+    if (auto error = connection_->Save(entries_, saved_, dirty_, clearAll_, merge_, written)) {
         if (failedSaves_++ == 0)
             Log::Error("Preferences: saving " + std::to_string(PendingCount()) + " changes to " +
                        file_.string() + " failed: " + *error + "; they stay pending");
@@ -536,6 +612,26 @@ bool SqlitePreferenceStore::WritePending() {
                   " failed attempts");
     failedSaves_ = 0;
     noticeGiven_ = false;
+    if (clearAll_) saved_.clear();
+    for (auto& [key, outcome] : written) {
+        auto& value = outcome.value;
+        auto entry = entries_.find(key);
+        std::optional<PrefValue> held;
+        if (entry != entries_.end()) held = entry->second;
+        if (!Same(held, value)) {
+            Log::Error("Preferences: \"" + key + "\" was changed in the file by another program; " +
+                       (outcome.merged ? "this session's change is added to it"
+                                       : "its value stands and this session's change is dropped"));
+            if (value)
+                entries_.insert_or_assign(key, *value);
+            else if (entry != entries_.end())
+                entries_.erase(entry);
+        }
+        if (value)
+            saved_.insert_or_assign(key, std::move(*value));
+        else
+            saved_.erase(key);
+    }
     dirty_.clear();
     clearAll_ = false;
     return true;

@@ -21,14 +21,18 @@
 //   before the damaged file is moved aside, and is written with the first save.
 // - The player is told once (TakePlayerNotice) when progress cannot be saved, and when a
 //   damaged file was recovered, with what was kept.
-// - Only keys changed in this process are written, so a second copy of the game on the same
-//   directory (SQLite's locking serialises the two) never overwrites the other's keys with
-//   stale values.
+// - Only keys changed in this process are written, and each is first compared, inside the
+//   save's transaction, with what this process last read or wrote there. A key another
+//   writer changed meanwhile (a second copy that bypassed the app's folder lock, a tool) is
+//   never overwritten from a stale view: the merge function may combine the two (counters
+//   and balances add this session's change to the file's value), else the file's value
+//   stands and this session's change to that key is dropped and logged.
 // - Unsaved changes are not written on destruction: saving is the caller's decision.
 #pragma once
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -51,6 +55,16 @@ class SqlitePreferenceStore final : public engine::PreferenceStore {
     static constexpr int REOPEN_EVERY = 10;
 
     static std::unique_ptr<SqlitePreferenceStore> Open(const std::filesystem::path& dataDir);
+
+    // Decides a key that another writer changed in the file since this process last read or
+    // wrote it: `base` is what this process knew the file to hold, `file` what it holds now,
+    // `mine` this session's value (absent: removed). Returns the value to write, or nothing
+    // to keep the file's.
+    using MergeFn = std::function<std::optional<engine::PrefValue>(
+        std::string_view key, const std::optional<engine::PrefValue>& base,
+        const std::optional<engine::PrefValue>& file,
+        const std::optional<engine::PrefValue>& mine)>;
+    void SetMerge(MergeFn merge) { merge_ = std::move(merge); }
 
     SqlitePreferenceStore(Token, std::filesystem::path file);
     ~SqlitePreferenceStore() override;
@@ -80,6 +94,9 @@ class SqlitePreferenceStore final : public engine::PreferenceStore {
     std::filesystem::path file_;
     std::unique_ptr<Connection> connection_;
     std::map<std::string, engine::PrefValue, std::less<>> entries_;
+    // What the file held when this process last read or wrote each key.
+    std::map<std::string, engine::PrefValue, std::less<>> saved_;
+    MergeFn merge_;
     std::set<std::string, std::less<>> dirty_;
     bool clearAll_ = false;
     // Failures in a row: only the first is logged (the engine retries every few frames).

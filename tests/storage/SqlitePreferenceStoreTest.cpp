@@ -146,6 +146,39 @@ TEST_F(SqlitePreferenceStoreTest, TwoCopiesOnOneDirectoryKeepEachOthersKeys) {
     EXPECT_EQ(third->GetInt("second"), 2);
 }
 
+// Both copies change the same keys: the one that saves second saw stale values, so without
+// a merge the file's values stand, and its memory follows the file.
+TEST_F(SqlitePreferenceStoreTest, ASecondCopyNeverWritesOverAKeyItReadStale) {
+    {
+        auto seed = SqlitePreferenceStore::Open(dir);
+        seed->SetInt("level", 1);
+        seed->SetInt("gone", 1);
+        seed->SetInt("mine", 1);
+        ASSERT_TRUE(seed->Save());
+    }
+    auto first = SqlitePreferenceStore::Open(dir);
+    auto second = SqlitePreferenceStore::Open(dir);
+    first->SetInt("level", 3);
+    first->DeleteKey("gone");
+    ASSERT_TRUE(first->Save());
+    second->SetInt("level", 2);
+    second->SetInt("gone", 5);
+    second->SetInt("mine", 7);
+    ASSERT_TRUE(second->Save());
+    EXPECT_EQ(second->GetInt("level"), 3);
+    EXPECT_FALSE(second->HasKey("gone"));
+    auto reopened = SqlitePreferenceStore::Open(dir);
+    EXPECT_EQ(reopened->GetInt("level"), 3);
+    EXPECT_FALSE(reopened->HasKey("gone"));
+    EXPECT_EQ(reopened->GetInt("mine"), 7) << "a key only this copy changed is written";
+    // What it wrote itself is no conflict the next time.
+    second->SetInt("mine", 8);
+    second->SetInt("level", 4);
+    ASSERT_TRUE(second->Save());
+    EXPECT_EQ(SqlitePreferenceStore::Open(dir)->GetInt("mine"), 8);
+    EXPECT_EQ(SqlitePreferenceStore::Open(dir)->GetInt("level"), 4);
+}
+
 TEST_F(SqlitePreferenceStoreTest, DamagedFileIsKeptAsideAndAFreshStoreStarts) {
     struct Case {
         std::string name;

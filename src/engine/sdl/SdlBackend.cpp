@@ -557,4 +557,9 @@ std::unique_ptr<Backend> CreateBackend(const SdlBackendOptions& options) {
     return std::make_unique<NullBackend>(options.windowSize);
 }
 
+bool ShowStartupMessage(const std::string& title, const std::string& text) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(),
+                                    nullptr) == 0;
+}
+
 }  // namespace ww::engine::sdl
