@@ -15,7 +15,7 @@ namespace ww::app {
 class InstanceLock {
   public:
     enum class State {
-        Held,       // this process plays on the folder
+        Held,            // this process plays on the folder
         TakenElsewhere,  // another copy is playing there
         Unavailable,     // no lock could be taken (an unusable folder): play on without it
     };

@@ -12,6 +12,9 @@
 
 #include "engine/Log.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace ww::storage {
 
 namespace fs = std::filesystem;
@@ -125,14 +128,11 @@ fs::path AsideName(const fs::path& file) {
 
 // Moves the damaged file and its journal files aside; false (with the reason) when the main
 // file or a journal that would otherwise be replayed into the fresh store cannot be moved.
+// The journals go first: a journal left beside a file it does not belong to would be
+// replayed into it.
 bool MoveAside(const fs::path& file, fs::path& aside, std::string& error) {
     aside = AsideName(file);
     std::error_code ec;
-    fs::rename(file, aside, ec);
-    if (ec) {
-        error = ec.message();
-        return false;
-    }
     for (const char* suffix : {"-wal", "-shm", "-journal"}) {
         fs::path journal = file.string() + suffix;
         if (!fs::exists(journal, ec)) continue;
@@ -142,7 +142,50 @@ bool MoveAside(const fs::path& file, fs::path& aside, std::string& error) {
             return false;
         }
     }
+    fs::rename(file, aside, ec);
+    if (ec) {
+        error = ec.message();
+        return false;
+    }
     return true;
+}
+
+// Where the fresh store of a damaged file is built before it is renamed into place.
+fs::path StagedName(const fs::path& file) {
+    return file.string() + ".salvaged";
+}
+
+void RemoveWithJournals(const fs::path& file) {
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        fs::remove(file.string() + suffix, ec);
+}
+
+// Makes renames in the folder durable (a power cut after them finds the new names).
+void SyncDirectory(const fs::path& dir) {
+    int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+}
+
+// A staged fresh store is complete once the damaged file has left its place (the build
+// ends before the damaged file is moved): it is put in place. Beside the damaged file it is
+// the remains of a build that was cut short, and the damaged file is salvaged again.
+void PlaceStagedFile(const fs::path& file) {
+    const fs::path staged = StagedName(file);
+    std::error_code ec;
+    if (!fs::exists(staged, ec)) return;
+    if (fs::exists(file, ec)) {
+        RemoveWithJournals(staged);
+        return;
+    }
+    fs::rename(staged, file, ec);
+    if (ec)
+        Log::Error("Preferences: cannot put the recovered " + staged.string() +
+                   " in place: " + ec.message());
+    else
+        Log::Info("Preferences: the store recovered at the last start is now in place");
 }
 
 }  // namespace
@@ -157,6 +200,25 @@ class SqlitePreferenceStore::Connection {
         auto c = std::make_unique<Connection>();
         if (auto failure = c->OpenAndLoad(file, entries, busyTimeoutMs)) return *failure;
         return c;
+    }
+
+    // A fresh store at `file` holding `rows`, written in one transaction and closed (which
+    // folds the journal into the file); the reason when that failed.
+    static std::optional<std::string> Build(const fs::path& file, const Entries& rows) {
+        RemoveWithJournals(file);
+        Entries none;
+        auto attempt = Open(file, none);
+        if (auto* failed = std::get_if<Failure>(&attempt)) return failed->reason;
+        std::set<std::string, std::less<>> keys;
+        for (const auto& row : rows)
+            keys.insert(row.first);
+        Written written;
+        auto connection = std::move(std::get<std::unique_ptr<Connection>>(attempt));
+        if (auto error = connection->Save(rows, {}, keys, false, {}, written)) return error;
+        connection.reset();
+        std::error_code ec;
+        if (fs::exists(file.string() + "-wal", ec)) return "its journal could not be folded in";
+        return std::nullopt;
     }
 
     // Every row of a damaged file that can still be read, read-only and row by row; reading
@@ -474,6 +536,7 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
         return inMemory("cannot use the data directory " + dataDir.string() + ": " +
                         (ec ? ec.message() : "it is not a directory"));
 
+    PlaceStagedFile(file);
     auto attempt = Connection::Open(file, store->entries_);
     if (auto* failed = std::get_if<Failure>(&attempt)) {
         // A failed attempt has closed its connection already, so the file can be moved.
@@ -482,19 +545,32 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
             return inMemory("cannot open " + file.string() + ": " + failure.reason);
         Connection::Entries salvaged = Connection::Salvage(file);
         store->entries_.clear();
+        // The fresh store is built whole beside the damaged file and renamed into place, so a
+        // kill at any moment leaves either the damaged file (salvaged again at the next
+        // start) or the fresh one holding the salvage: never an empty store.
+        const fs::path staged = StagedName(file);
+        if (auto error = Connection::Build(staged, salvaged)) {
+            RemoveWithJournals(staged);
+            store->entries_ = std::move(salvaged);
+            return inMemory(file.string() + " is damaged (" + failure.reason +
+                            ") and a fresh store cannot be written: " + *error);
+        }
         fs::path aside;
         std::string error;
-        if (!MoveAside(file, aside, error))
+        if (!MoveAside(file, aside, error)) {
+            RemoveWithJournals(staged);
             return inMemory(file.string() + " is damaged (" + failure.reason +
                             ") and cannot be moved aside: " + error);
+        }
+        fs::rename(staged, file, ec);
+        SyncDirectory(dataDir);
+        if (ec) return inMemory("cannot put the recovered store in place: " + ec.message());
         Log::Error("Preferences: " + file.string() + " is damaged (" + failure.reason +
                    "); kept as " + aside.string() + ", starting a fresh store with the " +
                    std::to_string(salvaged.size()) + " entries that could still be read");
         attempt = Connection::Open(file, store->entries_);
         if (auto* again = std::get_if<Failure>(&attempt))
             return inMemory("cannot start a fresh " + file.string() + ": " + again->reason);
-        for (auto& [key, value] : salvaged)
-            store->Set(key, std::move(value));
         store->notice_ =
             salvaged.empty()
                 ? "Saved progress was damaged and could not be recovered; the damaged file is kept"

@@ -17,8 +17,10 @@
 //   passing reason (locked, no permission, no space) tries to open the file again at every
 //   REOPEN_EVERY-th failed save, without waiting on locks; once open, what the file holds
 //   wins (the session began without it) and the session's other changes are written.
-// - A damaged file is salvaged: every row that can still be read goes into the fresh store
-//   before the damaged file is moved aside, and is written with the first save.
+// - A damaged file is salvaged: every row that can still be read is written into a fresh
+//   store built beside it ("prefs.sqlite3.salvaged"), then the damaged file is moved aside
+//   and the fresh one renamed into its place, all inside Open(), so a kill at any moment
+//   leaves the damaged file (salvaged again at the next start) or the salvage, never less.
 // - The player is told once (TakePlayerNotice) when progress cannot be saved, and when a
 //   damaged file was recovered, with what was kept.
 // - Only keys changed in this process are written, and each is first compared, inside the

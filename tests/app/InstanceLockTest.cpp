@@ -29,8 +29,7 @@ class InstanceLockTest : public ::testing::Test {
 TEST_F(InstanceLockTest, TheLockIsHeldOnceAndFreedWithItsHolder) {
     auto first = app::LockDataFolder(dir / "new");
     EXPECT_EQ(first->state(), app::InstanceLock::State::Held);
-    EXPECT_EQ(app::LockDataFolder(dir / "new")->state(),
-              app::InstanceLock::State::TakenElsewhere);
+    EXPECT_EQ(app::LockDataFolder(dir / "new")->state(), app::InstanceLock::State::TakenElsewhere);
     first.reset();
     EXPECT_EQ(app::LockDataFolder(dir / "new")->state(), app::InstanceLock::State::Held);
 }

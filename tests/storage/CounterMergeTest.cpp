@@ -93,15 +93,15 @@ TEST_F(CounterMergeTest, OnlyCountersWithThreeReadableValuesAreCombined) {
          PrefValue::Int(3)},
         {"near the top", "numhint_used_0_0_0", PrefValue::Int(0), PrefValue::Int(2147483000),
          PrefValue::Int(2000), PrefValue::Int(2147483647)},
-        {"not a counter", "unlocked_level", PrefValue::Int(0), PrefValue::Int(2),
-         PrefValue::Int(1), std::nullopt},
+        {"not a counter", "unlocked_level", PrefValue::Int(0), PrefValue::Int(2), PrefValue::Int(1),
+         std::nullopt},
         {"new to both", "coins", std::nullopt, coins(50), coins(5), std::nullopt},
         {"removed by the other", "coins", coins(10), std::nullopt, coins(5), std::nullopt},
         {"removed here", "coins", coins(10), coins(50), std::nullopt, std::nullopt},
         {"unreadable", "coins", coins(10), PrefValue::String("not encrypted"), coins(5),
          std::nullopt},
-        {"hints of the wrong type", "numhint_used_0_0_0", PrefValue::Int(0),
-         PrefValue::String("2"), PrefValue::Int(1), std::nullopt},
+        {"hints of the wrong type", "numhint_used_0_0_0", PrefValue::Int(0), PrefValue::String("2"),
+         PrefValue::Int(1), std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

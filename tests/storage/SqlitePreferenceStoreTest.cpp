@@ -256,6 +256,30 @@ TEST_F(SqlitePreferenceStoreTest, DamagedFileIsKeptAsideAndAFreshStoreStarts) {
     }
 }
 
+// What a start killed while it salvaged leaves behind: the fresh store built whole before the
+// damaged file left its place, or a partly built one beside the damaged file.
+TEST_F(SqlitePreferenceStoreTest, AStartCutShortWhileSalvagingIsCompletedByTheNext) {
+    const fs::path staged = file.string() + ".salvaged";
+    for (bool damagedStillThere : {false, true}) {
+        SCOPED_TRACE(damagedStillThere ? "cut while building" : "cut after the move aside");
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        {
+            auto store = SqlitePreferenceStore::Open(dir);
+            store->SetInt("coins", 77);
+            ASSERT_TRUE(store->Save());
+        }
+        fs::rename(file, staged);
+        if (damagedStillThere) WriteFile(file, std::string(4096, 'x'));
+        auto store = SqlitePreferenceStore::Open(dir);
+        EXPECT_TRUE(store->IsPersistent());
+        EXPECT_FALSE(fs::exists(staged));
+        // A damaged file is salvaged again (here: nothing readable in it).
+        EXPECT_EQ(store->GetInt("coins", -1), damagedStillThere ? -1 : 77);
+        EXPECT_EQ(DamagedFiles().size(), damagedStillThere ? 1u : 0u);
+    }
+}
+
 TEST_F(SqlitePreferenceStoreTest, SecondDamageInTheSameSecondKeepsBothFiles) {
     WriteFile(file, std::string(4096, 'x'));
     SqlitePreferenceStore::Open(dir).reset();
