@@ -103,6 +103,22 @@ std::optional<PrefValue> ReadValue(sqlite3_stmt* row) {
     }
 }
 
+// An SQLite URI of `file` with the query `query`.
+std::string FileUri(const fs::path& file, const char* query) {
+    std::string uri = "file:";
+    for (char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char HEX[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += HEX[(static_cast<unsigned char>(c) >> 4) & 0xF];
+            uri += HEX[static_cast<unsigned char>(c) & 0xF];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?" + query;
+}
+
 // Equal as stored: a NaN float is the same NaN (its stored text) on both sides.
 bool Same(const std::optional<PrefValue>& a, const std::optional<PrefValue>& b) {
     if (!a || !b) return !a && !b;
@@ -202,6 +218,26 @@ class SqlitePreferenceStore::Connection {
         return c;
     }
 
+    // The entries of a file that cannot be opened for writing, read without writing anything
+    // beside it: through SQLite's shared memory where that can be used, else as an
+    // immutable file (a journal that cannot be read is then left out). True when read.
+    static bool ReadOnly(const fs::path& file, Entries& entries) {
+        std::error_code ec;
+        if (!fs::is_regular_file(file, ec)) return false;
+        for (const char* query : {"mode=ro", "immutable=1"}) {
+            sqlite3* raw = nullptr;
+            int rc = sqlite3_open_v2(FileUri(file, query).c_str(), &raw,
+                                     SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+            Connection c;
+            c.db_.reset(raw);
+            if (rc != SQLITE_OK) continue;
+            sqlite3_busy_timeout(raw, BUSY_TIMEOUT_MS);
+            entries.clear();
+            if (c.LoadRows(entries) == SQLITE_OK) return true;
+        }
+        return false;
+    }
+
     // A fresh store at `file` holding `rows`, written in one transaction and closed (which
     // folds the journal into the file); the reason when that failed.
     static std::optional<std::string> Build(const fs::path& file, const Entries& rows) {
@@ -226,18 +262,7 @@ class SqlitePreferenceStore::Connection {
     static Entries Salvage(const fs::path& file) {
         Entries rows;
         // Immutable: no lock, no journal file, nothing written beside the evidence.
-        std::string uri = "file:";
-        for (char c : file.string()) {
-            if (c == '%' || c == '?' || c == '#') {
-                static constexpr char HEX[] = "0123456789ABCDEF";
-                uri += '%';
-                uri += HEX[(static_cast<unsigned char>(c) >> 4) & 0xF];
-                uri += HEX[static_cast<unsigned char>(c) & 0xF];
-            } else {
-                uri += c;
-            }
-        }
-        uri += "?immutable=1";
+        const std::string uri = FileUri(file, "immutable=1");
         sqlite3* raw = nullptr;
         int rc =
             sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
@@ -374,28 +399,7 @@ class SqlitePreferenceStore::Connection {
                        "type INTEGER NOT NULL, value NOT NULL)")) != SQLITE_OK)
             return Fail(rc);
 
-        StmtPtr select;
-        if ((rc = Prepare("SELECT key, type, value FROM prefs", select)) != SQLITE_OK)
-            return Fail(rc);
-        while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
-            if (sqlite3_column_type(select.get(), 0) != SQLITE_TEXT) {
-                Log::Error("Preferences: skipping an entry whose key is not text");
-                continue;
-            }
-            std::string key = Text(select.get(), 0);
-            if (auto value = ReadValue(select.get())) {
-                entries.insert_or_assign(std::move(key), std::move(*value));
-            } else {
-                // Left in the file as it is: only a write of the same key replaces it.
-                Log::Error("Preferences: skipping the unreadable entry \"" + key + "\" (type " +
-                           Text(select.get(), 1) + ")");
-            }
-        }
-        if (rc != SQLITE_DONE) {
-            entries.clear();
-            return Fail(rc);
-        }
-        select.reset();
+        if ((rc = LoadRows(entries)) != SQLITE_OK) return Fail(rc);
 
         if ((rc = Prepare("INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
                           "ON CONFLICT(key) DO UPDATE SET type = excluded.type, "
@@ -410,6 +414,30 @@ class SqlitePreferenceStore::Connection {
             (rc = Prepare("ROLLBACK", rollback_)) != SQLITE_OK)
             return Fail(rc);
         return std::nullopt;
+    }
+
+    // Every readable row into `entries` (none when reading fails part way).
+    int LoadRows(Entries& entries) {
+        StmtPtr select;
+        int rc = Prepare("SELECT key, type, value FROM prefs", select);
+        if (rc != SQLITE_OK) return rc;
+        while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+            if (sqlite3_column_type(select.get(), 0) != SQLITE_TEXT) {
+                Log::Error("Preferences: skipping an entry whose key is not text");
+                continue;
+            }
+            std::string key = Text(select.get(), 0);
+            if (auto value = ReadValue(select.get())) {
+                entries.insert_or_assign(std::move(key), std::move(*value));
+            } else {
+                // Left in the file as it is: only a write of the same key replaces it.
+                Log::Error("Preferences: skipping the unreadable entry \"" + key + "\" (type " +
+                           Text(select.get(), 1) + ")");
+            }
+        }
+        if (rc == SQLITE_DONE) return SQLITE_OK;
+        entries.clear();
+        return rc;
     }
 
     std::optional<Failure> QuickCheck() {
@@ -541,8 +569,19 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
     if (auto* failed = std::get_if<Failure>(&attempt)) {
         // A failed attempt has closed its connection already, so the file can be moved.
         const Failure failure = std::move(*failed);
-        if (!failure.damaged)
-            return inMemory("cannot open " + file.string() + ": " + failure.reason);
+        if (!failure.damaged) {
+            const std::string why = "cannot open " + file.string() + ": " + failure.reason;
+            store->entries_.clear();
+            if (!Connection::ReadOnly(file, store->entries_)) return inMemory(why);
+            // The player sees their progress; what they change meanwhile goes on top of it
+            // once the file can be written (Reopen).
+            Log::Error("Preferences: " + why + "; showing the " +
+                       std::to_string(store->entries_.size()) +
+                       " saved entries read-only, saving resumes when the file can be written");
+            store->saved_ = store->entries_;
+            store->NoticeCannotSave(why);
+            return store;
+        }
         Connection::Entries salvaged = Connection::Salvage(file);
         store->entries_.clear();
         // The fresh store is built whole beside the damaged file and renamed into place, so a

@@ -6,17 +6,21 @@
 // - Open() never fails. A file that SQLite calls damaged (not a database, corrupt, failing
 //   PRAGMA quick_check, or a prefs table of the wrong shape) is renamed aside to
 //   "prefs.sqlite3.damaged-<unix time>" (with its journal files), kept, logged, and a
-//   fresh store starts. A directory or file that cannot be used for any other reason (no
-//   permission, locked past the busy timeout, I/O error) is left untouched, logged, and the
-//   game plays on an empty in-memory store whose saves fail: it never writes over a file it
-//   could not read.
+//   fresh store starts. A file that cannot be opened for writing for any other reason (no
+//   permission, a read-only folder, no space, a file-size limit, locked past the busy
+//   timeout, a journal that cannot be made) is left untouched and logged; its entries are
+//   read read-only (through SQLite's shared memory, else as an immutable file) and shown, and
+//   the game plays on them in memory with saves failing. Where nothing can be read the game
+//   plays on an empty in-memory store. It never writes over a file it could not read.
 // - Reads come from memory (the whole table is read at open). Save() writes every set and
 //   delete since the last successful save in one transaction (WAL, synchronous=FULL), so a
 //   crash or power cut keeps either all of a save or none of it. A failed save is logged and
 //   keeps everything pending for the next one. A store that could not be opened for a
 //   passing reason (locked, no permission, no space) tries to open the file again at every
-//   REOPEN_EVERY-th failed save, without waiting on locks; once open, what the file holds
-//   wins (the session began without it) and the session's other changes are written.
+//   REOPEN_EVERY-th failed save, without waiting on locks. Once open, entries the session did
+//   not change are the file's, and its changes are saved as any save is: on top of what the
+//   session read where it began from the read-only view, while the file's value stands for a
+//   key the session changed without having read it (a game begun from nothing).
 // - A damaged file is salvaged: every row that can still be read is written into a fresh
 //   store built beside it ("prefs.sqlite3.salvaged"), then the damaged file is moved aside
 //   and the fresh one renamed into its place, all inside Open(), so a kill at any moment

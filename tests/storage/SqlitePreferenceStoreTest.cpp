@@ -390,11 +390,14 @@ TEST_F(SqlitePreferenceStoreTest, UnusableDirectoryPlaysOnInMemoryWithoutTouchin
     EXPECT_FALSE(store->TakePlayerNotice()) << "the player is told once";
 }
 
-TEST_F(SqlitePreferenceStoreTest, AStoreLockedAtStartIsOpenedByALaterSaveAndKeepsTheFile) {
+// The player sees the saved progress while the file cannot be written, and what they do
+// meanwhile lands on top of it once it can; what another writer changed meanwhile stays.
+TEST_F(SqlitePreferenceStoreTest, AStoreLockedAtStartIsShownAndLaterSavedOnTopOfTheFile) {
     {
         auto store = SqlitePreferenceStore::Open(dir);
         store->SetInt("coins", 500);
         store->SetInt("unlocked_level", 7);
+        store->SetInt("daily", 1);
         ASSERT_TRUE(store->Save());
     }
     sqlite3* other = nullptr;
@@ -406,9 +409,14 @@ TEST_F(SqlitePreferenceStoreTest, AStoreLockedAtStartIsOpenedByALaterSaveAndKeep
     ASSERT_FALSE(store->IsPersistent());
     EXPECT_EQ(store->TakePlayerNotice().value_or(""),
               "Progress can't be saved: another copy of the game is using it");
-    store->SetInt("coins", 12);  // a game begun from nothing: the file's 500 must win
+    EXPECT_EQ(store->GetInt("coins"), 500) << "the saved progress is shown";
+    EXPECT_EQ(store->GetInt("unlocked_level"), 7);
+    store->SetInt("coins", 488);  // spent 12 of the 500 shown
     store->SetInt("hint", 1);
     EXPECT_FALSE(store->Save());
+    ASSERT_EQ(sqlite3_exec(other, "UPDATE prefs SET value = 2 WHERE key = 'daily'", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
     sqlite3_close(other);
 
     bool saved = false;
@@ -416,12 +424,38 @@ TEST_F(SqlitePreferenceStoreTest, AStoreLockedAtStartIsOpenedByALaterSaveAndKeep
         saved = store->Save();
     ASSERT_TRUE(saved) << "a later save opens the file again";
     EXPECT_TRUE(store->IsPersistent());
-    EXPECT_EQ(store->GetInt("unlocked_level"), 7) << "what the file held comes back";
+    EXPECT_EQ(store->GetInt("daily"), 2) << "what the other writer changed comes back";
+    store.reset();
+    auto reopened = SqlitePreferenceStore::Open(dir);
+    EXPECT_EQ(reopened->GetInt("coins"), 488);
+    EXPECT_EQ(reopened->GetInt("hint"), 1);
+    EXPECT_EQ(reopened->GetInt("unlocked_level"), 7);
+    EXPECT_EQ(reopened->GetInt("daily"), 2);
+}
+
+// A game that began from nothing (no file could be read) never replaces saved progress with
+// its own.
+TEST_F(SqlitePreferenceStoreTest, AGameBegunFromNothingLeavesTheFilesProgressWhenItCanSave) {
+    fs::create_directories(file);  // not a database at all, and not readable as one
+    auto store = SqlitePreferenceStore::Open(dir);
+    ASSERT_FALSE(store->IsPersistent());
+    store->SetInt("coins", 12);
+    store->SetInt("hint", 1);
+    EXPECT_FALSE(store->Save());
+    fs::remove(file);
+    {
+        auto other = SqlitePreferenceStore::Open(dir);
+        other->SetInt("coins", 500);
+        ASSERT_TRUE(other->Save());
+    }
+    bool saved = false;
+    for (int i = 0; i <= SqlitePreferenceStore::REOPEN_EVERY && !saved; ++i)
+        saved = store->Save();
+    ASSERT_TRUE(saved);
     store.reset();
     auto reopened = SqlitePreferenceStore::Open(dir);
     EXPECT_EQ(reopened->GetInt("coins"), 500);
     EXPECT_EQ(reopened->GetInt("hint"), 1);
-    EXPECT_EQ(reopened->GetInt("unlocked_level"), 7);
 }
 
 TEST_F(SqlitePreferenceStoreTest, FileThatCannotBeOpenedIsLeftAlone) {
