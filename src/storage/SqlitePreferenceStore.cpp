@@ -119,6 +119,9 @@ std::string FileUri(const fs::path& file, const char* query) {
     return uri + "?" + query;
 }
 
+// The size of an SQLite file's header: a shorter file holds no database.
+constexpr std::uintmax_t HEADER_SIZE = 100;
+
 // Equal as stored: a NaN float is the same NaN (its stored text) on both sides.
 bool Same(const std::optional<PrefValue>& a, const std::optional<PrefValue>& b) {
     if (!a || !b) return !a && !b;
@@ -380,7 +383,7 @@ class SqlitePreferenceStore::Connection {
         sqlite3_busy_timeout(db, busyTimeoutMs);
 
         // Checked before anything is written, so a damaged file is kept exactly as found.
-        if (auto failure = QuickCheck()) return failure;
+        if (auto failure = IntegrityCheck()) return failure;
         bool hasTable = false;
         if (auto failure = CheckTable(hasTable)) return failure;
 
@@ -440,9 +443,12 @@ class SqlitePreferenceStore::Connection {
         return rc;
     }
 
-    std::optional<Failure> QuickCheck() {
+    // The full check, which also compares the key index with the table (quick_check passes a
+    // file whose index lost a byte, and a write through that index changes the wrong row);
+    // the store is small, so it costs little.
+    std::optional<Failure> IntegrityCheck() {
         StmtPtr check;
-        int rc = Prepare("PRAGMA quick_check", check);
+        int rc = Prepare("PRAGMA integrity_check", check);
         if (rc != SQLITE_OK) return Fail(rc);
         std::string first;
         int rows = 0;
@@ -450,7 +456,7 @@ class SqlitePreferenceStore::Connection {
             if (rows++ == 0) first = Text(check.get(), 0);
         if (rc != SQLITE_DONE) return Fail(rc);
         if (rows == 1 && first == "ok") return std::nullopt;
-        return Failure{true, "quick_check reports: " + first};
+        return Failure{true, "integrity_check reports: " + first};
     }
 
     std::optional<Failure> CheckTable(bool& exists) {
@@ -533,7 +539,12 @@ class SqlitePreferenceStore::Connection {
         return rc == SQLITE_OK ? Run(stmt.get()) : rc;
     }
 
-    Failure Fail(int rc) const { return Failure{IsDamage(rc), Describe(db_.get(), rc)}; }
+    Failure Fail(int rc) const {
+        std::string reason = Describe(db_.get(), rc);
+        // A damaged schema format number (header bytes 44-47) comes back as a plain error.
+        bool formatDamage = reason.find("unsupported file format") != std::string::npos;
+        return Failure{IsDamage(rc) || formatDamage, std::move(reason)};
+    }
 
     DbPtr db_;
     StmtPtr upsert_, delete_, deleteAll_, selectOne_, begin_, commit_, rollback_;
@@ -565,6 +576,11 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
                         (ec ? ec.message() : "it is not a directory"));
 
     PlaceStagedFile(file);
+    // SQLite takes a file shorter than its header (0 or 1 byte) for a new database: the
+    // progress that was there is gone, and the player is told so rather than shown a new
+    // game without a word.
+    std::optional<std::uintmax_t> shortFile;
+    if (auto size = fs::file_size(file, ec); !ec && size < HEADER_SIZE) shortFile = size;
     auto attempt = Connection::Open(file, store->entries_);
     if (auto* failed = std::get_if<Failure>(&attempt)) {
         // A failed attempt has closed its connection already, so the file can be moved.
@@ -615,6 +631,10 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
                 ? "Saved progress was damaged and could not be recovered; the damaged file is kept"
                 : "Saved progress was damaged: " + std::to_string(salvaged.size()) +
                       " saved entries were recovered";
+    } else if (shortFile) {
+        Log::Error("Preferences: " + file.string() + " held nothing (" +
+                   std::to_string(*shortFile) + " bytes); a new game starts");
+        store->notice_ = "Saved progress was empty: a new game starts";
     }
     store->connection_ = std::move(std::get<std::unique_ptr<Connection>>(attempt));
     store->saved_ = store->entries_;

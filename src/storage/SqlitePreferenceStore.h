@@ -3,8 +3,9 @@
 // to the engine's services; everything else reaches it through PreferenceStore.
 //
 // Guarantees:
-// - Open() never fails. A file that SQLite calls damaged (not a database, corrupt, failing
-//   PRAGMA quick_check, or a prefs table of the wrong shape) is renamed aside to
+// - Open() never fails. A file that SQLite calls damaged (not a database, corrupt, of an
+//   "unsupported file format", failing PRAGMA integrity_check, or a prefs table of the wrong
+//   shape) is renamed aside to
 //   "prefs.sqlite3.damaged-<unix time>" (with its journal files), kept, logged, and a
 //   fresh store starts. A file that cannot be opened for writing for any other reason (no
 //   permission, a read-only folder, no space, a file-size limit, locked past the busy
@@ -25,8 +26,9 @@
 //   store built beside it ("prefs.sqlite3.salvaged"), then the damaged file is moved aside
 //   and the fresh one renamed into its place, all inside Open(), so a kill at any moment
 //   leaves the damaged file (salvaged again at the next start) or the salvage, never less.
-// - The player is told once (TakePlayerNotice) when progress cannot be saved, and when a
-//   damaged file was recovered, with what was kept.
+// - The player is told once (TakePlayerNotice) when progress cannot be saved, when a
+//   damaged file was recovered, with what was kept, and when the file held nothing (SQLite
+//   takes a 0- or 1-byte file for a new database).
 // - Only keys changed in this process are written, and each is first compared, inside the
 //   save's transaction, with what this process last read or wrote there. A key another
 //   writer changed meanwhile (a second copy that bypassed the app's folder lock, a tool) is

@@ -256,6 +256,63 @@ TEST_F(SqlitePreferenceStoreTest, DamagedFileIsKeptAsideAndAFreshStoreStarts) {
     }
 }
 
+// Damage that SQLite reports as something else, or does not report at all.
+TEST_F(SqlitePreferenceStoreTest, DamageSqliteDoesNotCallDamageIsTreatedAsDamage) {
+    auto fill = [&] {
+        auto store = SqlitePreferenceStore::Open(dir);
+        for (int i = 0; i < 300; ++i)
+            store->SetInt("key_" + std::to_string(i), i);
+        ASSERT_TRUE(store->Save());
+    };
+    struct Case {
+        std::string name;
+        std::function<void()> damage;
+        const char* notice;
+        std::size_t keptAside = 1;
+    };
+    const std::vector<Case> cases{
+        {"schema format bytes 44-47",
+         [&] {
+             fill();
+             std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+             f.seekp(44);
+             f.write("\xff\xff\xff\x7f", 4);
+         },
+         "Saved progress was damaged"},
+        {"cut by one byte",
+         [&] {
+             fill();
+             fs::resize_file(file, fs::file_size(file) - 1);
+         },
+         "Saved progress was damaged"},
+        {"0 bytes", [&] { WriteFile(file, ""); }, "Saved progress was empty", 0},
+        {"1 byte", [&] { WriteFile(file, "S"); }, "Saved progress was empty", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        c.damage();
+        log.Clear();
+        auto store = SqlitePreferenceStore::Open(dir);
+        ASSERT_TRUE(store->IsPersistent());
+        EXPECT_EQ(DamagedFiles().size(), c.keptAside);
+        EXPECT_EQ(store->TakePlayerNotice().value_or("").rfind(c.notice, 0), 0u);
+        EXPECT_TRUE(log.Contains(c.keptAside ? "is damaged" : "held nothing"));
+        const auto salvaged = store->Entries();
+        for (const auto& [key, value] : salvaged)
+            EXPECT_EQ(key, "key_" + std::to_string(value.intValue));
+        store->SetInt("key_5", 5000);
+        ASSERT_TRUE(store->Save());
+        store.reset();
+        auto reopened = SqlitePreferenceStore::Open(dir);
+        for (const auto& [key, value] : reopened->Entries())
+            EXPECT_EQ(key, key == "key_5" ? key : "key_" + std::to_string(value.intValue));
+        EXPECT_EQ(reopened->GetInt("key_5"), 5000);
+        EXPECT_EQ(DamagedFiles().size(), c.keptAside) << "the fresh store is sound";
+    }
+}
+
 // What a start killed while it salvaged leaves behind: the fresh store built whole before the
 // damaged file left its place, or a partly built one beside the damaged file.
 TEST_F(SqlitePreferenceStoreTest, AStartCutShortWhileSalvagingIsCompletedByTheNext) {
