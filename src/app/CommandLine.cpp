@@ -1,7 +1,9 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+
 #include <cstdlib>
+#include "engine/WallClock.h"
 
 namespace ww::app {
 
@@ -119,8 +121,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.seed = seed;
         } else if (arg == "--clock") {
             double clock = 0;
-            if (!ParseNumber(value, clock) || clock < 0)
-                return bad("expected seconds, e.g. 1700000000");
+            // from_chars reads "nan" and "inf" too: neither is a moment.
+            if (!ParseNumber(value, clock) || !engine::WallClock::InRange(clock))
+                return bad("expected seconds from 0 to 253402300799, e.g. 1700000000");
             o.clock = clock;
         } else if (arg == "--log-level") {
             if (!engine::Log::ParseLevel(value, o.logLevel))
