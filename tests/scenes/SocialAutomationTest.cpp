@@ -65,5 +65,42 @@ TEST(SocialAutomation, ThePanelSlidesAndAsksAFriend) {
     EXPECT_EQ(game.Finish(), 0);
 }
 
+// Links planted where the game used to write its temporary files: the files it replaces are
+// written beside them under fresh names, and what the links point to is never touched.
+TEST(SocialAutomation, LinksPlantedBesideTheGamesFilesAreNeverFollowed) {
+    namespace fs = std::filesystem;
+    std::string pattern = (fs::temp_directory_path() / "ww-links-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path root = pattern, data = root / "data", victim = root / "victim";
+    fs::create_directories(data);
+    std::ofstream(victim) << "not the game's";
+    for (const char* name : {"ask-friend.png.tmp", "notifications.json.tmp"})
+        fs::create_symlink(victim, data / name);
+    {
+        GameProcess game({}, data);
+        ASSERT_EQ(game.Send(R"({"cmd":"scene","index":3})")["scene"], 3);
+        game.Send(R"({"cmd":"step","frames":40})");
+        game.Send(R"({"cmd":"key","key":"back"})");
+        game.Send(R"({"cmd":"step","frames":20})");
+        game.Send(R"({"cmd":"click","name":"ButtonSocial"})");
+        game.Send(R"({"cmd":"step","frames":20})");
+        ASSERT_EQ(game.Send(R"({"cmd":"click","name":"ButtonAskFriend"})")["ok"], true);
+        game.Send(R"({"cmd":"pause"})");  // the reminders are written
+        EXPECT_EQ(game.Finish(), 0);
+    }
+    std::ifstream in(victim);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "not the game's");
+    for (const char* name : {"ask-friend.png", "notifications.json"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / name)));
+        EXPECT_GT(fs::file_size(data / name), 10u);
+    }
+    for (const auto& entry : fs::directory_iterator(data))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos)
+            << "a temporary file was left: " << entry.path();
+    fs::remove_all(root);
+}
+
 }  // namespace
 }  // namespace ww::test
