@@ -371,6 +371,14 @@ class SqlitePreferenceStore::Connection {
         return reason;
     }
 
+    // Folds the journal into the file and truncates it; skipped (it is only upkeep) when
+    // another connection reads or writes.
+    void Checkpoint() {
+        sqlite3_busy_timeout(db_.get(), 0);
+        sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        sqlite3_busy_timeout(db_.get(), BUSY_TIMEOUT_MS);
+    }
+
   private:
     std::optional<Failure> OpenAndLoad(const fs::path& file, Entries& entries, int busyTimeoutMs) {
         sqlite3* raw = nullptr;
@@ -396,6 +404,10 @@ class SqlitePreferenceStore::Connection {
                       Text(journal.get(), 0) + " (WAL is not available there)");
         journal.reset();
         if ((rc = Exec("PRAGMA synchronous=FULL")) != SQLITE_OK) return Fail(rc);
+        const std::string bounds =
+            "PRAGMA wal_autocheckpoint=" + std::to_string(CHECKPOINT_PAGES) +
+            "; PRAGMA journal_size_limit=" + std::to_string(JOURNAL_LIMIT_BYTES);
+        sqlite3_exec(db, bounds.c_str(), nullptr, nullptr, nullptr);
 
         if (!hasTable &&
             (rc = Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, "
@@ -770,6 +782,10 @@ bool SqlitePreferenceStore::WritePending() {
     dirty_.clear();
     clearAll_ = false;
     return true;
+}
+
+void SqlitePreferenceStore::Idle() {
+    if (connection_) connection_->Checkpoint();
 }
 
 std::vector<std::pair<std::string, PrefValue>> SqlitePreferenceStore::Entries() const {

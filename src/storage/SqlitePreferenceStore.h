@@ -15,8 +15,9 @@
 //   plays on an empty in-memory store. It never writes over a file it could not read.
 // - Reads come from memory (the whole table is read at open). Save() writes every set and
 //   delete since the last successful save in one transaction (WAL, synchronous=FULL), so a
-//   crash or power cut keeps either all of a save or none of it. A failed save is logged and
-//   keeps everything pending for the next one. A store that could not be opened for a
+//   crash or power cut keeps either all of a save or none of it. The journal stays small: it
+//   is folded in every CHECKPOINT_PAGES pages and whenever the frames go idle. A failed save is
+//   logged and keeps everything pending for the next one. A store that could not be opened for a
 //   passing reason (locked, no permission, no space) tries to open the file again at every
 //   REOPEN_EVERY-th failed save, without waiting on locks. Once open, entries the session did
 //   not change are the file's, and its changes are saved as any save is: on top of what the
@@ -61,6 +62,11 @@ class SqlitePreferenceStore final : public engine::PreferenceStore {
     // own save before giving up (the save then stays pending).
     static constexpr int BUSY_TIMEOUT_MS = 500;
     static constexpr int REOPEN_EVERY = 10;
+    // The journal is folded into the file once it holds this many pages, and cut back to
+    // JOURNAL_LIMIT_BYTES when it starts over, so it never grows with the number of saves
+    // (each frame's save adds a page or two).
+    static constexpr int CHECKPOINT_PAGES = 16;
+    static constexpr int JOURNAL_LIMIT_BYTES = 64 * 1024;
 
     static std::unique_ptr<SqlitePreferenceStore> Open(const std::filesystem::path& dataDir);
 
@@ -95,6 +101,8 @@ class SqlitePreferenceStore final : public engine::PreferenceStore {
   protected:
     bool WritePending() override;
     bool HasPendingChanges() const override { return PendingCount() > 0; }
+    // Folds the journal into the file and cuts it to nothing.
+    void Idle() override;
 
   private:
     class Connection;

@@ -101,6 +101,29 @@ TEST_F(SqlitePreferenceStoreTest, SavedEntriesOfEveryTypeSurviveReopening) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
+// A thousand frame commits, as a short game makes: the journal stays within its bound, and
+// the first idle frame folds it into the file.
+TEST_F(SqlitePreferenceStoreTest, TheJournalStaysSmallHoweverManyCommits) {
+    auto store = SqlitePreferenceStore::Open(dir);
+    const fs::path wal = file.string() + "-wal";
+    std::uintmax_t largest = 0;
+    for (int i = 0; i < 1000; ++i) {
+        store->HoldSaves();
+        store->SetInt("coins", i);
+        store->SetString("level_progress", std::string(std::size_t(200 + i % 50), 'p'));
+        ASSERT_TRUE(store->CommitHeldSaves());
+        largest = std::max(largest, fs::file_size(wal));
+    }
+    EXPECT_LE(largest, std::uintmax_t(SqlitePreferenceStore::JOURNAL_LIMIT_BYTES +
+                                      (SqlitePreferenceStore::CHECKPOINT_PAGES + 4) * 4096))
+        << "the journal grew with the commits";
+    store->HoldSaves();
+    ASSERT_TRUE(store->CommitHeldSaves());  // nothing changed: idle
+    EXPECT_EQ(fs::file_size(wal), 0u);
+    store.reset();
+    EXPECT_EQ(SqlitePreferenceStore::Open(dir)->GetInt("coins"), 999);
+}
+
 TEST_F(SqlitePreferenceStoreTest, OnlySavedChangesReachTheFile) {
     {
         auto store = SqlitePreferenceStore::Open(dir);
