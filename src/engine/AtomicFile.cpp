@@ -70,8 +70,8 @@ bool AtomicFile::Commit(std::string& error) {
         return false;
     }
     if (std::rename(temporary_.c_str(), target_.c_str()) != 0) {
-        error = "cannot rename " + temporary_ + " to " + target_.string() + ": " +
-                std::strerror(errno);
+        error =
+            "cannot rename " + temporary_ + " to " + target_.string() + ": " + std::strerror(errno);
         Discard();
         return false;
     }

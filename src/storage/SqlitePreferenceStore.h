@@ -65,8 +65,8 @@ class SqlitePreferenceStore final : public engine::PreferenceStore {
     // The journal is folded into the file once it holds this many pages, and cut back to
     // JOURNAL_LIMIT_BYTES when it starts over, so it never grows with the number of saves
     // (each frame's save adds a page or two).
-    static constexpr int CHECKPOINT_PAGES = 16;
-    static constexpr int JOURNAL_LIMIT_BYTES = 64 * 1024;
+    static constexpr int CHECKPOINT_PAGES = 8;
+    static constexpr int JOURNAL_LIMIT_BYTES = 32 * 1024;
 
     static std::unique_ptr<SqlitePreferenceStore> Open(const std::filesystem::path& dataDir);
 

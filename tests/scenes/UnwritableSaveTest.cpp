@@ -110,5 +110,38 @@ TEST_F(UnwritableSaveTest, AReadOnlyFolderShowsTheSaveAndLeavesTheFileAsItWas) {
     EXPECT_EQ(ReadEntries(dir), seeded);
 }
 
+// A folder with 100 KB free (a small tmpfs of the game's own): a long session of saves keeps
+// saving, because the journal never grows with the number of commits.
+TEST_F(UnwritableSaveTest, ASmallDiskKeepsSavingThroughALongSession) {
+    if (std::system("unshare -m true >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "this machine gives no mount namespace (unshare -m), so no small tmpfs";
+    const fs::path seed = root / "seed", after = root / "after";
+    fs::rename(dir, seed);
+    fs::create_directories(dir);
+    fs::create_directories(after);
+    const fs::path wrapper = root / "small-disk-game.sh";
+    std::ofstream(wrapper) << "#!/bin/sh\n"
+                              "exec unshare -m sh -c 'mount -t tmpfs -o size=100k tmpfs \"$0\" && "
+                              "cp -a \""
+                           << seed.string() << "\"/. \"$0\"/ && \"$@\"; s=$?; cp -a \"$0\"/. \""
+                           << after.string() << "\"/; exit $s' \"" << dir.string() << "\" \""
+                           << WW_BINARY << "\" \"$@\"\n";
+    fs::permissions(wrapper, fs::perms::owner_all);
+    GameProcess game({}, dir, wrapper);
+    Player player(game);
+    ASSERT_TRUE(player.OpenLevel(level));
+    int shuffled = 0;
+    for (int i = 0; i < 300; ++i)  // one commit each
+        shuffled += game.Send(R"({"cmd":"click","name":"ButtonShuffle"})").value("ok", false);
+    EXPECT_EQ(shuffled, 300);
+    player.StepFrames(30);
+    EXPECT_EQ(Notice(game), "") << "saving stopped";
+    const json wheel = ComponentOf(game.Send(R"({"cmd":"state"})"), "PanScript")["indexes"];
+    EXPECT_EQ(game.Finish(), 0);
+    Saved s = ReadSaved(after, level);
+    EXPECT_EQ(json(s.wheel), wheel) << "the last shuffle is on the file";
+    EXPECT_EQ(s.coins, 1000);
+}
+
 }  // namespace
 }  // namespace ww::test
