@@ -86,4 +86,10 @@ bool AtomicFile::Commit(std::string& error) {
     return true;
 }
 
+bool WriteFileAtomically(const std::filesystem::path& file, const std::string& text,
+                         std::string& error) {
+    auto out = AtomicFile::Create(file, error);
+    return out && out->Write(text, error) && out->Commit(error);
+}
+
 }  // namespace ww::engine

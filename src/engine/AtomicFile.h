@@ -38,4 +38,9 @@ class AtomicFile {
     int fd_ = -1;
 };
 
+// The whole of `text` as `file`, through an AtomicFile. False with the reason in `error` (the
+// old file, if any, is left as it was).
+bool WriteFileAtomically(const std::filesystem::path& file, const std::string& text,
+                         std::string& error);
+
 }  // namespace ww::engine

@@ -30,13 +30,6 @@ bool IsFiniteNumber(const json& v) {
     return v.is_number() && std::isfinite(v.get<double>());
 }
 
-// A reader sees the old list or the new one, never half of one.
-bool WriteAtomically(const std::filesystem::path& file, const std::string& text,
-                     std::string& error) {
-    auto out = AtomicFile::Create(file, error);
-    return out && out->Write(text, error) && out->Commit(error);
-}
-
 }  // namespace
 
 LocalNotificationService::LocalNotificationService(const WallClock& clock,
@@ -100,6 +93,7 @@ std::string LocalNotificationService::Encode(const std::vector<LocalNotification
                          {"due", n.dueTime},
                          {"small_icon", n.smallIcon},
                          {"small_icon_color", {c.r, c.g, c.b, c.a}}});
+        if (!n.data.empty()) items.back()["data"] = n.data;
     }
     return json{{"version", FILE_VERSION}, {"notifications", items}}.dump(1) + "\n";
 }
@@ -129,7 +123,8 @@ bool LocalNotificationService::Decode(const std::string& text, std::vector<Local
                     IsFiniteNumber(item.value("due", json())) &&
                     item.value("small_icon", json()).is_number_integer() && colour &&
                     colour->is_array() && colour->size() == 4 &&
-                    std::all_of(colour->begin(), colour->end(), IsFiniteNumber);
+                    std::all_of(colour->begin(), colour->end(), IsFiniteNumber) &&
+                    item.value("data", json("")).is_string();
         if (!good) {
             error = "entry " + std::to_string(out.size()) + " is malformed";
             return false;
@@ -142,6 +137,8 @@ bool LocalNotificationService::Decode(const std::string& text, std::vector<Local
         n.smallIcon = item["small_icon"].get<int>();
         n.smallIconColor = {(*colour)[0].get<float>(), (*colour)[1].get<float>(),
                             (*colour)[2].get<float>(), (*colour)[3].get<float>()};
+        // Files written before notifications carried data have none: an empty note.
+        n.data = item.value("data", std::string());
         out.push_back(std::move(n));
     }
     list = std::move(out);
@@ -199,7 +196,7 @@ void LocalNotificationService::Write() {
     changed_ = false;
     if (file_.empty()) return;
     std::string error;
-    if (!WriteAtomically(file_, Encode(all_), error))
+    if (!WriteFileAtomically(file_, Encode(all_), error))
         Log::Error("Notifications: cannot write " + file_.string() + ": " + error);
 }
 
