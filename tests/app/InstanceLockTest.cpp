@@ -59,6 +59,25 @@ TEST_F(InstanceLockTest, ASecondCopyOnAFolderInPlaySaysSoAndLeavesTheFileAlone) 
     EXPECT_NE(later.out.find(R"("scene":3)"), std::string::npos) << later.out;
 }
 
+// An import under a game in play would be undone by the game's next saves: it is refused.
+TEST_F(InstanceLockTest, AnImportIsRefusedWhileTheGamePlaysOnTheFolder) {
+    RunOptions exported;
+    exported.args = {"--data-dir", (dir / "other").string(), "--export-progress",
+                     (dir / "progress.json").string()};
+    ASSERT_EQ(RunGame(exported).exitStatus, 0);
+    const fs::path data = dir / "data";
+    GameProcess game({}, data);
+    ASSERT_TRUE(game.Send(R"({"cmd":"step","frames":5})").value("ok", false));
+    RunOptions import;
+    import.args = {"--data-dir", data.string(), "--import-progress",
+                   (dir / "progress.json").string()};
+    import.input = "y\n";
+    RunResult r = RunGame(import);
+    EXPECT_EQ(r.exitStatus, 1) << r.out << r.err;
+    EXPECT_NE(r.err.find("the game is open on"), std::string::npos) << r.err;
+    EXPECT_EQ(game.Finish(), 0);
+}
+
 // A kill frees the lock: the next start plays.
 TEST_F(InstanceLockTest, AKilledCopyLeavesTheFolderFree) {
     {
