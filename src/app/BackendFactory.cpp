@@ -30,4 +30,9 @@ std::unique_ptr<engine::Backend> CreateBackend(const Options& options) {
     return engine::sdl::CreateBackend(sdl);
 }
 
+void ShowStartupMessage(const Options& options, const std::string& text) {
+    if (options.headless || options.automation) return;
+    engine::sdl::ShowStartupMessage("wordwheel", text);
+}
+
 }  // namespace ww::app

@@ -470,17 +470,7 @@ bool SdlBackend::SavePicture(const DrawList& frame, Rect area, const std::string
     // The window's own target was not drawn on: what it shows stays as it was.
     SDL_SetRenderTarget(renderer, nullptr);
     if (!read) return false;
-    const std::string tmp = path + ".tmp";
-    if (!SavePng(picture, tmp, error)) {
-        std::remove(tmp.c_str());
-        return false;
-    }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        error = "cannot rename " + tmp + " to " + path;
-        std::remove(tmp.c_str());
-        return false;
-    }
-    return true;
+    return SavePng(picture, path, error);
 }
 
 bool SdlBackend::OpenUrl(const std::string& url) {
@@ -555,6 +545,11 @@ std::unique_ptr<Backend> CreateBackend(const SdlBackendOptions& options) {
     if (!options.headless) return nullptr;  // the caller tells the player: no window, no game
     Log::Error("Video: SDL cannot render at all; running without drawing");
     return std::make_unique<NullBackend>(std::make_unique<FontLibrary>(), options.windowSize);
+}
+
+bool ShowStartupMessage(const std::string& title, const std::string& text) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(),
+                                    nullptr) == 0;
 }
 
 }  // namespace ww::engine::sdl

@@ -107,4 +107,8 @@ class SdlBackend : public Backend {
 // display, or `headless`), else the null backend, so the game always starts.
 std::unique_ptr<Backend> CreateBackend(const SdlBackendOptions& options);
 
+// A message box shown before any window opens (a game that will not start); false where SDL
+// cannot show one (no display), and the caller's other message is all the player gets.
+bool ShowStartupMessage(const std::string& title, const std::string& text);
+
 }  // namespace ww::engine::sdl
