@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "app/RendererSetting.h"
 #include "app/WindowMemory.h"
 
 namespace ww::engine {
@@ -18,7 +19,9 @@ namespace ww::app {
 
 // The backend for these options: the SDL window, SDL offscreen when headless, or the null
 // backend when headless and no video can start; null when a window cannot be shown.
-std::unique_ptr<engine::Backend> CreateBackend(const Options& options);
+// `renderer` is the renderer setting resolved for this run.
+std::unique_ptr<engine::Backend> CreateBackend(const Options& options,
+                                               const RendererSetting& renderer);
 
 class App {
   public:

@@ -22,6 +22,9 @@ constexpr OptionInfo OPTIONS[] = {
     {"--seed", "N", "seed of the random source (default: from the time, or 1 when headless)"},
     {"--clock", "SECONDS", "start value of the wall clock (seconds since 1970, local time)"},
     {"--log-level", "LEVEL", "info, error or silent (default: info)"},
+    {"--renderer", "NAME",
+     "auto, gl or software (default: the last one chosen, else auto: software where GL has "
+     "no GPU)"},
     {"--no-ads", nullptr, "no house banner and no interstitial cards (videos you ask for stay)"},
     {"--assets", "DIR",
      "folder of the game's data files (default: beside the program, else installed)"},
@@ -105,6 +108,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--window") {
             if (!ParseWindow(value, o.window)) return bad("expected WIDTHxHEIGHT, e.g. 540x960");
             o.windowGiven = true;
+        } else if (arg == "--renderer") {
+            o.renderer = engine::sdl::ParseRendererChoice(value);
+            if (!o.renderer) return bad("expected auto, gl or software");
         } else if (arg == "--fullscreen") {
             o.fullscreen = true;
         } else if (arg == "--no-ads") {

@@ -10,6 +10,7 @@
 
 #include "engine/Log.h"
 #include "engine/Math.h"
+#include "engine/sdl/RendererChoice.h"
 
 namespace ww::app {
 
@@ -22,6 +23,7 @@ struct Options {
     bool headless = false;
     bool automation = false;
     bool noAds = false;  // no banner, no interstitials; rewarded videos stay
+    std::optional<engine::sdl::RendererChoice> renderer;  // given: chosen and remembered
     std::optional<std::uint64_t> seed;
     std::optional<double> clock;
     engine::LogLevel logLevel = engine::LogLevel::Info;

@@ -6,10 +6,10 @@ namespace ww::app {
 namespace {
 
 TEST(CommandLine, ParsesEveryOption) {
-    auto r =
-        ParseCommandLine({"--data-dir", "saves", "--window=800x600", "--fullscreen", "--headless",
-                          "--automation", "--seed", "42", "--clock", "1700000000.5", "--log-level",
-                          "error", "--dev-ruby", "500", "--dev-unlock-all", "--no-ads"});
+    auto r = ParseCommandLine({"--data-dir", "saves", "--window=800x600", "--fullscreen",
+                               "--headless", "--automation", "--seed", "42", "--clock",
+                               "1700000000.5", "--log-level", "error", "--dev-ruby", "500",
+                               "--dev-unlock-all", "--no-ads", "--renderer", "software"});
     ASSERT_EQ(r.error, "");
     const Options& o = r.options;
     EXPECT_EQ(o.dataDir, "saves");
@@ -22,6 +22,8 @@ TEST(CommandLine, ParsesEveryOption) {
     EXPECT_FALSE(o.devClearPrefs);
     EXPECT_TRUE(o.noAds);
     EXPECT_FALSE(ParseCommandLine({}).options.noAds);
+    EXPECT_EQ(o.renderer, engine::sdl::RendererChoice::Software);
+    EXPECT_FALSE(ParseCommandLine({}).options.renderer) << "not given: the saved choice holds";
 }
 
 TEST(CommandLine, RejectsWhatItCannotUse) {
@@ -34,6 +36,8 @@ TEST(CommandLine, RejectsWhatItCannotUse) {
                                                            {"--log-level", "loud"},
                                                            {"--fullscreen=yes"},
                                                            {"--no-ads=1"},
+                                                           {"--renderer", "vulkan"},
+                                                           {"--renderer"},
                                                            {"--data-dir", ""}}) {
         SCOPED_TRACE(args.front());
         EXPECT_NE(ParseCommandLine(args).error, "");
@@ -42,8 +46,9 @@ TEST(CommandLine, RejectsWhatItCannotUse) {
 
 TEST(CommandLine, HelpListsEveryOptionOnItsOwnLine) {
     std::string help = HelpText();
-    for (const char* name : {"--data-dir", "--window", "--fullscreen", "--headless", "--automation",
-                             "--seed", "--clock", "--log-level", "--no-ads", "--version", "--help"})
+    for (const char* name :
+         {"--data-dir", "--window", "--fullscreen", "--headless", "--automation", "--seed",
+          "--clock", "--log-level", "--renderer", "--no-ads", "--version", "--help"})
         EXPECT_NE(help.find(std::string("\n  ") + name), std::string::npos) << name;
 }
 
