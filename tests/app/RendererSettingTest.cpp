@@ -24,11 +24,10 @@ TEST(RendererSetting, TheCommandLineChoosesAndIsRememberedElseTheSavedChoiceHold
         bool logsError;
     };
     const std::vector<Case> cases{
-        {"first run", std::nullopt, std::nullopt, true, RendererChoice::Auto, std::nullopt,
-         false},
+        {"first run", std::nullopt, std::nullopt, true, RendererChoice::Auto, std::nullopt, false},
         {"saved", "software", std::nullopt, true, RendererChoice::Software, "software", false},
-        {"command line over saved", "software", RendererChoice::Gl, true, RendererChoice::Gl,
-         "gl", false},
+        {"command line over saved", "software", RendererChoice::Gl, true, RendererChoice::Gl, "gl",
+         false},
         {"back to auto", "gl", RendererChoice::Auto, true, RendererChoice::Auto, "auto", false},
         {"headless: not remembered", "gl", RendererChoice::Software, false,
          RendererChoice::Software, "gl", false},

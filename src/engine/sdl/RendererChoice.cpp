@@ -39,14 +39,13 @@ bool IsSoftwareRasterizer(std::string_view glRenderer) {
     const std::string name = Lower(glRenderer);
     // Mesa's three CPU drivers, Mesa's generic fallback name, Windows' GDI GL and Google's
     // CPU Vulkan/GL layer.
-    for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "software rasterizer",
-                            "gdi generic", "swiftshader"})
+    for (const char* cpu :
+         {"llvmpipe", "softpipe", "swrast", "software rasterizer", "gdi generic", "swiftshader"})
         if (name.find(cpu) != std::string::npos) return true;
     return false;
 }
 
-RendererPick PickRenderer(RendererChoice choice, std::string_view chosenBy,
-                          bool accelerated,
+RendererPick PickRenderer(RendererChoice choice, std::string_view chosenBy, bool accelerated,
                           std::string_view glRenderer) {
     const std::string chosen = "chosen by " + std::string(chosenBy);
     if (choice == RendererChoice::Software) return {true, chosen};
@@ -55,8 +54,8 @@ RendererPick PickRenderer(RendererChoice choice, std::string_view chosenBy,
     if (IsSoftwareRasterizer(glRenderer))
         return {true, "the GL driver (" + std::string(glRenderer) +
                           ") rasterises on the CPU, where the software renderer is faster"};
-    return {false, glRenderer.empty() ? "a GPU renderer"
-                                      : "the GL driver is " + std::string(glRenderer)};
+    return {false,
+            glRenderer.empty() ? "a GPU renderer" : "the GL driver is " + std::string(glRenderer)};
 }
 
 }  // namespace ww::engine::sdl

@@ -28,8 +28,7 @@ struct RendererPick {
 // What draws, given the choice (`chosenBy` says who made it: the command line, a setting)
 // and what the accelerated renderer turned out to be (`accelerated` false: none could be
 // created; an empty `glRenderer`: it is not GL, or GL did not say).
-RendererPick PickRenderer(RendererChoice choice, std::string_view chosenBy,
-                          bool accelerated,
+RendererPick PickRenderer(RendererChoice choice, std::string_view chosenBy, bool accelerated,
                           std::string_view glRenderer);
 
 }  // namespace ww::engine::sdl
