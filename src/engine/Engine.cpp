@@ -188,7 +188,8 @@ void Engine::ReportException(const Component& component, const char* hook, const
 
 template <class F>
 void Engine::ForEachComponent(F&& f) {
-    // Raw pointers are safe for the length of one pass: nothing is freed before step 10.
+    // Raw pointers are safe for the length of one pass: nothing is freed before
+    // FrameStep::Destruction.
     if (componentListDepth_ == componentLists_.size()) componentLists_.emplace_back();
     std::vector<Component*>& list = componentLists_[componentListDepth_];
     list.clear();
@@ -222,20 +223,53 @@ void Engine::RunFrame(float deltaTime) {
     camera_.SetWindowSize(backend_->windowSize());
 
     services_.prefs().HoldSaves();
-    input_.BeginFrame();                                        // 1
-    if (pendingScene_) ApplySceneChange();                      // 2
-    StartComponents();                                          // 3
-    HandleTouches();                                            // 4
-    UpdateComponents();                                         // 5
-    scheduler_.ResumeRoutines(false);                           // 6
-    scheduler_.RunDelayedCalls();                               // 7
-    tweens_.Advance(time_.deltaTime, time_.unscaledDeltaTime);  // 8
-    AdvanceAnimators();                                         // 9
-    scheduler_.ResumeRoutines(true);
-    DestroyMarked();                // 10
-    CommitSavedState();             // 11
-    if (backend_->draws()) Draw();  // 12
-    backend_->EndFrame();
+    for (FrameStep step : FRAME_STEPS)
+        RunStep(step);
+}
+
+void Engine::RunStep(FrameStep step) {
+    switch (step) {
+        case FrameStep::Input:
+            input_.BeginFrame();
+            break;
+        case FrameStep::SceneChange:
+            if (pendingScene_) ApplySceneChange();
+            break;
+        case FrameStep::Start:
+            StartComponents();
+            break;
+        case FrameStep::Touches:
+            HandleTouches();
+            break;
+        case FrameStep::Update:
+            UpdateComponents();
+            break;
+        case FrameStep::Routines:
+            scheduler_.ResumeRoutines(false);
+            break;
+        case FrameStep::DelayedCalls:
+            scheduler_.RunDelayedCalls();
+            break;
+        case FrameStep::Tweens:
+            tweens_.Advance(time_.deltaTime, time_.unscaledDeltaTime);
+            break;
+        case FrameStep::Animators:
+            AdvanceAnimators();
+            break;
+        case FrameStep::EndOfFrame:
+            scheduler_.ResumeRoutines(true);
+            break;
+        case FrameStep::Destruction:
+            DestroyMarked();
+            break;
+        case FrameStep::Commit:
+            CommitSavedState();
+            break;
+        case FrameStep::Draw:
+            if (backend_->draws()) Draw();
+            backend_->EndFrame();
+            break;
+    }
 }
 
 Engine::Wake Engine::NextWake() const {

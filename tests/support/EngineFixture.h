@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/NullBackend.h"
 #include "engine/Services.h"
+#include "support/TestBackend.h"
 
 namespace ww::test {
 
