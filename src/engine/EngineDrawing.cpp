@@ -1,5 +1,6 @@
 // The engine's drawing: sorting layers and the draw list built from the scenes (FrameStep::Draw).
 #include <algorithm>
+#include <cmath>
 
 #include "engine/DrawWalk.h"
 #include "engine/Engine.h"
@@ -46,6 +47,18 @@ float PressScaleOf(const GameObject& o) {
     return 1.f;
 }
 
+// Wholly outside `visible` (canvas px), whatever the command's rotation: a panel parked
+// below the window, for one, costs no drawing.
+bool Outside(const DrawCommand& cmd, Rect visible) {
+    const float w = std::fabs(cmd.size.x * cmd.scale.x), h = std::fabs(cmd.size.y * cmd.scale.y);
+    const float rx = std::max(cmd.pivot.x, 1 - cmd.pivot.x) * w;
+    const float ry = std::max(cmd.pivot.y, 1 - cmd.pivot.y) * h;
+    const float reach = std::sqrt(rx * rx + ry * ry);  // the farthest corner from the pivot
+    const Vec2 p = cmd.pivotPosition;
+    return p.x + reach < visible.x || p.x - reach > visible.x + visible.w ||
+           p.y + reach < visible.y || p.y - reach > visible.y + visible.h;
+}
+
 // A slot of last frame's list made ready for a new command: every field at its default,
 // but the text's and the points' storage kept for the new ones.
 void Recycle(DrawCommand& cmd) {
@@ -82,6 +95,7 @@ void Engine::BuildDrawList(DrawList& out) const {
         ++count;
     };
     auto paint = [this](Color c) { return colorMap ? colorMap(c) : c; };
+    const Rect visible = camera_.VisibleCanvas();
     for (const Scene* scene : {active_.get(), persistent_.get()}) {
         if (!scene) continue;
         for (auto& root : scene->roots()) {
@@ -134,6 +148,7 @@ void Engine::BuildDrawList(DrawList& out) const {
                                          cmd.size = {m.width, m.height};
                                      }
                                  }
+                                 if (Outside(cmd, visible)) continue;
                                  keep(st.layer);
                              }
                          });
