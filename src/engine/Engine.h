@@ -251,12 +251,13 @@ class Engine {
     std::vector<Ref<Animator>> animators_;
     // Kept between frames so a frame allocates none of them: the component lists by nesting
     // depth (a callback may start another pass), the animators' snapshot, the next frame's
-    // draw list with its layers and order.
+    // draw list with the slots it is made in, their layers and order.
     std::deque<std::vector<Component*>> componentLists_;
     std::size_t componentListDepth_ = 0;
     std::vector<GameObject*> walkStack_;
     std::vector<Ref<Animator>> animatorSnapshot_;
     DrawList nextFrame_;
+    mutable std::vector<DrawCommand> drawSlots_;
     mutable std::vector<int> drawLayers_;
     mutable std::vector<std::size_t> drawOrder_;
     std::vector<std::string> sortingLayers_{"Default"};

@@ -80,13 +80,16 @@ DrawList Engine::BuildDrawList() const {
 }
 
 void Engine::BuildDrawList(DrawList& out) const {
-    std::vector<DrawCommand>& commands = out.commands;
+    // Commands are made in tree order into slots kept from frame to frame, then copied into
+    // `out` in drawing order. Each slot (and each of out's) holds the same command every
+    // steady frame, so its text and points fit in the storage they had: nothing allocates.
+    std::vector<DrawCommand>& built = drawSlots_;
     std::size_t count = 0;
     drawLayers_.clear();
     // The next slot, filled in place; it joins the list only when kept.
     auto slot = [&]() -> DrawCommand& {
-        if (count == commands.size()) commands.emplace_back();
-        DrawCommand& cmd = commands[count];
+        if (count == built.size()) built.emplace_back();
+        DrawCommand& cmd = built[count];
         Recycle(cmd);
         return cmd;
     };
@@ -154,27 +157,18 @@ void Engine::BuildDrawList(DrawList& out) const {
                          });
         }
     }
-    commands.resize(count);
     out.clearColor = paint(clearColor);
-    if (std::is_sorted(drawLayers_.begin(), drawLayers_.end())) return;
-    // Layer by layer, in tree order within a layer: sorted by (layer, place), then moved
-    // into that order by swaps, which keep every command's storage.
+    // Layer by layer, in tree order within a layer.
     drawOrder_.resize(count);
     for (std::size_t i = 0; i < count; ++i)
         drawOrder_[i] = i;
-    std::sort(drawOrder_.begin(), drawOrder_.end(), [this](std::size_t a, std::size_t b) {
-        return drawLayers_[a] != drawLayers_[b] ? drawLayers_[a] < drawLayers_[b] : a < b;
-    });
-    for (std::size_t i = 0; i < count; ++i) {
-        std::size_t j = i;
-        while (drawOrder_[j] != i) {
-            const std::size_t from = drawOrder_[j];
-            std::swap(commands[j], commands[from]);
-            drawOrder_[j] = j;
-            j = from;
-        }
-        drawOrder_[j] = j;
-    }
+    if (!std::is_sorted(drawLayers_.begin(), drawLayers_.end()))
+        std::sort(drawOrder_.begin(), drawOrder_.end(), [this](std::size_t a, std::size_t b) {
+            return drawLayers_[a] != drawLayers_[b] ? drawLayers_[a] < drawLayers_[b] : a < b;
+        });
+    out.commands.resize(count);
+    for (std::size_t i = 0; i < count; ++i)
+        out.commands[i] = built[drawOrder_[i]];
 }
 
 void Engine::Draw() {
