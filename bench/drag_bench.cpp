@@ -1,8 +1,8 @@
 // The frame a player sees while dragging, in a real window, for each renderer the game can
 // pick (SDL's GL renderer and its software renderer into a plain-memory framebuffer): the
 // gameplay scene of a 7-letter level, the finger going back and forth over every letter.
-// Per frame: CPU time of the process (every thread) and wall time from the frame's start to its present.
-// Beside it, SDL alone replaying the very calls the game made for one of those frames (the
+// Per frame: CPU time of the process (every thread) and wall time from the frame's start to its
+// present. Beside it, SDL alone replaying the very calls the game made for one of those frames (the
 // same textures, rectangles, angles and modulations, captured by wrapping SDL's drawing
 // functions at link time), so the ratio is what the game's own code adds to SDL's drawing.
 // Heap allocations (of the game's C++ code: SDL's own mallocs are not seen) are counted with a
@@ -126,11 +126,10 @@ int __real_SDL_SetTextureAlphaMod(SDL_Texture*, Uint8);
 int __real_SDL_SetTextureBlendMode(SDL_Texture*, SDL_BlendMode);
 int __real_SDL_RenderCopy(SDL_Renderer*, SDL_Texture*, const SDL_Rect*, const SDL_Rect*);
 int __real_SDL_RenderCopyF(SDL_Renderer*, SDL_Texture*, const SDL_Rect*, const SDL_FRect*);
-int __real_SDL_RenderCopyExF(SDL_Renderer*, SDL_Texture*, const SDL_Rect*, const SDL_FRect*,
-                             double, const SDL_FPoint*, SDL_RendererFlip);
+int __real_SDL_RenderCopyExF(SDL_Renderer*, SDL_Texture*, const SDL_Rect*, const SDL_FRect*, double,
+                             const SDL_FPoint*, SDL_RendererFlip);
 int __real_SDL_RenderFillRectF(SDL_Renderer*, const SDL_FRect*);
-int __real_SDL_RenderGeometry(SDL_Renderer*, SDL_Texture*, const SDL_Vertex*, int, const int*,
-                              int);
+int __real_SDL_RenderGeometry(SDL_Renderer*, SDL_Texture*, const SDL_Vertex*, int, const int*, int);
 int __real_SDL_LockTexture(SDL_Texture*, const SDL_Rect*, void**, int*);
 void __real_SDL_UnlockTexture(SDL_Texture*);
 void __real_SDL_RenderPresent(SDL_Renderer*);
@@ -246,8 +245,7 @@ int __wrap_SDL_RenderGeometry(SDL_Renderer* renderer, SDL_Texture* texture,
     }
     return __real_SDL_RenderGeometry(renderer, texture, vertices, count, indices, indexCount);
 }
-int __wrap_SDL_LockTexture(SDL_Texture* texture, const SDL_Rect* area, void** pixels,
-                           int* pitch) {
+int __wrap_SDL_LockTexture(SDL_Texture* texture, const SDL_Rect* area, void** pixels, int* pitch) {
     const int result = __real_SDL_LockTexture(texture, area, pixels, pitch);
     if (recorder.on && result == 0 && area) {
         recorder.locked = texture;
@@ -313,19 +311,17 @@ void Replay(SDL_Renderer* renderer, const std::vector<Call>& calls) {
                                        c.hasDst ? &c.dstF : nullptr);
                 break;
             case Call::Kind::CopyExF:
-                __real_SDL_RenderCopyExF(renderer, c.texture, c.hasSrc ? &c.src : nullptr,
-                                         c.hasDst ? &c.dstF : nullptr, c.angle,
-                                         c.hasCentre ? &c.centre : nullptr,
-                                         SDL_RendererFlip(c.flip));
+                __real_SDL_RenderCopyExF(
+                    renderer, c.texture, c.hasSrc ? &c.src : nullptr, c.hasDst ? &c.dstF : nullptr,
+                    c.angle, c.hasCentre ? &c.centre : nullptr, SDL_RendererFlip(c.flip));
                 break;
             case Call::Kind::FillRectF:
                 __real_SDL_RenderFillRectF(renderer, &c.dstF);
                 break;
             case Call::Kind::Geometry:
-                __real_SDL_RenderGeometry(renderer, c.texture, c.vertices.data(),
-                                          int(c.vertices.size()),
-                                          c.indices.empty() ? nullptr : c.indices.data(),
-                                          int(c.indices.size()));
+                __real_SDL_RenderGeometry(
+                    renderer, c.texture, c.vertices.data(), int(c.vertices.size()),
+                    c.indices.empty() ? nullptr : c.indices.data(), int(c.indices.size()));
                 break;
             case Call::Kind::Upload:
                 SDL_UpdateTexture(c.texture, &c.dst, c.pixels.data(), c.dst.w * 4);
@@ -343,8 +339,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr Vec2 WINDOW{540, 960};
 constexpr int FRAMES_PER_LETTER = 12;  // a finger, not a flick: 0.2 s a letter
-constexpr int BLOCK = 60;   // game frames, then as many replayed frames, alternately
-constexpr int BLOCKS = 10;  // 600 frames of each
+constexpr int BLOCK = 60;              // game frames, then as many replayed frames, alternately
+constexpr int BLOCKS = 10;             // 600 frames of each
 constexpr int STEADY_FRAMES = 120;
 
 // The whole process: a GL driver that rasterises on the CPU does much of it in threads.
@@ -517,19 +513,18 @@ int main() {
         }
         // Where GL cannot be had, "gl" ends up on the software renderer: say so.
         const std::string label = name + (name == r.renderer ? "" : " (" + r.renderer + ")");
-        std::printf("drag frame, %s renderer: CPU %.3f ms a drawn frame (%.0f%% of the frames "
-                    "drawn), SDL replaying one %.3f ms (%zu calls); frame time median %.3f ms, "
-                    "p99 %.3f ms (replay %.3f / %.3f ms); %.1f allocations a frame, %ld in a "
-                    "steady frame\n",
-                    label.c_str(), r.gameCpu, 100 * r.drawnShare, r.replayCpu, r.calls,
-                    r.gameWall, r.gameP99, r.replayWall, r.replayP99, r.allocationsPerFrame,
-                    r.steadyAllocations);
+        std::printf(
+            "drag frame, %s renderer: CPU %.3f ms a drawn frame (%.0f%% of the frames "
+            "drawn), SDL replaying one %.3f ms (%zu calls); frame time median %.3f ms, "
+            "p99 %.3f ms (replay %.3f / %.3f ms); %.1f allocations a frame, %ld in a "
+            "steady frame\n",
+            label.c_str(), r.gameCpu, 100 * r.drawnShare, r.replayCpu, r.calls, r.gameWall,
+            r.gameP99, r.replayWall, r.replayP99, r.allocationsPerFrame, r.steadyAllocations);
         const double ratio = r.replayCpu > 0 ? r.gameCpu / r.replayCpu : 0;
-        report::ReportFigure("drag frame CPU in a window, " + label + ", vs SDL replay",
-                             report::Format("%.3f ms", r.gameCpu) + " / " +
-                                 report::Format("%.3f ms", r.replayCpu),
-                             "<= 1.20x", report::Format("%.2fx", ratio),
-                             report::AtMost(ratio, 1.2));
+        report::ReportFigure(
+            "drag frame CPU in a window, " + label + ", vs SDL replay",
+            report::Format("%.3f ms", r.gameCpu) + " / " + report::Format("%.3f ms", r.replayCpu),
+            "<= 1.20x", report::Format("%.2fx", ratio), report::AtMost(ratio, 1.2));
         report::ReportFigure("drag frame time p99 in a window, " + label,
                              report::Format("%.2f ms", r.gameP99) + " (replay " +
                                  report::Format("%.2f ms", r.replayP99) + ")",
