@@ -114,12 +114,16 @@ ConstructionScope::~ConstructionScope() {
 }
 
 void Engine::FlushConstruction() {
-    // Awake may build more objects; those join the queue and wake in the same flush.
+    // Awake may build more objects; those join the end of the queue and wake in this flush,
+    // after the Awake that built them has returned, never inside it.
+    if (flushing_) return;
+    flushing_ = true;
     for (size_t i = 0; i < pendingAwake_.size(); ++i) {
         Component* c = pendingAwake_[i].get();
         if (c && !c->awoken_ && c->gameObject().activeInHierarchy()) AwakeComponent(*c);
     }
     pendingAwake_.clear();
+    flushing_ = false;
 }
 
 void Engine::Destroy(GameObject& object, float delaySeconds) {
@@ -135,7 +139,7 @@ void Engine::OnDestroyRequested(GameObject& object) {
 }
 
 void Engine::OnComponentAdded(Component& component) {
-    if (constructionDepth_ > 0) {
+    if (constructionDepth_ > 0 || flushing_) {
         pendingAwake_.emplace_back(component);
         return;
     }
@@ -143,8 +147,8 @@ void Engine::OnComponentAdded(Component& component) {
 }
 
 void Engine::OnActivated(GameObject& object) {
-    if (constructionDepth_ > 0) {
-        // The construction scope wakes them when it ends.
+    if (constructionDepth_ > 0 || flushing_) {
+        // The construction scope (or the flush under way) wakes them.
         std::vector<GameObject*> stack{&object};
         while (!stack.empty()) {
             GameObject* o = stack.back();
@@ -554,7 +558,7 @@ void Engine::HandleTouches() {
     }
 }
 
-// --- lookup and sounds --------------------------------------------------------------------
+// --- lookup -------------------------------------------------------------------------------
 
 std::vector<GameObject*> Engine::FindAll(std::string_view nameOrPath, bool includeInactive) const {
     std::vector<GameObject*> out;
@@ -586,12 +590,6 @@ GameObject* Engine::FindWithTag(std::string_view tag) const {
         return found == nullptr;
     });
     return found;
-}
-
-nlohmann::json Engine::TakeSoundEvents() {
-    nlohmann::json out = nlohmann::json::array();
-    out.swap(soundEvents_);
-    return out;
 }
 
 }  // namespace ww::engine

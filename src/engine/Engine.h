@@ -31,6 +31,7 @@
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/Services.h"
+#include "engine/SoundLog.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
 
@@ -174,9 +175,10 @@ class Engine {
     // The object's layout rectangle on screen (window px, axis-aligned bounds).
     Rect ScreenRect(const GameObject& object) const;
 
-    // Sounds and music started since the last call (automation "sounds").
-    nlohmann::json TakeSoundEvents();
-    void RecordSound(nlohmann::json event) { soundEvents_.push_back(std::move(event)); }
+    // Where audio sources report what they play: nowhere while none is set. The log must
+    // outlive the engine or be unset first.
+    void SetSoundLog(SoundLog* log) { soundLog_ = log; }
+    SoundLog* soundLog() const { return soundLog_; }
     int AllocateAudioChannel() { return nextAudioChannel_++; }
 
     // Used by components.
@@ -244,6 +246,7 @@ class Engine {
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> active_;
     int constructionDepth_ = 0;
+    bool flushing_ = false;  // FlushConstruction is waking the queue
     std::vector<Ref<Component>> pendingAwake_;
     Scheduler scheduler_{*this};
     FrameDrawer drawer_;
@@ -263,14 +266,15 @@ class Engine {
     std::vector<std::string> sortingLayers_{"Default"};
     Ref<Button> pressedButton_;
     Ref<Button> hoveredButton_;
-    nlohmann::json soundEvents_ = nlohmann::json::array();
+    SoundLog* soundLog_ = nullptr;
     int nextAudioChannel_ = 0;
     int commitRetryIn_ = 0;
     friend class ConstructionScope;
 };
 
 // Defers Awake of components added while it lives until it ends (scene building and
-// templates, so components see their fields set before they wake).
+// templates, so components see their fields set before they wake). Objects built by an Awake
+// during that flush join its queue: they wake after that Awake returns, in the order created.
 class ConstructionScope {
   public:
     explicit ConstructionScope(Engine& engine) : engine_(engine) { ++engine_.constructionDepth_; }

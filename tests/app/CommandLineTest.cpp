@@ -27,18 +27,21 @@ TEST(CommandLine, ParsesEveryOption) {
 }
 
 TEST(CommandLine, RejectsWhatItCannotUse) {
-    for (auto args : std::vector<std::vector<std::string>>{{"--bogus"},
-                                                           {"--window", "huge"},
-                                                           {"--window", "10x10"},
-                                                           {"--seed"},
-                                                           {"--seed", "-1"},
-                                                           {"--clock", "soon"},
-                                                           {"--log-level", "loud"},
-                                                           {"--fullscreen=yes"},
-                                                           {"--no-ads=1"},
-                                                           {"--renderer", "vulkan"},
-                                                           {"--renderer"},
-                                                           {"--data-dir", ""}}) {
+    for (auto args : std::vector<std::vector<std::string>>{
+             {"--bogus"},
+             {"--window", "huge"},
+             {"--window", "10x10"},
+             {"--seed"},
+             {"--seed", "-1"},
+             {"--clock", "soon"},
+             {"--log-level", "loud"},
+             {"--fullscreen=yes"},
+             {"--no-ads=1"},
+             {"--renderer", "vulkan"},
+             {"--renderer"},
+             {"--data-dir", ""},
+             {"--import-progress", ""},
+             {"--export-progress", "a.json", "--import-progress", "b.json"}}) {
         SCOPED_TRACE(args.front());
         EXPECT_NE(ParseCommandLine(args).error, "");
     }
@@ -46,9 +49,9 @@ TEST(CommandLine, RejectsWhatItCannotUse) {
 
 TEST(CommandLine, HelpListsEveryOptionOnItsOwnLine) {
     std::string help = HelpText();
-    for (const char* name :
-         {"--data-dir", "--window", "--fullscreen", "--headless", "--automation", "--seed",
-          "--clock", "--log-level", "--renderer", "--no-ads", "--version", "--help"})
+    for (const char* name : {"--data-dir", "--window", "--fullscreen", "--headless", "--automation",
+                             "--seed", "--clock", "--log-level", "--renderer", "--no-ads",
+                             "--export-progress", "--import-progress", "--version", "--help"})
         EXPECT_NE(help.find(std::string("\n  ") + name), std::string::npos) << name;
 }
 

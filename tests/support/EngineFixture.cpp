@@ -16,6 +16,7 @@ EngineFixture::EngineFixture() : services_(std::make_unique<engine::Services>())
     auto backend = MakeNullBackend();
     backend_ = backend.get();
     engine_ = std::make_unique<engine::Engine>(std::move(backend));
+    engine_->SetSoundLog(&sounds_);
 }
 
 EngineFixture::~EngineFixture() {

@@ -116,7 +116,8 @@ class BoardFixture : public test::EngineFixture {
             auto& sound = canvas.AddComponent<framework::Sound>();
             canvas.AddComponent<AudioSource>();
             sound.buttonClips = {"click"};
-            sound.otherClips = {"match", "win"};
+            sound.otherClips = {"match", "win",   "fanfare", "shuffle",
+                                "hint",  "again", "locked",  "claim"};
 
             auto& dialogs = canvas.AddComponent<framework::DialogController>();
             dialogs.baseDialogs[size_t(framework::DialogType::Shop)] = [](GameObject& d) {
@@ -196,7 +197,7 @@ class BoardFixture : public test::EngineFixture {
     // Effect clips played since the last call, in order.
     std::vector<std::string> Sounds() {
         std::vector<std::string> clips;
-        for (auto& e : engine().TakeSoundEvents())
+        for (auto& e : TakeSoundEvents())
             if (e.contains("clip")) clips.push_back(e["clip"].get<std::string>());
         return clips;
     }
