@@ -68,7 +68,9 @@ App::App(Options options) : options_(std::move(options)) {
             options_.fullscreen = options_.fullscreen || remembered->fullscreen;
         }
 
-    auto backend = CreateBackend(options_);
+    const RendererSetting renderer =
+        RendererSetting::Resolve(options_.renderer, services_->prefs(), !options_.headless);
+    auto backend = CreateBackend(options_, renderer);
     if (!backend) {
         // The one line a player sees when the game cannot show itself.
         std::cerr << "wordwheel: no display found: set DISPLAY or run with --headless\n";

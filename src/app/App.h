@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/InstanceLock.h"
+#include "app/RendererSetting.h"
 #include "app/WindowMemory.h"
 
 namespace ww::engine {
@@ -19,7 +20,9 @@ namespace ww::app {
 
 // The backend for these options: the SDL window, SDL offscreen when headless, or the null
 // backend when headless and no video can start; null when a window cannot be shown.
-std::unique_ptr<engine::Backend> CreateBackend(const Options& options);
+// `renderer` is the renderer setting resolved for this run.
+std::unique_ptr<engine::Backend> CreateBackend(const Options& options,
+                                               const RendererSetting& renderer);
 // A message box for a player whose game will not start, where a window could show one.
 void ShowStartupMessage(const Options& options, const std::string& text);
 

@@ -7,8 +7,11 @@
 
 namespace ww::app {
 
-std::unique_ptr<engine::Backend> CreateBackend(const Options& options) {
+std::unique_ptr<engine::Backend> CreateBackend(const Options& options,
+                                               const RendererSetting& renderer) {
     engine::sdl::SdlBackendOptions sdl;
+    sdl.renderer = renderer.choice;
+    sdl.rendererChosenBy = renderer.chosenBy;
     sdl.windowSize = options.window;
     sdl.fullscreen = options.fullscreen;
     sdl.headless = options.headless;

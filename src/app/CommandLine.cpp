@@ -26,6 +26,9 @@ constexpr OptionInfo OPTIONS[] = {
     {"--clock", "SECONDS",
      "start value of the wall clock (seconds since 1970, local time; with --automation)"},
     {"--log-level", "LEVEL", "info, error or silent (default: info)"},
+    {"--renderer", "NAME",
+     "auto, gl or software (default: the last one chosen, else auto: software where GL has "
+     "no GPU)"},
     {"--ads", nullptr, "house banner and cards between levels, whatever the settings say"},
     {"--no-ads", nullptr, "no house banner and no interstitial cards (videos you ask for stay)"},
     {"--assets", "DIR",
@@ -116,6 +119,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, bool developm
         } else if (arg == "--window") {
             if (!ParseWindow(value, o.window)) return bad("expected WIDTHxHEIGHT, e.g. 540x960");
             o.windowGiven = true;
+        } else if (arg == "--renderer") {
+            o.renderer = engine::sdl::ParseRendererChoice(value);
+            if (!o.renderer) return bad("expected auto, gl or software");
         } else if (arg == "--fullscreen") {
             o.fullscreen = true;
         } else if (arg == "--no-ads") {

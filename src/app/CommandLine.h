@@ -10,6 +10,7 @@
 
 #include "engine/Log.h"
 #include "engine/Math.h"
+#include "engine/sdl/RendererChoice.h"
 
 namespace ww::app {
 
@@ -23,6 +24,7 @@ struct Options {
     bool automation = false;
     bool noAds = false;  // no banner, no interstitials; rewarded videos stay; wins over --ads
     bool ads = false;    // banner and interstitials whatever the player's setting says
+    std::optional<engine::sdl::RendererChoice> renderer;  // given: chosen and remembered
     std::optional<std::uint64_t> seed;
     std::optional<double> clock;
     engine::LogLevel logLevel = engine::LogLevel::Info;

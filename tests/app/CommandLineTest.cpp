@@ -6,11 +6,11 @@ namespace ww::app {
 namespace {
 
 TEST(CommandLine, ParsesEveryOption) {
-    auto r =
-        ParseCommandLine({"--data-dir", "saves", "--window=800x600", "--fullscreen", "--headless",
-                          "--automation", "--seed", "42", "--clock", "1700000000.5", "--log-level",
-                          "error", "--dev-ruby", "500", "--dev-unlock-all", "--no-ads"},
-                         /*development=*/true);
+    auto r = ParseCommandLine(
+        {"--data-dir", "saves", "--window=800x600", "--fullscreen", "--headless", "--automation",
+         "--seed", "42", "--clock", "1700000000.5", "--log-level", "error", "--dev-ruby", "500",
+         "--dev-unlock-all", "--no-ads", "--renderer", "software"},
+        /*development=*/true);
     ASSERT_EQ(r.error, "");
     const Options& o = r.options;
     EXPECT_EQ(o.dataDir, "saves");
@@ -23,6 +23,8 @@ TEST(CommandLine, ParsesEveryOption) {
     EXPECT_FALSE(o.devClearPrefs);
     EXPECT_TRUE(o.noAds);
     EXPECT_FALSE(ParseCommandLine({}).options.noAds);
+    EXPECT_EQ(o.renderer, engine::sdl::RendererChoice::Software);
+    EXPECT_FALSE(ParseCommandLine({}).options.renderer) << "not given: the saved choice holds";
 }
 
 TEST(CommandLine, RejectsWhatItCannotUse) {
@@ -40,6 +42,8 @@ TEST(CommandLine, RejectsWhatItCannotUse) {
              {"--log-level", "loud"},
              {"--fullscreen=yes"},
              {"--no-ads=1"},
+             {"--renderer", "vulkan"},
+             {"--renderer"},
              {"--data-dir", ""},
              {"--import-progress", ""},
              {"--export-progress", "a.json", "--import-progress", "b.json"}}) {
@@ -74,8 +78,8 @@ TEST(CommandLine, APlayersBuildRefusesTheDevelopmentAids) {
 TEST(CommandLine, HelpListsEveryOptionOnItsOwnLine) {
     std::string help = HelpText();
     for (const char* name : {"--data-dir", "--window", "--fullscreen", "--headless", "--automation",
-                             "--seed", "--clock", "--log-level", "--no-ads", "--export-progress",
-                             "--import-progress", "--version", "--help"})
+                             "--seed", "--clock", "--log-level", "--renderer", "--no-ads",
+                             "--export-progress", "--import-progress", "--version", "--help"})
         EXPECT_NE(help.find(std::string("\n  ") + name), std::string::npos) << name;
 }
 
