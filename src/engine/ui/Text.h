@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/Backend.h"
 #include "engine/ui/Graphic.h"
 
 namespace ww::engine {
@@ -25,8 +26,11 @@ class Text : public Graphic {
     float maxLetterScale = 0;
 
     float drawnFontSize() const;
-    float preferredWidth() const;
-    float preferredHeight() const;
+    float preferredWidth() const { return preferredSize().width; }
+    float preferredHeight() const { return preferredSize().height; }
+    // Both at once, measured once for each text, size and weight: layouts that follow the
+    // text ask every frame while anything moves.
+    TextMetrics preferredSize() const;
     // What the drawn text covers, canvas px at scale 1: one line per '\n', or, with `wrap`,
     // the lines a greedy break at spaces makes within the box's width (as the renderer does).
     struct Extent {
@@ -35,6 +39,15 @@ class Text : public Graphic {
     };
     Extent extent() const;
     void DescribeFields(nlohmann::json& out) const override;
+
+  private:
+    struct Measured {
+        std::string text;
+        float fontSize = -1;
+        FontWeight weight = FontWeight::Bold;
+        TextMetrics size;
+    };
+    mutable Measured measured_;
 };
 
 }  // namespace ww::engine

@@ -29,12 +29,15 @@ float Text::drawnFontSize() const {
     return fontSize * (maxLetterScale > 0 && scale > maxLetterScale ? maxLetterScale : scale);
 }
 
-float Text::preferredWidth() const {
-    return engine().backend().text().Measure(text, drawnFontSize(), weight).width;
-}
-
-float Text::preferredHeight() const {
-    return engine().backend().text().Measure(text, drawnFontSize(), weight).height;
+TextMetrics Text::preferredSize() const {
+    const float size = drawnFontSize();
+    if (measured_.fontSize != size || measured_.weight != weight || measured_.text != text) {
+        measured_.size = engine().backend().text().Measure(text, size, weight);
+        measured_.text = text;
+        measured_.fontSize = size;
+        measured_.weight = weight;
+    }
+    return measured_.size;
 }
 
 Text::Extent Text::extent() const {
