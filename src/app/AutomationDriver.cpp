@@ -64,6 +64,25 @@ json RectJson(const Rect& r) {
     return {r.x, r.y, r.w, r.h};
 }
 
+// Where a label's letters are drawn, in window px: its lines at its alignment within its box
+// (centred on its position when the box is empty), from the top of the first line to the
+// baseline region of the last (the leading beneath it is left out). `perPx` is window px per
+// local px. A check compares it with the box to tell whether the text fits.
+Rect InkRect(const Text& text, Rect box, float perPx) {
+    const Text::Extent e = text.extent();
+    const float w = e.width * perPx;
+    const float lineHeight = e.lines > 0 ? e.height / float(e.lines) : 0;
+    const float h = (e.height - lineHeight + std::min(lineHeight, text.drawnFontSize())) * perPx;
+    if (box.w <= 0 || box.h <= 0) return {box.x - w / 2, box.y - h / 2, w, h};
+    const float x = text.hAlign == HAlign::Left    ? box.x
+                    : text.hAlign == HAlign::Right ? box.x + box.w - w
+                                                   : box.x + (box.w - w) / 2;
+    const float y = text.vAlign == VAlign::Top      ? box.y
+                    : text.vAlign == VAlign::Bottom ? box.y + box.h - h
+                                                    : box.y + (box.h - h) / 2;
+    return {x, y, w, h};
+}
+
 }  // namespace
 
 AutomationDriver::AutomationDriver(Engine& engine, Hooks hooks)
@@ -111,7 +130,12 @@ json AutomationDriver::Describe(const GameObject& o, bool withComponents) const 
            {"path", o.path()},
            {"active", o.activeInHierarchy()},
            {"rect", RectJson(engine_.ScreenRect(o))}};
-    if (auto* text = o.GetComponent<Text>()) d["text"] = text->text;
+    if (auto* text = o.GetComponent<Text>()) {
+        d["text"] = text->text;
+        d["ink"] = RectJson(
+            InkRect(*text, engine_.ScreenRect(o),
+                    o.lossyScale().x * engine_.camera().Viewport().h / (2 * CAMERA_HALF_HEIGHT)));
+    }
     if (withComponents) {
         json components = json::object();
         for (auto& c : o.components()) {

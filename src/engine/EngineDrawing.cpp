@@ -102,59 +102,68 @@ void Engine::BuildDrawList(DrawList& out) const {
     for (const Scene* scene : {active_.get(), persistent_.get()}) {
         if (!scene) continue;
         for (auto& root : scene->roots()) {
-            WalkDrawable(*this, *root, VisitState{},
-                         [&](const GameObject& o, const VisitState& st) {
-                             for (auto& comp : o.components()) {
-                                 if (!comp->enabled) continue;
-                                 // Graphics first: nearly everything drawn is one.
-                                 auto* graphic = dynamic_cast<const Graphic*>(comp.get());
-                                 if (!graphic) {
-                                     auto* line = dynamic_cast<const LineRenderer*>(comp.get());
-                                     if (!line || line->positionCount() < 2) continue;
-                                     DrawCommand& cmd = slot();
-                                     cmd.clip = st.clip;
-                                     cmd.kind = DrawCommand::Kind::Line;
-                                     for (auto& p : line->positions())
-                                         cmd.points.push_back(Camera::WorldToCanvas(p));
-                                     cmd.width = line->width * CANVAS_PX_PER_UNIT;
-                                     cmd.color = paint(line->color);
-                                     cmd.color.a *= st.alpha;
-                                     keep(SortingLayerOrder(line->sortingLayerName));
-                                     continue;
-                                 }
-                                 float alpha = graphic->color.a * st.alpha;
-                                 if (alpha <= 0.001f) continue;
-                                 auto* text = dynamic_cast<const Text*>(graphic);
-                                 if (text && text->text.empty()) continue;
-                                 auto* image = text ? nullptr : dynamic_cast<const Image*>(graphic);
-                                 if (!text && !image) continue;
-                                 DrawCommand& cmd = slot();
-                                 cmd.clip = st.clip;
-                                 FillPlacement(cmd, o, PressScaleOf(o));
-                                 cmd.color = paint(graphic->color);
-                                 cmd.color.a *= st.alpha;
-                                 if (image) {
-                                     cmd.kind = DrawCommand::Kind::Shape;
-                                     cmd.shape = image->shape;
-                                     cmd.shape.borderColor = paint(cmd.shape.borderColor);
-                                     cmd.shape.colorBottom = paint(cmd.shape.colorBottom);
-                                 } else {
-                                     cmd.kind = DrawCommand::Kind::Text;
-                                     cmd.text = text->text;
-                                     cmd.fontSize = text->drawnFontSize();
-                                     cmd.weight = text->weight;
-                                     cmd.hAlign = text->hAlign;
-                                     cmd.vAlign = text->vAlign;
-                                     cmd.wrap = text->wrap;
-                                     if (cmd.size.x <= 0 || cmd.size.y <= 0) {
-                                         const TextMetrics m = text->preferredSize();
-                                         cmd.size = {m.width, m.height};
-                                     }
-                                 }
-                                 if (Outside(cmd, visible)) continue;
-                                 keep(st.layer);
-                             }
-                         });
+            WalkDrawable(
+                *this, *root, VisitState{}, [&](const GameObject& o, const VisitState& st) {
+                    for (auto& comp : o.components()) {
+                        if (!comp->enabled) continue;
+                        // Graphics first: nearly everything drawn is one.
+                        auto* graphic = dynamic_cast<const Graphic*>(comp.get());
+                        if (!graphic) {
+                            auto* line = dynamic_cast<const LineRenderer*>(comp.get());
+                            if (!line || line->positionCount() < 2) continue;
+                            DrawCommand& cmd = slot();
+                            cmd.clip = st.clip;
+                            cmd.kind = DrawCommand::Kind::Line;
+                            for (auto& p : line->positions())
+                                cmd.points.push_back(Camera::WorldToCanvas(p));
+                            cmd.width = line->width * CANVAS_PX_PER_UNIT;
+                            cmd.color = paint(line->color);
+                            cmd.color.a *= st.alpha;
+                            keep(SortingLayerOrder(line->sortingLayerName));
+                            continue;
+                        }
+                        float alpha = graphic->color.a * st.alpha;
+                        if (alpha <= 0.001f) continue;
+                        auto* text = dynamic_cast<const Text*>(graphic);
+                        if (text && text->text.empty()) continue;
+                        auto* image = text ? nullptr : dynamic_cast<const Image*>(graphic);
+                        if (!text && !image) continue;
+                        DrawCommand& cmd = slot();
+                        cmd.clip = st.clip;
+                        FillPlacement(cmd, o, PressScaleOf(o));
+                        cmd.color = paint(graphic->color);
+                        cmd.color.a *= st.alpha;
+                        if (image) {
+                            // A button's own background lightens under a resting
+                            // mouse; its label and icon keep their contrast.
+                            if (auto* b = o.GetComponent<Button>();
+                                b && b->hovered() && !b->pressed() && b->IsInteractable()) {
+                                const float t = b->hoverLighten;
+                                cmd.color = {cmd.color.r + (1 - cmd.color.r) * t,
+                                             cmd.color.g + (1 - cmd.color.g) * t,
+                                             cmd.color.b + (1 - cmd.color.b) * t, cmd.color.a};
+                            }
+                            cmd.kind = DrawCommand::Kind::Shape;
+                            cmd.shape = image->shape;
+                            cmd.shape.borderColor = paint(cmd.shape.borderColor);
+                            cmd.shape.colorBottom = paint(cmd.shape.colorBottom);
+                        } else {
+                            cmd.kind = DrawCommand::Kind::Text;
+                            cmd.text = text->text;
+                            cmd.fontSize = text->drawnFontSize();
+                            cmd.weight = text->weight;
+                            cmd.hAlign = text->hAlign;
+                            cmd.vAlign = text->vAlign;
+                            cmd.wrap = text->wrap;
+                            if (cmd.size.x <= 0 || cmd.size.y <= 0) {
+                                const TextMetrics m = text->preferredSize();
+                                cmd.size = {m.width, m.height};
+                            }
+                        }
+                        if (Outside(cmd, visible)) continue;
+                        keep(st.layer);
+                    }
+                });
         }
     }
     out.clearColor = paint(clearColor);

@@ -1,21 +1,56 @@
 #include "framework/AccessOptions.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "engine/Log.h"
 #include "storage/CSecurePrefs.h"
 
 namespace ww::framework {
 
 const AccessOptions::Entry& AccessOptions::EntryOf(Option option) {
-    return ENTRIES[size_t(option)];
+    return ENTRIES[std::min(size_t(option), ENTRIES.size() - 1)];
 }
 
 bool AccessOptions::Get(Option option) {
+    if (option == Option::TextSize) return textSize() > TEXT_SIZES.front();
     const Entry& e = EntryOf(option);
     return storage::CSecurePrefs::GetBool(e.key, e.byDefault);
 }
 
 void AccessOptions::Set(Option option, bool enabled) {
+    if (option == Option::TextSize) {
+        SetTextSize(enabled ? LARGE_LETTERS_PERCENT : TEXT_SIZES.front());
+        return;
+    }
     storage::CSecurePrefs::SetBool(EntryOf(option).key, enabled);
     onChanged().Invoke(option);
+}
+
+int AccessOptions::textSize() {
+    using storage::CSecurePrefs;
+    if (!CSecurePrefs::HasKey(TEXT_SIZE_KEY))
+        return CSecurePrefs::GetBool(LARGE_LETTERS_KEY, false) ? LARGE_LETTERS_PERCENT
+                                                               : TEXT_SIZES.front();
+    const int saved = CSecurePrefs::GetInt(TEXT_SIZE_KEY, TEXT_SIZES.front());
+    if (std::find(TEXT_SIZES.begin(), TEXT_SIZES.end(), saved) != TEXT_SIZES.end()) return saved;
+    engine::Log::Error("AccessOptions: the saved text size " + std::to_string(saved) +
+                       " % is not one the game offers; it reads as 100 %");
+    return TEXT_SIZES.front();
+}
+
+void AccessOptions::SetTextSize(int percent) {
+    const int nearest = *std::min_element(TEXT_SIZES.begin(), TEXT_SIZES.end(), [&](int a, int b) {
+        return std::abs(a - percent) < std::abs(b - percent);
+    });
+    storage::CSecurePrefs::SetInt(TEXT_SIZE_KEY, nearest);
+    onChanged().Invoke(Option::TextSize);
+}
+
+int AccessOptions::NextTextSize(int percent) {
+    auto at = std::upper_bound(TEXT_SIZES.begin(), TEXT_SIZES.end(), percent);
+    return at == TEXT_SIZES.end() ? TEXT_SIZES.front() : *at;
 }
 
 engine::Event<AccessOptions::Option>& AccessOptions::onChanged() {

@@ -1,6 +1,7 @@
 #include "framework/HandedPlacement.h"
 
 #include "engine/GameObject.h"
+#include "engine/ui/OrientationLayout.h"
 #include "framework/AccessOptions.h"
 
 namespace ww::framework {
@@ -15,6 +16,10 @@ void HandedPlacement::Start() {
 }
 
 void HandedPlacement::Apply() {
+    if (auto* layout = gameObject().GetComponent<engine::OrientationLayout>()) {
+        layout->SetMirrored(AccessOptions::leftHanded());
+        return;
+    }
     gameObject().localPosition.x = AccessOptions::leftHanded() ? -rightHandedX : rightHandedX;
 }
 

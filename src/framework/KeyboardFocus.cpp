@@ -8,6 +8,7 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/ui/Graphic.h"
+#include "framework/DefaultButton.h"
 #include "framework/KeyShortcut.h"
 
 namespace ww::framework {
@@ -98,9 +99,16 @@ void KeyboardFocus::Update() {
     Button* current = focused_.get();
     if (current && std::find(candidates.begin(), candidates.end(), current) == candidates.end())
         current = nullptr;
-    // A dialog that opens or closes takes the focus with it: the ring lands on the first
-    // button of what is now in front.
-    if (!current) focused_ = candidates.empty() ? nullptr : candidates.front();
+    // A dialog that opens or closes takes the focus with it: the ring lands on the main
+    // button of what is now in front, else on its first.
+    if (!current) {
+        auto main = std::find_if(candidates.begin(), candidates.end(), [](Button* b) {
+            return b->gameObject().GetComponent<DefaultButton>() != nullptr;
+        });
+        focused_ = main != candidates.end() ? *main
+                   : candidates.empty()     ? nullptr
+                                            : candidates.front();
+    }
     for (const KeyEvent& key : input.keys()) {
         switch (key.code) {
             case KeyCode::Tab:
@@ -177,8 +185,10 @@ bool KeyboardFocus::SpaceIsAShortcut(const std::vector<Button*>& candidates) {
 }
 
 void KeyboardFocus::Press() {
-    Button* b = focused();
-    if (!b) return;
+    // With the ring hidden only a dialog's main button takes the key: on the board, Enter
+    // spells the typed word and must press nothing else.
+    Button* b = focused_.get();
+    if (!b || (!visible_ && !b->gameObject().GetComponent<DefaultButton>())) return;
     engine().Guard(*b, "onClick", [b] { b->onClick.Invoke(); });
 }
 

@@ -1,10 +1,11 @@
 // The whole game by keyboard: a focus ring over one push button of the screen. Tab (Shift+Tab
 // back) walks the buttons in reading order, the arrows go to the nearest button that way,
-// Enter or Space presses the focused one. Only buttons a finger could press count: active,
-// interactable and the topmost target at their centre, so while a dialog shows only its own
-// buttons take the focus. Where a button has Space as its shortcut, Space is left to it. The ring
-// stays hidden until a focus key is used, and a touch or a typed letter hides it again, so pointer
-// players never see it.
+// Enter or Space presses the focused one; a dialog that comes to the front gives the focus to
+// its DefaultButton (its main one), so Enter presses that at once, the ring shown or not. Only
+// buttons a finger could press count: active, interactable and the topmost target at their centre,
+// so while a dialog shows only its own buttons take the focus. Where a button has Space as its
+// shortcut, Space is left to it. The ring stays hidden until a focus key is used, and a touch or a
+// typed letter hides it again, so pointer players never see it.
 //
 // Lives on the persistent services object (one for the whole run, reached through
 // `instance`); `ring`, a child of a canvas root, is the visible frame, drawn above the

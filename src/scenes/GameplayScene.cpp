@@ -58,13 +58,16 @@ void RightHalfInLandscape(Ui part) {
     });
 }
 
+float BoardCentreY() {
+    return FromCanvasTopLeft({0, size::BOARD_TOP_LEFT.y + size::BOARD_SIZE.y * 0.5f}).y;
+}
+
 game::Celebration& BuildCelebration(Ui canvas) {
     Ui root = canvas.Child("Celebration").Layer(CELEBRATION_LAYER);
-    // Between the board and the wheel in portrait (clear of the compliment on the board);
-    // centred on the window in landscape.
-    Ui banner = root.Child("CelebrationBanner").At(0, size::CELEBRATION_BANNER_Y);
-    banner.Landscape([](Rect, Placement p) {
-        p.position.y = size::LANDSCAPE_CELEBRATION_BANNER_Y;
+    // Over the finished board, where the board is in either orientation.
+    Ui banner = root.Child("CelebrationBanner").At(0, BoardCentreY());
+    banner.Landscape([](Rect visible, Placement p) {
+        p.position = {-visible.w / 4, size::LANDSCAPE_BOARD_CENTRE_Y};
         return p;
     });
     banner.Add<CanvasGroup>();
@@ -166,16 +169,17 @@ void Wheel(Ui canvas, game::TextPreviewScript& preview, game::WordRegionScript& 
     pan.textPreview = preview;
     AddWheelFeedback(centre.object());
 
-    float side = size::WHEEL_RADIUS + 100;
-    Ui shuffle = RoundIconButton(canvas, "ButtonShuffle", WHEEL_CENTRE_POSITION.x - side,
-                                 WHEEL_CENTRE_POSITION.y - size::WHEEL_RADIUS + 40, Icon::Shuffle);
+    const float side = size::WHEEL_RADIUS + size::WHEEL_BUTTON_SIDE;
+    const float low = WHEEL_CENTRE_POSITION.y - size::WHEEL_RADIUS + size::WHEEL_BUTTON_LOW;
+    Ui shuffle = RoundIconButton(canvas, "ButtonShuffle", WHEEL_CENTRE_POSITION.x - side, low,
+                                 Icon::Shuffle);
     RightHalfInLandscape(shuffle);
     shuffle.object().GetComponent<Button>()->AddListener([&pan] { pan.Shuffle(); }, &pan);
     shuffle.Add<framework::KeyShortcut>().key = KeyCode::Space;
     shuffle.Add<framework::HandedPlacement>().rightHandedX = shuffle.object().localPosition.x;
 
-    Ui hint = RoundIconButton(canvas, "ButtonHint", WHEEL_CENTRE_POSITION.x + side,
-                              WHEEL_CENTRE_POSITION.y - size::WHEEL_RADIUS + 40, Icon::Bulb);
+    Ui hint =
+        RoundIconButton(canvas, "ButtonHint", WHEEL_CENTRE_POSITION.x + side, low, Icon::Bulb);
     RightHalfInLandscape(hint);
     hint.object().GetComponent<Button>()->AddListener([&board] { board.HintClick(); }, &board);
     hint.Add<framework::KeyShortcut>().key = KeyCode::Question;
@@ -223,17 +227,18 @@ void BuildGameplayScene(Scene& scene, const SceneSettings& settings) {
     auto& preview = BuildWordPreview(previewObject.object());
     board.textPreview = &preview;
 
-    // The reason a word was not taken stands just beneath the preview.
-    auto& feedback = BuildAnswerFeedback(
-        canvas, {PREVIEW_POSITION.x, PREVIEW_POSITION.y - size::PREVIEW_HEIGHT * 0.5f - 44},
-        preview);
+    // The reason a word was not taken stands just beneath the preview, and goes with it.
+    const float reasonY = PREVIEW_POSITION.y - size::PREVIEW_HEIGHT * PILL_LETTER_SCALE * 0.5f -
+                          size::REASON_GAP - size::REASON_HEIGHT * 0.5f;
+    auto& feedback = BuildAnswerFeedback(canvas, {PREVIEW_POSITION.x, reasonY}, preview);
+    RightHalfInLandscape(Ui(*canvas.object().Find("Reason")));
     Wheel(canvas, preview, board, feedback);
 
     // Extra words fly from the preview to the bonus button at the wheel's upper left.
+    const float high = WHEEL_CENTRE_POSITION.y + size::WHEEL_RADIUS - size::WHEEL_BUTTON_HIGH;
+    const float side = size::WHEEL_RADIUS + size::WHEEL_BUTTON_SIDE;
     auto& extraWords = BuildExtraWords(
-        canvas,
-        {WHEEL_CENTRE_POSITION.x - size::WHEEL_RADIUS - 100,
-         WHEEL_CENTRE_POSITION.y + size::WHEEL_RADIUS - 40},
+        canvas, {WHEEL_CENTRE_POSITION.x - side, high},
         {PREVIEW_POSITION.x, PREVIEW_POSITION.y + size::PREVIEW_HEIGHT}, previewObject.object());
     for (const char* part : {"ExtraWordBonus", "ExistMessage"})
         for (auto& child : canvas.object().children())
@@ -245,19 +250,18 @@ void BuildGameplayScene(Scene& scene, const SceneSettings& settings) {
     };
 
     // Asking a friend, opposite the bonus button; the picture shows the title and the board.
-    AddSocialButton(canvas, social,
-                    {WHEEL_CENTRE_POSITION.x + size::WHEEL_RADIUS + 100,
-                     WHEEL_CENTRE_POSITION.y + size::WHEEL_RADIUS - 40});
+    AddSocialButton(canvas, social, {WHEEL_CENTRE_POSITION.x + side, high});
+    RightHalfInLandscape(Ui(*canvas.object().Find("ButtonSocial")));
     social.pictureArea = {board.gameObject(), *canvas.object().Find("LevelName")};
 
     // Letters fly above the board and the wheel.
     Ui fly = canvas.Child("TextFly");
+    // A compliment takes the place of the word just spelled, which has left for the board:
+    // it covers no cell and goes with the wheel.
     Ui banner = canvas.Child("Compliment");
-    banner.At(0, FromCanvasTopLeft({0, size::BOARD_TOP_LEFT.y + size::BOARD_SIZE.y * 0.5f}).y);
+    banner.At(PREVIEW_POSITION.x, PREVIEW_POSITION.y);
     BuildComplimentBanner(banner.object());
-    banner.Landscape([](Rect visible, Placement p) {
-        return Placement{{-visible.w / 4, size::LANDSCAPE_BOARD_CENTRE_Y}, p.size};
-    });
+    RightHalfInLandscape(banner);
     board.compliment = banner.object().GetComponent<game::ComplimentScript>();
     board.onComplete = [&controller] { controller.OnComplete(); };
 

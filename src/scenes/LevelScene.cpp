@@ -35,12 +35,11 @@ constexpr int COLUMNS = 5;
 constexpr Vec2 TILE_SPACING{36, 40};
 constexpr float GRID_TOP = CANVAS_HEIGHT / 2 - 230;
 constexpr float GRID_HEIGHT = CANVAS_HEIGHT - 230 - 40;
-// The disk's 40 local units of radius, drawn at this scale on the tile.
-constexpr float DISK_SCALE = 0.72f;
-constexpr float DISK_Y = -42;
-constexpr float DISK_SIDE = 2 * (game::LevelButtonScript::RADIUS + 26) * DISK_SCALE;
 constexpr float TILE_LINE = 8;  // the current level's outline
+constexpr float NUMBER_Y = 22;  // above the tile's centre, clear of its foot
+constexpr float NUMBER_HEIGHT = 110;
 constexpr float STAR_SIDE = 38;
+constexpr float LOCK_SIDE = 48;
 
 game::Picture TilePicture(Color fill, Color outline = {0, 0, 0, 0}, float outlineWidth = 0) {
     game::Picture picture;
@@ -72,11 +71,14 @@ void BuildLevelButton(GameObject& object) {
     button.currentSprite = TilePicture(color::ICON_BUTTON, color::TILE_CURRENT, TILE_LINE);
     button.lockedSprite = TilePicture(color::TILE_LOCKED.WithAlpha(0.7f));
 
-    Ui number = tile.Child("Number").At(0, TILE.y / 2 - 40).Size(TILE.x - 40, 64);
-    button.levelText = number.Label("", size::BODY_FONT + 4, color::TILE_TEXT);
+    // The number large in the tile; a lock beneath it while the level is locked, the best
+    // stars there once it is open, both inside the tile's border.
+    Ui number =
+        tile.Child("Number").At(0, NUMBER_Y).Size(TILE.x - 2 * TILE_LINE - 8, NUMBER_HEIGHT);
+    button.levelText = number.Label("", size::TITLE_FONT, color::TILE_TEXT);
 
-    // The best stars on a ribbon across the tile's bottom edge.
-    Ui ribbon = tile.Child("Star").At(0, -TILE.y / 2 + 4).Size(3 * STAR_SIDE + 28, STAR_SIDE + 12);
+    const float footY = -TILE.y / 2 + TILE_LINE + STAR_SIDE / 2 + 12;
+    Ui ribbon = tile.Child("Star").At(0, footY).Size(3 * STAR_SIDE + 28, STAR_SIDE + 12);
     auto& backing = ribbon.Fill(color::BALANCE_PILL, ShapeKind::RoundedRect, STAR_SIDE / 2 + 6);
     backing.raycastTarget = false;
     button.star = backing;
@@ -88,11 +90,9 @@ void BuildLevelButton(GameObject& object) {
     button.starEarned = color::STAR;
     button.starUnearned = color::STAR_UNEARNED_ON_TILE;
 
-    Ui disk = tile.Child("Disk").At(0, DISK_Y).Size(DISK_SIDE, DISK_SIDE);
-    disk.Fill(Color{1, 1, 1, 0.12f}, ShapeKind::Circle).raycastTarget = false;
-    Ui centre = disk.Child("CenterPoint");
-    centre.object().localScale = {DISK_SCALE, DISK_SCALE, 1};
-    button.centerPoint = centre.object();
+    Ui lock = tile.Child("Lock").At(0, footY).Size(LOCK_SIDE, LOCK_SIDE);
+    lock.Icon(Icon::Lock, color::TILE_TEXT).raycastTarget = false;
+    button.lockIcon = lock.object();
 }
 
 void BuildLevelScene(Scene& scene, const SceneSettings& settings) {

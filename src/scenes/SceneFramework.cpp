@@ -10,6 +10,7 @@
 #include "scenes/PersistentServices.h"
 #include "scenes/SceneParts.h"
 #include "scenes/dialogs/DialogTemplates.h"
+#include "scenes/dialogs/PanelFit.h"
 #include "scenes/dialogs/WinDialogTemplate.h"
 #include "scenes/gameplay/RewardTemplates.h"
 #include "scenes/theme/Theme.h"
@@ -36,12 +37,21 @@ void EndSceneServices(Scene& scene, GameObject& services) {
     auto templates = dialogs::BaseDialogs();
     templates[size_t(framework::DialogType::Win)] = dialogs::BuildWinDialog;
     templates[size_t(framework::DialogType::ExtraWord)] = dialogs::BuildExtraWordDialog;
-    // Every dialog's text follows the player's letter size.
+    // Every dialog's text follows the player's text size, and its panel grows with it.
     for (auto& tmpl : templates)
         if (tmpl)
             tmpl = [build = std::move(tmpl)](GameObject& root) {
                 build(root);
                 FollowLetterScale(root);
+                GameObject *panel = nullptr, *shadow = nullptr;
+                for (auto& child : root.children()) {
+                    if (child->name == "Panel") panel = child.get();
+                    if (child->name == "Shadow") shadow = child.get();
+                }
+                if (!panel) return;
+                auto& fit = panel->AddComponent<dialogs::PanelFit>();
+                if (shadow) fit.shadow = *shadow;
+                fit.maxHeight = theme::size::DIALOG_MAX_HEIGHT;
             };
     services.AddComponent<framework::DialogController>().baseDialogs = std::move(templates);
     auto& ads = services.AddComponent<game::AdsWithMediation>();

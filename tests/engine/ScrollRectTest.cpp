@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GridLayout.h"
@@ -75,6 +77,34 @@ TEST_F(ScrollRectTest, DraggingScrollsWithinLimitsAndCancelsTheClick) {
     // A tap without moving is still a click.
     Tap({270, 480});
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ScrollRectTest, TheMouseWheelTurnsPagesOneANotchWithinTheirRange) {
+    ScrollRect* scroll = nullptr;
+    LoadScene([&](Scene& s) {
+        auto& view = test::MakeCanvas(s).CreateChild("Pages");
+        view.size = {1080, 1000};
+        auto& content = view.CreateChild("Content");
+        content.size = {3 * 1080, 1000};
+        content.pivot = {0, 0.5f};
+        content.localPosition = {-540, 0, 0};
+        scroll = &view.AddComponent<ScrollRect>();
+        scroll->content = content;
+        scroll->horizontal = true;
+        scroll->vertical = false;
+        scroll->pageWidth = 1080;
+    });
+    Frames(1);
+    struct Notch {
+        float amount;
+        int page;
+    };
+    for (const Notch& n : std::vector<Notch>{{1, 1}, {1, 2}, {1, 2}, {-1, 1}, {-1, 0}, {-1, 0}}) {
+        SCOPED_TRACE(n.page);
+        engine().input().QueueScroll(n.amount);
+        Step(1);
+        EXPECT_EQ(scroll->currentPage(), n.page);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -22,6 +23,7 @@
 #include "game/wheel/TextPreviewScript.h"
 #include "scenes/Scenes.h"
 #include "scenes/theme/Theme.h"
+#include "storage/CSecurePrefs.h"
 #include "storage/Prefs.h"
 
 namespace ww::scenes {
@@ -89,49 +91,74 @@ TEST_F(AccessOptionsTest, HighContrastRepaintsWhatIsOnScreenAtOnce) {
     EXPECT_EQ(background(), world(theme::color::BACKGROUND_TOP));
 }
 
-TEST_F(AccessOptionsTest, LargeLettersGrowTheWheelTheBoardThePreviewAndDialogsOnly) {
+TEST_F(AccessOptionsTest, TextSizeReadsTheOldSwitchAsItsMiddleStepAndDamageAsTheDefault) {
+    Play();
+    EXPECT_EQ(AccessOptions::textSize(), 100);
+    storage::CSecurePrefs::SetBool(AccessOptions::LARGE_LETTERS_KEY, true);
+    EXPECT_EQ(AccessOptions::textSize(), 125) << "a save from before the choice";
+    struct Case {
+        int asked, chosen;
+    };
+    for (const Case& c :
+         std::vector<Case>{{150, 150}, {200, 200}, {100, 100}, {180, 200}, {0, 100}}) {
+        SCOPED_TRACE(c.asked);
+        AccessOptions::SetTextSize(c.asked);
+        EXPECT_EQ(AccessOptions::textSize(), c.chosen);
+    }
+    EXPECT_EQ(AccessOptions::NextTextSize(100), 125);
+    EXPECT_EQ(AccessOptions::NextTextSize(200), 100);
+    storage::CSecurePrefs::SetInt(AccessOptions::TEXT_SIZE_KEY, 137);
+    EXPECT_EQ(AccessOptions::textSize(), 100) << "a size the game does not offer";
+}
+
+TEST_F(AccessOptionsTest, TextSizeGrowsLettersWithinTheirBoxesAndDialogsAroundTheirTexts) {
     Play();
     auto& board = Board();
     ASSERT_FALSE(board.lines.empty());
     Text* cellLetter = board.lines[0]->cells[0]->letterText.get();
     Text* preview = game::TextPreviewScript::instance->text.get();
-    Text* title = engine().Find("LevelName")->GetComponent<Text>();
     Text* wheel = nullptr;
     for (GameObject* o : engine().FindAll("CenterPoint/Letter"))
         if (!wheel) wheel = o->GetComponent<Text>();
-    ASSERT_TRUE(cellLetter && preview && title && wheel);
+    ASSERT_TRUE(cellLetter && preview && wheel);
 
-    AccessOptions::Set(Option::LargeLetters, true);
-    Frames(1);
-    for (Text* t : {cellLetter, preview, wheel}) {
-        SCOPED_TRACE(t->gameObject().path());
-        EXPECT_FLOAT_EQ(t->drawnFontSize(), t->fontSize * AccessOptions::LARGE_LETTER_SCALE);
-    }
-    EXPECT_FLOAT_EQ(title->drawnFontSize(), title->fontSize) << "the top bar keeps its size";
-
-    // Every label of the dialogs still fits its rectangle at the larger size.
-    for (DialogType type : {DialogType::Pause, DialogType::Settings, DialogType::Win,
-                            DialogType::HowtoPlay, DialogType::YesNo, DialogType::Ok}) {
-        SCOPED_TRACE(framework::DialogTypeName(type));
-        auto* dialog = DialogController::instance->ShowDialog(type, DialogShow::REPLACE_CURRENT);
-        ASSERT_NE(dialog, nullptr);
-        Step(0.5f);
-        std::function<void(const GameObject&)> check = [&](const GameObject& o) {
-            if (!o.activeSelf()) return;
-            if (auto* t = o.GetComponent<Text>(); t && !t->text.empty() && o.size.x > 0) {
-                SCOPED_TRACE(o.path() + " \"" + t->text + "\"");
-                EXPECT_TRUE(t->followsLetterScale);
-                if (!t->wrap) {
-                    EXPECT_LE(t->preferredWidth(), o.size.x + 0.5f);
-                    EXPECT_LE(t->drawnFontSize(), o.size.y + 0.5f);
+    for (int percent : {125, 150, 200}) {
+        SCOPED_TRACE(std::to_string(percent) + " %");
+        AccessOptions::SetTextSize(percent);
+        Frames(1);
+        // The board's cells and the wheel's places do not grow: their letters stop at the
+        // largest the board's legibility rule allows.
+        for (Text* t : {cellLetter, preview, wheel}) {
+            SCOPED_TRACE(t->gameObject().path());
+            EXPECT_FLOAT_EQ(
+                t->drawnFontSize(),
+                t->fontSize * std::min(percent / 100.f, AccessOptions::LARGE_LETTER_SCALE));
+        }
+        // Every label of the dialogs fits its box at the larger size; the panels grow.
+        for (DialogType type :
+             {DialogType::Pause, DialogType::Settings, DialogType::Win, DialogType::HowtoPlay,
+              DialogType::YesNo, DialogType::Ok, DialogType::ExtraWord, DialogType::Statistics}) {
+            SCOPED_TRACE(framework::DialogTypeName(type));
+            auto* dialog =
+                DialogController::instance->ShowDialog(type, DialogShow::REPLACE_CURRENT);
+            ASSERT_NE(dialog, nullptr);
+            Step(0.5f);
+            std::function<void(const GameObject&)> check = [&](const GameObject& o) {
+                if (!o.activeSelf()) return;
+                if (auto* t = o.GetComponent<Text>(); t && !t->text.empty() && o.size.x > 0) {
+                    SCOPED_TRACE(o.path() + " \"" + t->text + "\"");
+                    EXPECT_TRUE(t->followsLetterScale);
+                    const Text::Extent e = t->extent();
+                    EXPECT_LE(e.width, o.size.x + 0.5f);
+                    EXPECT_LE(e.lines > 1 ? e.height : t->drawnFontSize(), o.size.y + 0.5f);
                 }
-            }
-            for (auto& child : o.children())
-                check(*child);
-        };
-        check(dialog->gameObject());
-        DialogController::instance->CloseCurrentDialog();
-        Step(0.5f);
+                for (auto& child : o.children())
+                    check(*child);
+            };
+            check(dialog->gameObject());
+            DialogController::instance->CloseCurrentDialog();
+            Step(0.5f);
+        }
     }
 }
 

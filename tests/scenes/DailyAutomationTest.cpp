@@ -135,7 +135,19 @@ TEST_F(DailyAutomationTest, TwoDaysInARowPayAGrowingRewardAndShowInTheStatistics
     EXPECT_EQ(Text("RubyBalance/Amount"), "10");
 
     SolveFromHome(FIRST_DAY);
-    game->Send(R"({"cmd":"step","frames":90})");
+    // From its first drawn frame the dialog shows the daily's own content, never a level's.
+    int frames = 0;
+    for (; frames < 90; ++frames) {
+        game->Send(R"({"cmd":"step"})");
+        json state = game->Send(R"({"cmd":"state"})");
+        json win;
+        for (const json& o : state["tree"])
+            if (o["path"] == "Win") win = o;
+        if (win.is_null() || win["components"]["CanvasGroup"]["alpha"].get<double>() <= 0) continue;
+        EXPECT_EQ(Text("Win/Panel/Title"), "Daily puzzle solved!") << "frame " << frames;
+        break;
+    }
+    game->SendJson({{"cmd", "step"}, {"frames", 90 - frames}});
     EXPECT_EQ(Component("DialogController")["current"], "Win");
     EXPECT_EQ(Text("Win/Panel/Streak"), "Streak: 1 day");
     EXPECT_EQ(Text("Win/Panel/Reward/Amount"), "+6");

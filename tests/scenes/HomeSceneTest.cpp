@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "SceneTest.h"
+#include "engine/DrawList.h"
 #include "engine/Engine.h"
 #include "framework/ConfigController.h"
 #include "scenes/Scenes.h"
@@ -13,6 +14,8 @@
 
 namespace ww::scenes {
 namespace {
+
+using namespace ww::engine;
 
 class HomeSceneTest : public test::SceneTest {};
 
@@ -25,6 +28,34 @@ TEST_F(HomeSceneTest, WithoutConfiguredLinksTheLinkButtonsAreHidden) {
         EXPECT_EQ(engine().FindAll(name, true).size(), 1u) << name;
     }
     EXPECT_TRUE(engine().Find("ButtonPlay")->activeInHierarchy());
+}
+
+// A resting mouse shows which button it is over: the button's own background lightens (its
+// caption keeps its colour), and the look goes when the mouse leaves or presses.
+TEST_F(HomeSceneTest, AButtonUnderARestingMouseLightensItsBackground) {
+    RegisterScenes(engine(), {});
+    engine().LoadScene(HOME_SCENE);
+    Frames(2);
+    GameObject* play = engine().Find("ButtonPlay");
+    ASSERT_NE(play, nullptr);
+    auto background = [&] {
+        DrawList list = engine().BuildDrawList();
+        const Rect at = engine().ScreenRect(*play);
+        for (const DrawCommand& c : list.commands)
+            if (c.kind == DrawCommand::Kind::Shape && c.size.x == play->size.x &&
+                c.size.y == play->size.y)
+                return c.color;
+        ADD_FAILURE() << "no background at " << at.x << "," << at.y;
+        return Color{};
+    };
+    const Color resting = background();
+    engine().input().SetHover(engine().ScreenRect(*play).Center());
+    Frames(1);
+    const Color hovered = background();
+    EXPECT_GT(hovered.r + hovered.g + hovered.b, resting.r + resting.g + resting.b + 0.15f);
+    engine().input().SetHover(std::nullopt);
+    Frames(1);
+    EXPECT_EQ(background(), resting);
 }
 
 TEST_F(HomeSceneTest, RateAndSocialOpenTheirPagesAndRememberIt) {

@@ -175,5 +175,39 @@ TEST(KeyboardPlay, FromAFreshStartThroughTwoLevelsAndTheSettingsWithoutAPointer)
     EXPECT_EQ(again.Finish(), 0);
 }
 
+// Enter alone presses what a dialog is there for, and the ring, when a focus key shows it,
+// starts on that button.
+TEST(KeyboardPlay, EnterPressesTheMainButtonOfTheDialogInFront) {
+    GameProcess game;
+    KeyboardPlay play(game);
+    ASSERT_EQ(game.Send(R"({"cmd":"scene","index":3})")["scene"], 3);
+    play.Step(40);
+    ASSERT_EQ(play.Dialog(), "HowtoPlay");
+    play.Key("enter");
+    play.Step(30);
+    ASSERT_EQ(play.Dialog(), "") << "GOT IT";
+
+    play.Key("back");
+    play.Step(30);
+    ASSERT_EQ(play.Dialog(), "Pause");
+    play.Key("tab");
+    EXPECT_EQ(play.Focused(), "ButtonContinue");
+    play.Key("enter");
+    play.Step(30);
+    EXPECT_EQ(play.Dialog(), "") << "CONTINUE";
+
+    for (const std::string& answer : Answers("World_0/SubWorld_0/Level_0"))
+        play.Type(answer);
+    play.Step(90);
+    ASSERT_EQ(play.Dialog(), "Win");
+    play.Key("enter");
+    play.Step(90);
+    EXPECT_EQ(play.Dialog(), "");
+    json title = game.Send(R"({"cmd":"find","name":"LevelName"})");
+    ASSERT_EQ(title["objects"].size(), 1u);
+    EXPECT_EQ(title["objects"][0]["text"], "Level 2") << "Next";
+    EXPECT_EQ(game.Finish(), 0);
+}
+
 }  // namespace
 }  // namespace ww::test

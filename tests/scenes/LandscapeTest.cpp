@@ -3,7 +3,9 @@
 // chain, the found answers and the level going.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -119,6 +121,55 @@ TEST(Landscape, PlaysByDragAndTurningTheWindowKeepsTheChainAndTheBoard) {
     EXPECT_EQ(ComponentOf(state, "MainControllerScript")["isGameComplete"], true);
     EXPECT_EQ(ComponentOf(state, "DialogController")["current"], "Win");
     EXPECT_EQ(game.Finish(), 0);
+}
+
+// At the desktop's usual window sizes a mouse plays whole levels: a press on any letter of
+// the wheel starts a word (no button lies over one), and the answers spelled by drags from
+// the letters' positions finish the level.
+TEST(Landscape, EveryLetterStartsADragAndLevelsArePlayedByDragsAtDesktopSizes) {
+    const Address levels[] = {{0, 0, 0}, {3, 4, 15}};  // 3 letters; 7 letters, 12 answers
+    std::random_device random;
+    for (const char* window : {"800x600", "1024x768", "1280x720"}) {
+        for (const Address& level : levels) {
+            SCOPED_TRACE(std::string(window) + " level " + std::to_string(level[0]) + "/" +
+                         std::to_string(level[1]) + "/" + std::to_string(level[2]));
+            const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                              ("wordwheel-landscape-" + std::to_string(random()));
+            std::filesystem::create_directories(dir);
+            Seed(dir, 10, level, 0);
+            GameProcess game({}, dir);
+            Player player(game);
+            ASSERT_TRUE(player.OpenLevel(level));  // chosen in the portrait window
+            const std::string size(window);
+            const int w = std::stoi(size), h = std::stoi(size.substr(size.find('x') + 1));
+            ASSERT_EQ(game.SendJson({{"cmd", "window"}, {"width", w}, {"height", h}})["ok"], true);
+            game.Send(R"({"cmd":"step","frames":5})");
+
+            const auto letters = player.Letters();
+            ASSERT_EQ(letters.size(), LevelRecord(level).word.size());
+            for (const auto& [letter, at] : letters) {
+                SCOPED_TRACE(std::string(1, letter));
+                Pointer(game, "down", {at[0], at[1]});
+                game.Send(R"({"cmd":"step","frames":2})");
+                json state = game.Send(R"({"cmd":"state"})");
+                EXPECT_EQ(ComponentOf(state, "LineDrawerScript")["currentIndexes"].size(), 1u);
+                EXPECT_EQ(ComponentOf(state, "TextPreviewScript")["text"], std::string(1, letter));
+                Pointer(game, "up", {at[0], at[1]});
+                game.Send(R"({"cmd":"step","frames":60})");
+            }
+            for (const std::string& answer : LevelRecord(level).answers) {
+                player.Spell(answer, &letters);
+                player.StepFrames(40);
+            }
+            player.StepFrames(120);
+            json state = game.Send(R"({"cmd":"state"})");
+            EXPECT_EQ(ComponentOf(state, "MainControllerScript")["isGameComplete"], true);
+            EXPECT_EQ(player.DialogInFront(), "Win");
+            EXPECT_EQ(game.Finish(), 0);
+            std::error_code ignored;
+            std::filesystem::remove_all(dir, ignored);
+        }
+    }
 }
 
 }  // namespace

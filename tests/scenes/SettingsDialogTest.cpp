@@ -1,6 +1,6 @@
 // The settings dialog on the real game: every switch, pressed once from the home screen's
 // gear, is saved under its key in the file, reads back the same after a restart, and is in
-// effect after it (the palette, the letter size, the sound and music players, the buttons'
+// effect after it (the palette, the text size, the sound and music players, the buttons'
 // sides, the dialogs' durations).
 #include <gtest/gtest.h>
 
@@ -55,8 +55,6 @@ TEST(SettingsDialog, EverySwitchIsSavedReadBackAfterARestartAndInEffect) {
          }},
         {"ToggleHighContrast", "high_contrast_enabled", false,
          [&](GameProcess& game) { EXPECT_EQ(access(game)["highContrast"], true); }},
-        {"ToggleLargeLetters", "large_letters_enabled", false,
-         [&](GameProcess& game) { EXPECT_FLOAT_EQ(access(game)["letterScale"], 1.25f); }},
         {"ToggleShapeMarks", "shape_marks_enabled", true, [](GameProcess&) {}},
         {"ToggleReducedMotion", "reduced_motion_enabled", false,
          [](GameProcess& game) {
@@ -101,6 +99,33 @@ TEST(SettingsDialog, EverySwitchIsSavedReadBackAfterARestartAndInEffect) {
         c.inEffect(again);
         EXPECT_EQ(again.Finish(), 0);
     }
+}
+
+TEST(SettingsDialog, TextSizeStepsThroughItsSizesAndIsSavedWithEachPress) {
+    GameProcess game;
+    EXPECT_EQ(OpenSettings(game)["textSize"], 100);
+    for (int expected : {125, 150, 200}) {
+        SCOPED_TRACE(expected);
+        ASSERT_EQ(game.Send(R"({"cmd":"click","name":"ButtonTextSize"})")["ok"], true);
+        game.Send(R"({"cmd":"step","frames":2})");
+        json state = game.Send(R"({"cmd":"state"})");
+        EXPECT_EQ(ComponentOf(state, "SettingsDialog")["textSize"], expected);
+        EXPECT_FLOAT_EQ(ComponentOf(state, "AccessController")["letterScale"], expected / 100.f);
+        EXPECT_EQ(Find(game, "ButtonTextSize/Label")["text"], std::to_string(expected) + "%");
+    }
+    json saved = game.Send(R"({"cmd":"prefs"})")["prefs"]["text_size_percent"];
+    EXPECT_EQ(saved["type"], "string") << "encrypted like the switches";
+    game.Kill();
+
+    GameProcess again({}, game.dataDir());
+    EXPECT_EQ(OpenSettings(again)["textSize"], 200);
+    EXPECT_FLOAT_EQ(
+        ComponentOf(again.Send(R"({"cmd":"state"})"), "AccessController")["letterScale"], 2.f);
+    again.Send(R"({"cmd":"click","name":"ButtonTextSize"})");
+    again.Send(R"({"cmd":"step","frames":2})");
+    EXPECT_EQ(ComponentOf(again.Send(R"({"cmd":"state"})"), "SettingsDialog")["textSize"], 100)
+        << "after the largest, the first again";
+    EXPECT_EQ(again.Finish(), 0);
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ class Button : public Component {
     bool interactable = true;
     Event<> onClick;
     float pressedScale = 0.94f;
-    float hoverScale = 1.04f;  // a slight lift under a resting mouse
+    float hoverScale = 1.04f;   // a slight lift under a resting mouse
+    float hoverLighten = 0.2f;  // and its own background that much nearer to white
 
     ListenerId AddListener(std::function<void()> fn, const Object* owner = nullptr) {
         return onClick.AddListener(std::move(fn), owner);

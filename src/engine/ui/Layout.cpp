@@ -181,6 +181,9 @@ void ScrollRect::Update() {
     if (e.input().scroll() != 0 && vertical) {
         c->localPosition.y += e.input().scroll() * 120;
         Clamp();
+    } else if (e.input().scroll() != 0 && horizontal && pageWidth > 0 && !dragging_) {
+        // Pages turn a whole page a notch, forwards as the wheel moves towards later items.
+        ScrollToPage(currentPage() + (e.input().scroll() > 0 ? 1 : -1));
     }
 }
 

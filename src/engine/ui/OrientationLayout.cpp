@@ -14,25 +14,36 @@ void OrientationLayout::Apply() {
     const Camera& camera = engine().camera();
     const bool wide = camera.landscape();
     const Rect visible = camera.VisibleCanvas();
-    if (applied_ && wide == landscapeApplied_ && (!wide || visible.w == appliedWidth_)) return;
+    if (applied_ && wide == landscapeApplied_ && mirrored_ == mirroredApplied_ &&
+        (!wide || visible.w == appliedWidth_))
+        return;
     const bool first = !applied_;
     applied_ = true;
     landscapeApplied_ = wide;
     appliedWidth_ = visible.w;
+    mirroredApplied_ = mirrored_;
 
-    Placement p = portrait_;
+    Placement portrait = portrait_;
+    if (mirrored_) portrait.position.x = -portrait.position.x;
+    Placement p = portrait;
     if (wide && fillWindow)
-        p = {portrait_.position, {visible.w, visible.h}};
+        p = {portrait.position, {visible.w, visible.h}};
     else if (wide && landscape)
-        p = landscape(visible, portrait_);
+        p = landscape(visible, portrait);
     GameObject& o = gameObject();
     o.localPosition = {p.position.x, p.position.y, o.localPosition.z};
     o.size = p.size;
     if (!first && onChanged) onChanged();
 }
 
+void OrientationLayout::SetMirrored(bool mirrored) {
+    mirrored_ = mirrored;
+    Apply();
+}
+
 void OrientationLayout::DescribeFields(nlohmann::json& out) const {
     out["landscape"] = landscapeApplied_;
+    out["mirrored"] = mirroredApplied_;
 }
 
 }  // namespace ww::engine

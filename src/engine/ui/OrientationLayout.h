@@ -4,6 +4,9 @@
 // whenever the orientation or the window's width changes, in the frame of the change, and
 // then tells `onChanged` (a board lays its lines out again there). Nothing else about the
 // object changes, so a drag in progress, a board's progress and an open dialog survive.
+// `SetMirrored` mirrors the portrait placement about the parent's vertical centre line
+// before the landscape rule sees it, so a handed layout and the orientation compose: the
+// same window gives the same screen at a fresh start and after a resize.
 #pragma once
 
 #include <functional>
@@ -29,12 +32,15 @@ class OrientationLayout : public Component {
     void Awake() override;
     void Update() override { Apply(); }
     void Apply();
+    void SetMirrored(bool mirrored);
     void DescribeFields(nlohmann::json& out) const override;
 
   private:
     Placement portrait_;
     bool applied_ = false;
     bool landscapeApplied_ = false;
+    bool mirrored_ = false;
+    bool mirroredApplied_ = false;
     float appliedWidth_ = 0;
 };
 

@@ -2,7 +2,8 @@
 // `content` (a child) is dragged inside it, vertically and/or horizontally, with inertia,
 // the mouse wheel, and limits so the content never leaves the viewport. A drag that moves
 // more than a few pixels cancels the click of the button it started on. With `pageWidth`
-// set, a horizontal scroll snaps to whole pages when released (world pages).
+// set, a horizontal scroll snaps to whole pages when released (world pages), and the mouse
+// wheel turns a page a notch.
 #pragma once
 
 #include <functional>

@@ -19,9 +19,11 @@ class Text : public Graphic {
     HAlign hAlign = HAlign::Center;
     VAlign vAlign = VAlign::Middle;
     bool wrap = false;
-    // Letters the player may ask to be larger (the wheel, the board, dialogs): drawn and
-    // measured at fontSize times the engine's letterScale.
+    // Texts follow the player's text size: drawn and measured at fontSize times the engine's
+    // letterScale, at most `maxLetterScale` times when that is set (> 0), for letters whose
+    // box cannot grow with them.
     bool followsLetterScale = false;
+    float maxLetterScale = 0;
 
     float drawnFontSize() const;
     float preferredWidth() const { return preferredSize().width; }
@@ -29,6 +31,13 @@ class Text : public Graphic {
     // Both at once, measured once for each text, size and weight: layouts that follow the
     // text ask every frame while anything moves.
     TextMetrics preferredSize() const;
+    // What the drawn text covers, canvas px at scale 1: one line per '\n', or, with `wrap`,
+    // the lines a greedy break at spaces makes within the box's width (as the renderer does).
+    struct Extent {
+        float width = 0, height = 0;
+        int lines = 0;
+    };
+    Extent extent() const;
     void DescribeFields(nlohmann::json& out) const override;
 
   private:

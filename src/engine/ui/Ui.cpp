@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -22,7 +24,9 @@ void Image::DescribeFields(nlohmann::json& out) const {
 }
 
 float Text::drawnFontSize() const {
-    return followsLetterScale ? fontSize * engine().letterScale : fontSize;
+    if (!followsLetterScale) return fontSize;
+    const float scale = engine().letterScale;
+    return fontSize * (maxLetterScale > 0 && scale > maxLetterScale ? maxLetterScale : scale);
 }
 
 TextMetrics Text::preferredSize() const {
@@ -34,6 +38,43 @@ TextMetrics Text::preferredSize() const {
         measured_.weight = weight;
     }
     return measured_.size;
+}
+
+Text::Extent Text::extent() const {
+    TextMeasurer& measurer = engine().backend().text();
+    const float font = drawnFontSize();
+    const float limit = gameObject().size.x;
+    if (!wrap || limit <= 0) {
+        TextMetrics m = measurer.Measure(text, font, weight);
+        return {m.width, m.height, 1 + int(std::count(text.begin(), text.end(), '\n'))};
+    }
+    Extent out;
+    auto addLine = [&](std::string_view line) {
+        TextMetrics m = measurer.Measure(line, font, weight);
+        out.width = std::max(out.width, m.width);
+        out.height += m.height;
+        ++out.lines;
+    };
+    std::string_view rest = text;
+    while (true) {
+        const size_t newline = rest.find('\n');
+        std::string_view paragraph = rest.substr(0, newline);
+        size_t start = 0, fits = std::string_view::npos;
+        for (size_t at = 0; at <= paragraph.size(); ++at) {
+            if (at != paragraph.size() && paragraph[at] != ' ') continue;
+            std::string_view candidate = paragraph.substr(start, at - start);
+            if (fits != std::string_view::npos &&
+                measurer.Measure(candidate, font, weight).width > limit) {
+                addLine(paragraph.substr(start, fits - start));
+                start = fits + 1;
+            }
+            fits = at;
+        }
+        addLine(paragraph.substr(start));
+        if (newline == std::string_view::npos) break;
+        rest.remove_prefix(newline + 1);
+    }
+    return out;
 }
 
 void Text::DescribeFields(nlohmann::json& out) const {

@@ -9,6 +9,10 @@ struct ConstScript {
     static constexpr float CELL_GAP_COEF = 0.08f;
     // Gap between two columns of the board; also the bottom margin of a one-column board.
     static constexpr float COL_GAP_COEF = 0.4f;
+    // The most the rows of a board of several columns stand apart: well under the columns'
+    // gap, so that a row reads along its own column and not into the next. The rows stand
+    // centred in the height they leave.
+    static constexpr float ROW_GAP_MAX_COEF = 0.2f;
     // Rubies charged for one hint.
     static constexpr int HINT_COST = 150;
     static constexpr int NUM_SUBWORLD = 5;

@@ -187,12 +187,12 @@ void WordRegionScript::SetLinesPosition() {
             size_t bottom = size_t(col * numRow - 1);
             colX[size_t(col)] = colX[size_t(col - 1)] + lines[bottom]->lineWidth + COL_GAP * c;
         }
-        float gap = (H - c * rows) / (rows + 1);
+        const float gap = std::min((H - c * rows) / (rows + 1), ConstScript::ROW_GAP_MAX_COEF * c);
+        const float bottom = (H - c * rows - gap * (rows - 1)) * 0.5f;
         for (int i = 0; i < int(lines.size()); ++i) {
             int col = i / numRow;
             int fromBottom = numRow - 1 - (i - col * numRow);
-            place(*lines[size_t(i)], colX[size_t(col)],
-                  c * float(fromBottom) + gap * float(fromBottom + 1));
+            place(*lines[size_t(i)], colX[size_t(col)], bottom + (c + gap) * float(fromBottom));
         }
         return;
     }

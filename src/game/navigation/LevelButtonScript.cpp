@@ -81,9 +81,9 @@ void LevelButtonScript::Start() {
             locked_ = true;
             if (background) lockedSprite.ApplyTo(*background);
             SetShown(star.get(), false);
-            SetShown(levelText.get(), false);
             break;
     }
+    if (auto* lock = lockIcon.get()) lock->SetActive(locked_);
 }
 
 void LevelButtonScript::Load() {
@@ -115,11 +115,10 @@ void LevelButtonScript::Load() {
             label->text =
                 std::string(1, char(std::toupper(static_cast<unsigned char>(letters[size_t(i)]))));
             label->fontSize = fontSize;
-        } else if (i == 0) {
-            engine::Log::Error(
-                "LevelButtonScript: no centre point or no letter template; the "
-                "disk of level " +
-                std::to_string(level + 1) + " stays empty");
+        } else if (i == 0 && centre) {
+            // A tile without a disk shows no letters by design; one with a disk needs them.
+            engine::Log::Error("LevelButtonScript: no letter template; the disk of level " +
+                               std::to_string(level + 1) + " stays empty");
         }
         letterTexts.emplace_back(label);
     }

@@ -1,9 +1,10 @@
 // One button of the level grid. Before its first frame it takes its level from the
 // selection (world, sub-world) and its index among its siblings, shows the number (level
 // + 1) and the level's state against the unlocked position: solved, current (number and
-// star) or locked (no number, no star, no touches). When the level's record exists it lays
-// the level's letters out on a small disk in the wheel's saved order, making and saving that
-// order first when the level has none, so the disk and the gameplay wheel always agree.
+// stars) or locked (number and lock, no stars, no touches). When the level's record exists
+// and the tile has a disk (`centerPoint`), it lays the level's letters out on it in the
+// wheel's saved order, making and saving that order first when the level has none, so the
+// disk and the gameplay wheel always agree.
 // Choosing the button selects the level and opens gameplay behind the fade with one of the
 // gameplay tracks.
 #pragma once
@@ -30,7 +31,8 @@ class LevelButtonScript : public engine::Component {
     engine::Ref<engine::Text> levelText;
     engine::Ref<engine::GameObject> centerPoint;
     engine::Ref<engine::Image> background;
-    engine::Ref<engine::Image> star;  // the ribbon of stars, shown once a level is open
+    engine::Ref<engine::Image> star;           // the ribbon of stars, shown once a level is open
+    engine::Ref<engine::GameObject> lockIcon;  // shown on a locked level
     std::vector<engine::Ref<engine::Image>> starIcons;
     engine::Color starEarned;
     engine::Color starUnearned;

@@ -1,6 +1,7 @@
 #include "game/navigation/SettingsDialog.h"
 
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/ui/Graphic.h"
 #include "framework/AccessOptions.h"
@@ -36,7 +37,6 @@ std::vector<SettingsDialog::Switch> SettingsDialog::StandardSwitches() {
          {},
          {}},
         option("ToggleHighContrast", AccessOptions::Option::HighContrast),
-        option("ToggleLargeLetters", AccessOptions::Option::LargeLetters),
         option("ToggleShapeMarks", AccessOptions::Option::ShapeMarks),
         option("ToggleReducedMotion", AccessOptions::Option::ReducedMotion),
         option("ToggleLeftHanded", AccessOptions::Option::LeftHanded),
@@ -62,7 +62,15 @@ void SettingsDialog::Toggle(size_t index) {
     Refresh();
 }
 
+void SettingsDialog::NextTextSize() {
+    PlayButton();
+    AccessOptions::SetTextSize(AccessOptions::NextTextSize(AccessOptions::textSize()));
+    Refresh();
+}
+
 void SettingsDialog::Refresh() {
+    if (auto* label = textSizeLabel.get())
+        label->text = std::to_string(AccessOptions::textSize()) + "%";
     for (Switch& s : switches) {
         bool on = s.read();
         if (auto* track = s.track.get())
@@ -76,6 +84,7 @@ void SettingsDialog::DescribeFields(nlohmann::json& out) const {
     Dialog::DescribeFields(out);
     for (const Switch& s : switches)
         out[s.name] = s.read();
+    out["textSize"] = AccessOptions::textSize();
 }
 
 }  // namespace ww::game

@@ -1,8 +1,9 @@
 // The settings: one switch per row for sound, music, the access options (high contrast,
-// large letters, shape marks, reduced motion, the left-handed layout) and the house adverts
-// (off by default). A switch saves its entry and takes effect in the same press: sound and
-// music through their players, the access options through AccessOptions, whose listeners
-// restyle what is on screen, the adverts through AdvertSetting. Every
+// shape marks, reduced motion, the left-handed layout) and the house adverts (off by
+// default), and the text size, a button that steps through the sizes on offer and shows the
+// chosen one. A switch or a step saves its entry and takes effect in the same press: sound
+// and music through their players, the access options through AccessOptions, whose
+// listeners restyle what is on screen, the adverts through AdvertSetting. Every
 // switch shows the state read back from the store, so what the player sees is what is saved.
 #pragma once
 
@@ -12,6 +13,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/ui/Text.h"
 #include "framework/Dialog.h"
 
 namespace ww::game {
@@ -29,6 +31,10 @@ class SettingsDialog : public framework::Dialog {
     static std::vector<Switch> StandardSwitches();
 
     std::vector<Switch> switches;
+    // The text size's button ("ButtonTextSize") and its caption, e.g. "125%".
+    engine::Ref<engine::Text> textSizeLabel;
+    size_t textSizeRow = 3;  // the row it takes among the switches'
+    void NextTextSize();
     engine::Color onColor, offColor;
     float knobTravel = 0;  // the knob's x when on (minus that when off)
 

@@ -35,6 +35,11 @@ void WinDialogScript::Start() {
     CheckUnlock();
 }
 
+void WinDialogScript::Show() {
+    CheckUnlock();
+    Dialog::Show();
+}
+
 void WinDialogScript::CheckUnlock() {
     using State = GameStateScript;
     if (checked_) return;

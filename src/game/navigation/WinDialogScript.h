@@ -43,6 +43,9 @@ class WinDialogScript : public framework::Dialog {
     std::function<void(int stars)> showStars;
 
     void Start() override;
+    // The content is settled as the dialog shows, in the frame it is made: the daily's own
+    // texts never give way to the level's template for a frame.
+    void Show() override;
     void CheckUnlock();
     void NextClick();
     void MenuClick();

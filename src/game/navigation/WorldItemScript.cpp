@@ -64,6 +64,10 @@ void WorldItemScript::Start() {
             break;
     }
 
+    // "levels" follows the count at a word's gap, whatever the count's width.
+    if (processText && txtNumlevelMax)
+        txtNumlevelMax->gameObject().localPosition.x = processText->preferredWidth() + UNIT_GAP;
+
     if (engine::Button* b = button.get()) b->AddListener([this] { OnButtonClick(); }, this);
 }
 

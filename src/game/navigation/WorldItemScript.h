@@ -22,6 +22,7 @@ class WorldItemScript : public engine::Component {
     // The colour of the maximum-count label on an entry the player can reach.
     static constexpr engine::Color REACHABLE_COLOR{1.f, 0.92156863f, 0.015686275f, 1.f};
     static constexpr float LOCKED_ALPHA = 0.5f;
+    static constexpr float UNIT_GAP = 14;  // canvas px between the count and "levels"
 
     // Set in the scene.
     engine::Ref<engine::Graphic> itemName;

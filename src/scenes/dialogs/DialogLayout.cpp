@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "framework/AccessOptions.h"
+#include "framework/DefaultButton.h"
 #include "framework/Dialog.h"
 #include "scenes/theme/Theme.h"
 
@@ -96,6 +97,7 @@ Ui AddButton(Ui parent, const std::string& name, const std::string& caption, flo
     button.Fill(primary ? color::BUTTON : color::BUTTON_SECONDARY, ShapeKind::RoundedRect,
                 size::BUTTON_RADIUS);
     button.Button();
+    if (primary) button.Add<framework::DefaultButton>();
     button.Child("Label")
         .Size(size::DIALOG_BUTTON)
         .Label(caption, size::BUTTON_FONT,

@@ -1,6 +1,8 @@
 // The settings: a column of rows, each a caption on the left and its switch on the right
 // (the switch is the push button, a finger-sized pill with a knob), the progress group below
 // them, and the close button.
+#include <string>
+#include <utility>
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
@@ -16,13 +18,18 @@ namespace {
 namespace color = theme::color;
 namespace size = theme::size;
 
-constexpr engine::Vec2 SETTINGS_PANEL{960, 1800};
-constexpr float FIRST_ROW_Y = SETTINGS_PANEL.y / 2 - 220;
-constexpr float ROW_STEP = 130;
-constexpr float CAPTION_X = -420;  // the captions' left edge
-constexpr float CAPTION_WIDTH = 620;
-constexpr float SWITCH_X = 330;
+// The panel is as tall as its rows: a row more makes it taller (and PanelFit grows it further
+// for larger text).
+// Wider than the other dialogs, so that most captions keep to one line at the largest text.
+constexpr float PANEL_WIDTH = 1000;
+constexpr float ROWS_TOP = 230;    // from the panel's top edge to the first row's centre
+constexpr float ROWS_BOTTOM = 60;  // below the progress group's last button
+constexpr float ROW_STEP = 124;
+constexpr float CAPTION_X = -450;  // the captions' left edge
+constexpr float CAPTION_WIDTH = 600;
+constexpr float SWITCH_X = 340;
 constexpr float KNOB_INSET = 10;
+constexpr engine::Vec2 CHOICE{240, 100};  // the text size's button
 
 // The progress group: a heading, then one wide button a row.
 constexpr float PROGRESS_HEADING_RISE = 10;  // above the row after the switches
@@ -30,9 +37,12 @@ constexpr float PROGRESS_FIRST_BUTTON_DROP = 80;
 constexpr float PROGRESS_STEP = 124;
 constexpr engine::Vec2 PROGRESS_BUTTON{780, 100};
 
-const char* const CAPTIONS[] = {
-    "Sound",       "Music",          "High contrast", "Large letters",
-    "Shape marks", "Reduced motion", "Left-handed",   "Show house adverts"};
+const char* const CAPTIONS[] = {"Sound",          "Music",       "High contrast",     "Shape marks",
+                                "Reduced motion", "Left-handed", "Show house adverts"};
+constexpr const char* TEXT_SIZE_CAPTION = "Text size";
+// From the row after the switches to the bottom of the progress group's last button.
+constexpr float PROGRESS_DEPTH =
+    PROGRESS_FIRST_BUTTON_DROP + 2 * PROGRESS_STEP + PROGRESS_BUTTON.y / 2;
 // "Your progress": export, import, start over; `y` is the row after the switches.
 void AddProgressGroup(Ui panel, game::SettingsDialog& dialog, float y) {
     namespace text = theme::text;
@@ -73,14 +83,17 @@ void AddProgressGroup(Ui panel, game::SettingsDialog& dialog, float y) {
 }  // namespace
 
 void BuildSettingsDialog(engine::GameObject& root) {
-    DialogFrame frame = BuildDialogFrame(root, "Settings");
-    frame.panel.Size(SETTINGS_PANEL);
-    frame.root.object().Find("Shadow")->size = SETTINGS_PANEL;
-    frame.title.localPosition.y = SETTINGS_PANEL.y / 2 - 100;
+    auto switches = game::SettingsDialog::StandardSwitches();
+    const size_t rows = switches.size() + 1;
+    const engine::Vec2 panelSize{PANEL_WIDTH,
+                                 ROWS_TOP + float(rows) * ROW_STEP + PROGRESS_DEPTH + ROWS_BOTTOM};
+
+    DialogFrame frame = BuildDialogFrame(root, "Settings", panelSize);
+    frame.title.localPosition.y = panelSize.y / 2 - 100;
     Ui close = AddCloseButton(frame.panel);
-    close.At(SETTINGS_PANEL.x / 2 - CLOSE_INSET, SETTINGS_PANEL.y / 2 - CLOSE_INSET);
 
     auto& dialog = root.AddComponent<game::SettingsDialog>();
+    dialog.switches = std::move(switches);
     BindDialog(dialog, frame);
     OnPress(close, dialog);
     dialog.onColor = color::TOGGLE_ON;
@@ -88,17 +101,29 @@ void BuildSettingsDialog(engine::GameObject& root) {
     const float knob = size::TOGGLE.y - 2 * KNOB_INSET;
     dialog.knobTravel = (size::TOGGLE.x - size::TOGGLE.y) / 2;
 
-    dialog.switches = game::SettingsDialog::StandardSwitches();
-    float y = FIRST_ROW_Y;
-    for (size_t i = 0; i < dialog.switches.size(); ++i) {
+    auto caption = [&](const std::string& name, const char* text, float y) {
+        Ui c = frame.panel.Child(name + "Caption");
+        c.object().pivot = {0, 0.5f};
+        c.At(CAPTION_X, y).Size(CAPTION_WIDTH, size::TOGGLE.y);
+        c.Label(text, size::SETTING_FONT, color::PANEL_TEXT).hAlign = engine::HAlign::Left;
+    };
+    float y = panelSize.y / 2 - ROWS_TOP;
+    size_t next = 0;
+    for (size_t row = 0; row < rows; ++row, y -= ROW_STEP) {
+        if (row == dialog.textSizeRow) {
+            caption("ButtonTextSize", TEXT_SIZE_CAPTION, y);
+            Ui choice = frame.panel.Child("ButtonTextSize")
+                            .At(SWITCH_X - (CHOICE.x - size::TOGGLE.x) / 2, y);
+            choice.Size(CHOICE);
+            choice.Fill(color::BUTTON_SECONDARY, engine::ShapeKind::RoundedRect, CHOICE.y / 2);
+            choice.Button().AddListener([&dialog] { dialog.NextTextSize(); }, &dialog);
+            dialog.textSizeLabel = choice.Child("Label").Size(CHOICE).Label(
+                "", size::SETTING_FONT, color::BUTTON_SECONDARY_TEXT);
+            continue;
+        }
+        const size_t i = next++;
         auto& s = dialog.switches[i];
-        Ui caption = frame.panel.Child(s.name + "Caption");
-        caption.object().pivot = {0, 0.5f};
-        caption.At(CAPTION_X, y).Size(CAPTION_WIDTH, size::TOGGLE.y);
-        auto& label = caption.Label(i < std::size(CAPTIONS) ? CAPTIONS[i] : s.name,
-                                    size::SETTING_FONT, color::PANEL_TEXT);
-        label.hAlign = engine::HAlign::Left;
-
+        caption(s.name, i < std::size(CAPTIONS) ? CAPTIONS[i] : s.name.c_str(), y);
         Ui toggle = frame.panel.Child(s.name).At(SWITCH_X, y).Size(size::TOGGLE);
         toggle.Fill(color::TOGGLE_OFF, engine::ShapeKind::RoundedRect, size::TOGGLE.y / 2);
         toggle.Button().AddListener([&dialog, i] { dialog.Toggle(i); }, &dialog);
@@ -106,7 +131,6 @@ void BuildSettingsDialog(engine::GameObject& root) {
         dot.Fill(color::TOGGLE_KNOB, engine::ShapeKind::Circle).raycastTarget = false;
         s.track = toggle.object();
         s.knob = dot.object();
-        y -= ROW_STEP;
     }
     AddProgressGroup(frame.panel, dialog, y);
 }

@@ -62,6 +62,7 @@ void BuildCell(GameObject& root) {
     Text& label = letter.Label("", SIDE * theme::size::CELL_FONT_RATIO, theme::color::CELL_LETTER);
     label.weight = FontWeight::Bold;
     label.followsLetterScale = true;
+    label.maxLetterScale = framework::AccessOptions::LARGE_LETTER_SCALE;  // the cell's side
 
     auto& script = cell.Add<game::CellScript>();
     script.letterText = label;
@@ -131,8 +132,7 @@ void BuildComplimentBanner(GameObject& root) {
 
 game::AnswerFeedbackScript& BuildAnswerFeedback(Ui canvas, Vec2 at,
                                                 game::TextPreviewScript& preview) {
-    constexpr float HEIGHT = 64;
-    // Over the wheel's rim, which it may touch for its second.
+    constexpr float HEIGHT = theme::size::REASON_HEIGHT;
     Ui reason = canvas.Child("Reason").At(at.x, at.y).Size(REASON_PADDING, HEIGHT);
     reason.Layer(WHEEL_LETTER_LAYER);
     auto& group = reason.Add<CanvasGroup>();
@@ -143,6 +143,8 @@ game::AnswerFeedbackScript& BuildAnswerFeedback(Ui canvas, Vec2 at,
     Text& text =
         reason.Child("Text").Label("", theme::size::SMALL_FONT, theme::color::PREVIEW_TEXT);
     text.weight = FontWeight::Bold;
+    text.followsLetterScale = true;
+    text.maxLetterScale = PILL_LETTER_SCALE;
 
     auto& feedback = canvas.Child("AnswerFeedback").Add<game::AnswerFeedbackScript>();
     feedback.preview = preview;

@@ -1,5 +1,6 @@
 #include "scenes/gameplay/RewardTemplates.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/Engine.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "framework/AccessOptions.h"
 #include "framework/ButtonOpenDialog.h"
 #include "framework/DialogController.h"
 #include "framework/Sound.h"
@@ -126,15 +128,27 @@ namespace dialogs {
 
 namespace {
 
+// A word's chip grows with the text size; the list then takes fewer columns.
+Vec2 FoundWordItem() {
+    return FOUND_WORD_ITEM * framework::AccessOptions::LetterScale();
+}
+
+int FoundWordColumns() {
+    const float step = FoundWordItem().x + FOUND_WORD_SPACING.x;
+    const int fit = int((FOUND_WORDS_VIEW.x + FOUND_WORD_SPACING.x) / step);
+    return std::clamp(fit, 1, FOUND_WORD_COLUMNS);
+}
+
 void BuildFoundWord(GameObject& root) {
+    const Vec2 chip = FoundWordItem();
     Ui item(root);
-    item.Size(FOUND_WORD_ITEM);
-    item.Fill(color::BUTTON_SECONDARY, ShapeKind::RoundedRect, FOUND_WORD_ITEM.y * 0.5f);
+    item.Size(chip);
+    item.Fill(color::BUTTON_SECONDARY, ShapeKind::RoundedRect, chip.y * 0.5f);
     item.Button();
-    item.Child("Text")
-        .Size(FOUND_WORD_ITEM)
-        .Label("", size::SMALL_FONT, color::BUTTON_SECONDARY_TEXT)
-        .weight = FontWeight::Bold;
+    Text& label =
+        item.Child("Text").Size(chip).Label("", size::SMALL_FONT, color::BUTTON_SECONDARY_TEXT);
+    label.weight = FontWeight::Bold;
+    label.followsLetterScale = true;
 }
 
 // The level's answers found so far (green) and its extra words (blue), in a scroll view.
@@ -148,7 +162,7 @@ void FoundWords(Ui panel) {
     view.object().pivot = {0.5f, 1};
     view.At(0, FOUND_WORDS_TOP).Size(FOUND_WORDS_VIEW);
     Ui grid = VerticalScrollGrid(view, FOUND_WORDS_VIEW.x,
-                                 {FOUND_WORD_ITEM, FOUND_WORD_SPACING, FOUND_WORD_COLUMNS, 10, 10});
+                                 {FoundWordItem(), FOUND_WORD_SPACING, FoundWordColumns(), 10, 10});
 
     Ui empty = panel.Child("NoWordsFound").At(0, FOUND_WORDS_TOP - 80).Size(MESSAGE_WIDTH, 60);
     empty.Label("No words found in this level yet", size::SMALL_FONT, color::PANEL_TEXT_MUTED)

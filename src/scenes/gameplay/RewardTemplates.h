@@ -31,7 +31,7 @@ inline constexpr engine::Vec2 EXTRA_DIALOG_BAR{640, 56};
 inline constexpr float FOUND_WORDS_HEADING_Y = 20;
 inline constexpr float FOUND_WORDS_TOP = -30;
 inline constexpr engine::Vec2 FOUND_WORDS_VIEW{800, 690};
-inline constexpr engine::Vec2 FOUND_WORD_ITEM{240, 84};
+inline constexpr engine::Vec2 FOUND_WORD_ITEM{240, 96};  // a finger's height
 inline constexpr engine::Vec2 FOUND_WORD_SPACING{20, 20};
 inline constexpr int FOUND_WORD_COLUMNS = 3;
 

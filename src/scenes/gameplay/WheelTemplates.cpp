@@ -7,6 +7,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LineRenderer.h"
 #include "engine/ui/Text.h"
+#include "framework/AccessOptions.h"
 #include "game/wheel/LineDrawerScript.h"
 #include "game/wheel/TextPreviewScript.h"
 #include "game/wheel/WheelFeedbackScript.h"
@@ -43,6 +44,7 @@ void BuildWheelLetter(engine::GameObject& object) {
     object.sortingLayer = WHEEL_LETTER_LAYER;
     auto& label = Ui(object).Label("", WHEEL_LETTER_FONT_IN_CENTRE, color::WHEEL_LETTER);
     label.followsLetterScale = true;
+    label.maxLetterScale = framework::AccessOptions::LARGE_LETTER_SCALE;  // the wheel's places
     label.weight = engine::FontWeight::Bold;
 }
 
@@ -74,6 +76,7 @@ game::TextPreviewScript& BuildWordPreview(engine::GameObject& object) {
     auto& text = label.Label("", size::PREVIEW_FONT, color::PREVIEW_TEXT);
     text.weight = engine::FontWeight::Bold;
     text.followsLetterScale = true;
+    text.maxLetterScale = PILL_LETTER_SCALE;  // between the board and the wheel
     content.Active(false);
 
     auto& preview = root.Add<game::TextPreviewScript>();

@@ -36,6 +36,9 @@ inline constexpr const char* WHEEL_LETTER_LAYER = "WheelLetters";
 constexpr engine::Vec2 FromCanvasTopLeft(engine::Vec2 p) {
     return {p.x - engine::CANVAS_WIDTH * 0.5f, engine::CANVAS_HEIGHT * 0.5f - p.y};
 }
+// The word preview and the reason beneath it stand in fixed slots between the board and the
+// wheel: their letters grow with the text size up to this, and the slots are made for it.
+inline constexpr float PILL_LETTER_SCALE = 1.25f;
 inline constexpr engine::Vec2 WHEEL_CENTRE_POSITION = FromCanvasTopLeft(theme::size::WHEEL_CENTRE);
 inline constexpr engine::Vec2 PREVIEW_POSITION =
     FromCanvasTopLeft({engine::CANVAS_WIDTH * 0.5f, theme::size::PREVIEW_Y});

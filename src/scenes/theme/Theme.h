@@ -151,8 +151,9 @@ inline constexpr Vec2 CONTINUE_BUTTON{760, 170};
 inline constexpr Vec2 SECONDARY_BUTTON{440, 120};
 inline constexpr float PROGRESS_BAR_HEIGHT = 18;
 
-// Dialogs.
+// Dialogs. A panel grows with its texts up to DIALOG_MAX_HEIGHT, within the canvas's height.
 inline constexpr Vec2 DIALOG_PANEL{900, 1080};
+inline constexpr float DIALOG_MAX_HEIGHT = 1840;
 
 // Corner radii, borders and shadows.
 inline constexpr float BUTTON_RADIUS = 75;
@@ -183,9 +184,16 @@ inline constexpr float PREVIEW_Y = 1080;
 inline constexpr float PREVIEW_HEIGHT = 112;
 inline constexpr float PREVIEW_FONT = 76;
 inline constexpr float PREVIEW_MARK = 56;  // the outcome's mark beside the word
-inline constexpr Vec2 WHEEL_CENTRE{540, 1490};
-inline constexpr float WHEEL_RADIUS = 330;         // the disc
-inline constexpr float WHEEL_LETTER_RADIUS = 212;  // where the letters stand
+// The reason a word was not taken stands between the preview and the wheel's rim, clear of
+// both; the wheel sits low enough for it and high enough for the hint's cost beneath.
+inline constexpr float REASON_HEIGHT = 64;
+inline constexpr float REASON_GAP = 6;  // from the preview's pill
+inline constexpr Vec2 WHEEL_CENTRE{540, 1545};
+inline constexpr float WHEEL_RADIUS = 320;         // the disc
+inline constexpr float WHEEL_LETTER_RADIUS = 206;  // where the letters stand
+inline constexpr float WHEEL_BUTTON_SIDE = 100;    // the buttons' offset beyond the disc
+inline constexpr float WHEEL_BUTTON_LOW = 60;      // shuffle and hint: above the disc's bottom
+inline constexpr float WHEEL_BUTTON_HIGH = 40;     // bonus and share: below the disc's top
 inline constexpr float WHEEL_LETTER_FONT = 124;
 inline constexpr float WHEEL_SELECTION = 150;  // the dot behind a chosen letter
 inline constexpr float DRAG_LINE_WIDTH = 26;
@@ -198,9 +206,8 @@ inline constexpr float FOCUS_RING_RADIUS = 36;
 
 // The gameplay layout in a landscape window: the board in the left half, the wheel with its
 // buttons and preview in the right half, raised by WHEEL_LIFT from where portrait has them.
+// The celebration comes when the board is complete: over the board, clear of the wheel.
 inline constexpr Vec2 CELEBRATION_BANNER{860, 300};
-inline constexpr float CELEBRATION_BANNER_Y = -230;  // from the canvas centre, y up
-inline constexpr float LANDSCAPE_CELEBRATION_BANNER_Y = 200;
 
 inline constexpr float LANDSCAPE_BOARD_MARGIN = 60;
 inline constexpr float LANDSCAPE_BOARD_MAX_WIDTH = 1200;

@@ -88,9 +88,15 @@ TEST_F(WordRegionScriptTest, TwoColumnsOnAWideBoardMatchTheWorkedExample) {
         EXPECT_NEAR(LinePosition(i).x, 0, 1e-4f);
     for (size_t i : {3u, 4u, 5u})
         EXPECT_NEAR(LinePosition(i).x, 471.9f, 0.1f);
-    const float rowY[] = {429.4f, 258.7f, 88.1f};
+    // The rows stand a fifth of a cell apart (a column is 0.4 of a cell from the next, so a
+    // row never reads into the next column), centred in the height.
+    const float rowY[] = {357.75f, 258.75f, 159.75f};
     for (size_t i = 0; i < 6; ++i)
         EXPECT_NEAR(LinePosition(i).y, rowY[i % 3], 0.1f) << i;
+    const float rowGap = LinePosition(1).y - (LinePosition(2).y + board->cellSize);
+    const float columnGap = LinePosition(3).x - RightEnd(2);
+    EXPECT_GT(columnGap, rowGap * 1.5f);
+    EXPECT_NEAR(LinePosition(2).y, 600 - (LinePosition(0).y + board->cellSize), 0.01f);
     // Limited by the width: the last column ends at the board's right edge.
     EXPECT_NEAR(RightEnd(5), 1000, 0.01f);
     EXPECT_EQ(LinePosition(0).z, 0);

@@ -51,7 +51,9 @@ TEST_F(LevelButtonScriptTest, AFreshInstallShowsLevelOneCurrentAndTheRestLocked)
         const bool current = i == 0;
         EXPECT_EQ(b.background->color, current ? CURRENT : LOCKED);
         EXPECT_EQ(b.star->gameObject().activeSelf(), current);
-        EXPECT_EQ(b.levelText->gameObject().activeSelf(), current);
+        // Every tile shows its number; a locked one shows its lock too.
+        EXPECT_TRUE(b.levelText->gameObject().activeSelf());
+        EXPECT_EQ(b.lockIcon->activeSelf(), !current);
         // A locked tile still answers a tap (it shakes and says what opens it).
         EXPECT_TRUE(b.gameObject().GetComponent<Button>()->interactable);
         EXPECT_EQ(b.locked(), !current);

@@ -114,6 +114,7 @@ inline void BuildTestLevelButton(GameObject& o) {
     star.raycastTarget = false;
     button.star = star;
     button.centerPoint = o.CreateChild("CenterPoint");
+    button.lockIcon = o.CreateChild("Lock");
     button.solvedSprite = Tint(SOLVED);
     button.currentSprite = Tint(CURRENT);
     button.lockedSprite = Tint(LOCKED);

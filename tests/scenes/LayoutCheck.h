@@ -1,0 +1,21 @@
+// The layout rule every screen keeps, checked on a `state` answer: what the player sees in
+// front (the open dialog, or the scene when none is open) has no button, wheel letter, board
+// cell or text over another, unless one stands inside the other by design (a label on its
+// button, a letter in its cell); no button lies on the wheel's disc; every text fits its box;
+// everything pressable is inside the window and at least the theme's touch size.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace ww::test {
+
+struct LayoutWindow {
+    double width, height;
+};
+
+// One line per fault, naming the objects by path ("" when the layout keeps the rule).
+std::vector<std::string> LayoutFaults(const nlohmann::json& state, LayoutWindow window);
+
+}  // namespace ww::test

@@ -1,0 +1,240 @@
+// Every screen and dialog at every window shape and text size keeps the layout rule of
+// LayoutCheck.h. Each test walks one part of the game in one process: it reaches a screen,
+// then turns the window through the table of sizes and checks what is in front at each.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "LayoutCheck.h"
+#include "Player.h"
+#include "SavedFile.h"
+#include "support/GameProcess.h"
+
+namespace ww::test {
+namespace {
+
+using nlohmann::json;
+
+const std::vector<LayoutWindow> WINDOWS{{400, 600},  {540, 960},   {720, 1280},
+                                        {800, 600},  {1024, 768},  {1280, 720},
+                                        {1366, 768}, {1920, 1080}, {2560, 1440}};
+const std::vector<int> TEXT_SIZES{100, 125, 150, 200};
+
+std::string SizeName(const LayoutWindow& w) {
+    return std::to_string(int(w.width)) + "x" + std::to_string(int(w.height));
+}
+
+json Ok(GameProcess& game, const json& command) {
+    json answer = game.SendJson(command);
+    EXPECT_EQ(answer["ok"], true) << command.dump() << " -> " << answer.dump();
+    return answer;
+}
+
+void Click(GameProcess& game, const std::string& name, int frames = 30) {
+    Ok(game, {{"cmd", "click"}, {"name", name}});
+    game.SendJson({{"cmd", "step"}, {"frames", frames}});
+}
+
+// The screen in front at every window size, then back at the first; with `show`, what it
+// shows for a moment (done at each size, and checked while it shows).
+void CheckEveryWindow(GameProcess& game, const std::string& screen, int textSize,
+                      const std::function<void()>& show = {}) {
+    for (const LayoutWindow& w : WINDOWS) {
+        Ok(game, {{"cmd", "window"}, {"width", int(w.width)}, {"height", int(w.height)}});
+        game.Send(R"({"cmd":"step","frames":2})");
+        if (show) show();
+        json state = game.Send(R"({"cmd":"state"})");
+        for (const std::string& fault : LayoutFaults(state, w))
+            ADD_FAILURE() << screen << " at " << SizeName(w) << ", text " << textSize
+                          << " %: " << fault;
+    }
+    Ok(game, {{"cmd", "window"}, {"width", 540}, {"height", 960}});
+}
+
+void OpenFirstLevel(GameProcess& game) {
+    Ok(game, {{"cmd", "scene"}, {"index", 3}});
+    game.Send(R"({"cmd":"step","frames":40})");
+    game.Send(R"({"cmd":"key","key":"back"})");  // the how-to-play
+    game.Send(R"({"cmd":"step","frames":30})");
+}
+
+void SetLeftHanded(GameProcess& game) {
+    game.Send(R"({"cmd":"step","frames":30})");
+    Click(game, "ButtonSettings");
+    Click(game, "ToggleLeftHanded", 2);
+    game.Send(R"({"cmd":"key","key":"back"})");
+    game.Send(R"({"cmd":"step","frames":30})");
+}
+
+// A data folder of its own for a game that starts with `unlocked` as its furthest level.
+struct SeededFolder {
+    explicit SeededFolder(const Address& unlocked) {
+        std::random_device random;
+        dir = std::filesystem::temp_directory_path() /
+              ("wordwheel-layout-" + std::to_string(random()));
+        std::filesystem::create_directories(dir);
+        Seed(dir, 10, unlocked, 0);
+    }
+    ~SeededFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
+    }
+    std::filesystem::path dir;
+};
+
+// A game on the home screen at `textSize` %, chosen in the settings as a player does.
+struct Session {
+    explicit Session(int textSize, const Address& unlocked = {0, 0, 0})
+        : folder(unlocked), game({"--window", "540x960", "--no-ads"}, folder.dir) {
+        game.Send(R"({"cmd":"step","frames":60})");
+        SetTextSize(textSize);
+    }
+    void SetTextSize(int percent) {
+        textSize = percent;
+        if (percent == 100) return;
+        Click(game, "ButtonSettings");
+        for (int step = 0; step < 4; ++step) {
+            json dialog = ComponentOf(game.Send(R"({"cmd":"state"})"), "SettingsDialog");
+            if (dialog["textSize"] == percent) break;
+            Click(game, "ButtonTextSize", 2);
+        }
+        Back();
+    }
+    void Check(const std::string& screen, const std::function<void()>& show = {}) {
+        CheckEveryWindow(game, screen, textSize, show);
+    }
+    void Back() {
+        game.Send(R"({"cmd":"key","key":"back"})");
+        game.Send(R"({"cmd":"step","frames":30})");
+    }
+    SeededFolder folder;
+    GameProcess game;
+    int textSize = 100;
+};
+
+class Layout : public ::testing::TestWithParam<int> {};
+
+TEST_P(Layout, HomeAndItsDialogs) {
+    Session s(GetParam());
+    s.Check("home");
+    Click(s.game, "ButtonSettings");
+    s.Check("settings");
+    s.game.Send(R"({"cmd":"key","key":"back"})");
+    s.game.Send(R"({"cmd":"step","frames":30})");
+    Click(s.game, "ButtonStatistics");
+    s.Check("statistics");
+    EXPECT_EQ(s.game.Finish(), 0);
+}
+
+TEST_P(Layout, WorldAndLevelSelection) {
+    Session s(GetParam());
+    Ok(s.game, {{"cmd", "scene"}, {"index", 1}});
+    s.game.Send(R"({"cmd":"step","frames":30})");
+    s.Check("world selection");
+    Ok(s.game, {{"cmd", "click"}, {"name", "WorldItem"}, {"index", 0}});
+    s.game.Send(R"({"cmd":"step","frames":40})");
+    s.Check("level selection");
+    EXPECT_EQ(s.game.Finish(), 0);
+}
+
+TEST_P(Layout, FirstLevelAndItsDialogs) {
+    Session s(GetParam());
+    Ok(s.game, {{"cmd", "scene"}, {"index", 3}});
+    s.game.Send(R"({"cmd":"step","frames":40})");
+    s.Check("how to play");
+    s.Back();
+    s.Check("level 1");
+    Player player(s.game);
+    s.Check("level 1 with a wrong word's reason", [&] {
+        player.Spell("TCA");
+        player.StepFrames(8);
+    });
+    Click(s.game, "ButtonPause");
+    s.Check("pause");
+    s.Back();
+    Click(s.game, "ButtonExtraWord");
+    s.Check("extra words, none found");
+    s.Back();
+    for (const std::string& answer : LevelRecord({0, 0, 0}).answers) {
+        player.Spell(answer);
+        player.StepFrames(40);
+    }
+    player.StepFrames(150);
+    ASSERT_EQ(player.DialogInFront(), "Win");
+    s.Check("win");
+    EXPECT_EQ(s.game.Finish(), 0);
+}
+
+TEST_P(Layout, SevenLetterLevelAndItsFoundWords) {
+    const Address level{3, 4, 15};
+    Session s(GetParam(), level);
+    Player player(s.game);
+    ASSERT_TRUE(player.OpenLevel(level));
+    s.Check("a 7-letter level");
+    const Record record = LevelRecord(level);
+    for (size_t i = 0; i + 1 < record.answers.size(); ++i) {
+        player.Spell(record.answers[i]);
+        player.StepFrames(40);
+    }
+    for (const std::string& word : record.validWords)
+        if (std::find(record.answers.begin(), record.answers.end(), word) == record.answers.end()) {
+            player.Spell(word);
+            player.StepFrames(60);
+            break;
+        }
+    s.Check("a 7-letter level nearly solved");
+    Click(s.game, "ButtonExtraWord");
+    s.Check("extra words with the words found");
+    Click(s.game, "FoundWord_0");
+    s.Check("a found word's definition");
+    EXPECT_EQ(s.game.Finish(), 0);
+}
+
+// The screen a window shows does not depend on how it came to that size: started in it, or
+// turned to it from portrait; with either hand's layout.
+class LayoutWindows : public ::testing::TestWithParam<bool> {};
+
+TEST_P(LayoutWindows, AFreshStartAndAResizeGiveTheSameGameplayScreen) {
+    const char* const placed[] = {"Board",       "Wheel",        "ButtonShuffle",
+                                  "ButtonHint",  "ButtonSocial", "ButtonExtraWord",
+                                  "ButtonPause", "TextPreview",  "Compliment"};
+    auto rects = [&](GameProcess& game) {
+        std::map<std::string, json> out;
+        for (const char* name : placed)
+            out[name] = game.SendJson({{"cmd", "find"}, {"name", name}})["objects"][0]["rect"];
+        return out;
+    };
+    const bool leftHanded = GetParam();
+    {
+        GameProcess turned{{"--window", "540x960"}};
+        if (leftHanded) SetLeftHanded(turned);
+        OpenFirstLevel(turned);
+        for (const LayoutWindow& w : WINDOWS) {
+            SCOPED_TRACE(SizeName(w));
+            GameProcess fresh{{"--window", SizeName(w)}, {}};
+            if (leftHanded) SetLeftHanded(fresh);
+            OpenFirstLevel(fresh);
+            Ok(turned, {{"cmd", "window"}, {"width", int(w.width)}, {"height", int(w.height)}});
+            EXPECT_EQ(rects(fresh), rects(turned));
+            for (const std::string& fault : LayoutFaults(fresh.Send(R"({"cmd":"state"})"), w))
+                ADD_FAILURE() << "level 1 started at " << SizeName(w) << ": " << fault;
+            EXPECT_EQ(fresh.Finish(), 0);
+        }
+        EXPECT_EQ(turned.Finish(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Hands, LayoutWindows, ::testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "LeftHanded" : "RightHanded");
+});
+
+INSTANTIATE_TEST_SUITE_P(TextSizes, Layout, ::testing::ValuesIn(TEXT_SIZES),
+                         [](const auto& info) { return std::to_string(info.param); });
+
+}  // namespace
+}  // namespace ww::test
