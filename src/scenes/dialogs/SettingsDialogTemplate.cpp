@@ -16,7 +16,7 @@ namespace {
 namespace color = theme::color;
 namespace size = theme::size;
 
-constexpr engine::Vec2 SETTINGS_PANEL{960, 1800};
+constexpr engine::Vec2 SETTINGS_PANEL{960, 1720};
 constexpr float FIRST_ROW_Y = SETTINGS_PANEL.y / 2 - 220;
 constexpr float ROW_STEP = 130;
 constexpr float CAPTION_X = -420;  // the captions' left edge
@@ -28,7 +28,7 @@ constexpr float KNOB_INSET = 10;
 constexpr float PROGRESS_HEADING_RISE = 10;  // above the row after the switches
 constexpr float PROGRESS_FIRST_BUTTON_DROP = 80;
 constexpr float PROGRESS_STEP = 124;
-constexpr engine::Vec2 PROGRESS_BUTTON{780, 100};
+constexpr engine::Vec2 PROGRESS_BUTTON{-2 * CAPTION_X, 100};  // captions to switches
 
 const char* const CAPTIONS[] = {
     "Sound",       "Music",          "High contrast", "Large letters",
