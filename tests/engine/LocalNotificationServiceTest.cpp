@@ -94,6 +94,22 @@ TEST_F(LocalNotificationServiceTest, ADamagedFileIsLoggedAndHoldsNothing) {
     }
 }
 
+// More entries than the game ever writes: the first ones are kept, the rest dropped.
+TEST_F(LocalNotificationServiceTest, AListLongerThanTheGameWritesKeepsItsFirstEntries) {
+    std::vector<LocalNotification> many;
+    for (std::size_t i = 0; i < LocalNotificationService::MAX_ENTRIES + 8; ++i)
+        many.push_back(Make("n" + std::to_string(i), 100 + double(i)));
+    for (auto& n : many)
+        n.dueTime = clock_.Now() + n.delaySeconds;
+    std::ofstream(File()) << LocalNotificationService::Encode(many);
+    LogCapture log;
+    LocalNotificationService service(clock_, File());
+    auto pending = service.Pending();
+    ASSERT_EQ(pending.size(), LocalNotificationService::MAX_ENTRIES);
+    EXPECT_EQ(pending.front().title, "n0");
+    EXPECT_TRUE(log.Contains("keeping the first"));
+}
+
 TEST_F(LocalNotificationServiceTest, AnUnwritableFolderKeepsTheListInMemory) {
     LogCapture log;
     LocalNotificationService service(clock_, dir_ / "missing" / "notifications.json");

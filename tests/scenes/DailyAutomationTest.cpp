@@ -7,13 +7,18 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "Player.h"
 #include "SavedFile.h"
+#include "engine/Services.h"
 #include "game/daily/DailyCalendar.h"
+#include "game/daily/DailyStreak.h"
+#include "storage/CSecurePrefs.h"
+#include "storage/SqlitePreferenceStore.h"
 #include "support/GameProcess.h"
 
 namespace ww::test {
@@ -95,6 +100,32 @@ class DailyAutomationTest : public ::testing::Test {
     json daily;
     std::unique_ptr<GameProcess> game;
 };
+
+// Numbers written into the save by hand at their limits: the game starts, shows and pays
+// without undefined arithmetic (the sanitised build stops at any).
+TEST_F(DailyAutomationTest, SavedNumbersAtTheirLimitsStartAndPayAsUsual) {
+    for (std::int64_t lastDay : {std::numeric_limits<std::int64_t>::min(), FIRST_DAY - 1}) {
+        SCOPED_TRACE(lastDay);
+        game.reset();
+        fs::remove_all(data);
+        {
+            engine::Services services;
+            services.SetPrefs(storage::SqlitePreferenceStore::Open(data));
+            storage::CSecurePrefs::SetLong(game::DailyStreak::LAST_SOLVED_DAY, lastDay);
+            storage::CSecurePrefs::SetInt(game::DailyStreak::STREAK,
+                                          std::numeric_limits<int>::max());
+            storage::CSecurePrefs::SetInt(game::DailyStreak::BEST_STREAK,
+                                          std::numeric_limits<int>::max());
+            ASSERT_TRUE(services.prefs().Save());
+        }
+        Start(FIRST_DAY);
+        SolveFromHome(FIRST_DAY);
+        game->Send(R"({"cmd":"step","frames":90})");
+        EXPECT_EQ(Component("DialogController")["current"], "Win");
+        EXPECT_EQ(ReadSaved(data).coins, lastDay == FIRST_DAY - 1 ? 25 : 16);
+        EXPECT_EQ(game->Finish(), 0);
+    }
+}
 
 TEST_F(DailyAutomationTest, TwoDaysInARowPayAGrowingRewardAndShowInTheStatistics) {
     Start(FIRST_DAY);

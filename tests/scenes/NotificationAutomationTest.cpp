@@ -2,8 +2,11 @@
 // notifications promised, paid on return, exactly once, whatever happens to the process.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -117,6 +120,45 @@ TEST(NotificationAutomation, LettersAfterTwoDaysAndAGiftAfterFour) {
     EXPECT_EQ(Text(game, "Toast/Background/Message"),
               "You got " + std::to_string(gift) + " free rubies");
     EXPECT_EQ(game.Finish(), 0);
+}
+
+// What stands in the list's place may be anything: the start neither waits on a pipe nor
+// reads a device or a giant list, and the game plays on with no reminders.
+TEST(NotificationAutomation, AListFileThatIsNoListNeitherHangsNorSwampsTheStart) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> plant;
+    };
+    const std::vector<Case> cases{
+        {"a pipe", [](const fs::path& f) { ASSERT_EQ(mkfifo(f.c_str(), 0644), 0); }},
+        {"a link to /dev/zero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }},
+        {"100 000 entries",
+         [](const fs::path& f) {
+             std::ofstream out(f);
+             out << R"({"version":1,"notifications":[)";
+             for (int i = 0; i < 100000; ++i)
+                 out << (i ? "," : "")
+                     << R"({"title":"t","message":"m","delay_s":1,"due":1e12,"small_icon":4,)"
+                        R"("small_icon_color":[0,0,0,1]})";
+             out << "]}";
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string pattern = (fs::temp_directory_path() / "ww-list-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        const fs::path dir = pattern;
+        c.plant(dir / "notifications.json");
+        {
+            GameProcess game({}, dir);
+            json answer = game.Send(R"({"cmd":"step","frames":5})");
+            EXPECT_EQ(answer.value("ok", false), true) << "the start hung";
+            EXPECT_EQ(game.Send(R"({"cmd":"notifications"})")["notifications"], json::array());
+            EXPECT_EQ(game.Finish(), 0);
+        }
+        fs::remove_all(dir);
+    }
 }
 
 TEST(NotificationAutomation, AKillAfterTheReturnPaysNothingMoreAtTheNextLaunch) {

@@ -1,5 +1,6 @@
 #include "game/notifications/NotificationControllerScript.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -49,6 +50,23 @@ std::optional<double> LeaveTime() {
                        (stamp ? std::string("wrong type") : stamp.error()) +
                        "); the absence pays nothing and the next leave stamps it again");
     return std::nullopt;
+}
+
+// The leave stamp only moves forward: an absence is measured from the last time the game was
+// seen running and never from a moment earlier than one already paid, so a clock set back
+// and forward again cannot pay the same hours twice.
+void StampSeen(std::optional<double> stamped) {
+    const double now = CUtils::GetCurrentTime();
+    CUtils::SetActionTime(NotificationControllerScript::OUT_GAME,
+                          stamped ? std::max(*stamped, now) : now);
+}
+
+// A gift as the game promises one: nothing, or MIN_RUBY to MAX_RUBY_EXCLUSIVE - 1. The
+// amounts are plain entries, so a hand-edited one is held to that.
+int PromisedAmount(int saved) {
+    if (saved <= 0) return 0;
+    return std::clamp(saved, NotificationControllerScript::MIN_RUBY,
+                      NotificationControllerScript::MAX_RUBY_EXCLUSIVE - 1);
 }
 
 // The titles and texts earlier versions saved with their notifications.
@@ -183,7 +201,7 @@ void NotificationControllerScript::OutGame() {
     Prefs::noti5Ruby(PushFreeRuby(NOTI_DELAY_5));
     Prefs::noti6Ruby(PushFreeRuby(NOTI_DELAY_6));
     Prefs::noti7Ruby(PushFreeRuby(NOTI_DELAY_7));
-    CUtils::SetActionTime(OUT_GAME);
+    StampSeen(LeaveTime());
     engine::Services::Get().notifications().Commit();
 }
 
@@ -196,17 +214,18 @@ void NotificationControllerScript::InGame() {
     // This absence is being paid now: a later launch that follows no leave step (a crash, a
     // kill) measures from here and does not pay it again. Stamped before anything is paid,
     // so every save of this step carries it.
-    CUtils::SetActionTime(OUT_GAME);
+    StampSeen(left);
 
     if (Plain().HasKey(Prefs::LEVEL_PROGRESS)) {
         if (h > NOTI_DELAY_1 && Prefs::isNoti1Enabled()) UnlockLetter();
         if (h > NOTI_DELAY_2 && Prefs::isNoti2Enabled()) UnlockLetter();
     }
-    const std::array<std::pair<double, int>, 5> gifts{{{NOTI_DELAY_3, Prefs::noti3Ruby()},
-                                                       {NOTI_DELAY_4, Prefs::noti4Ruby()},
-                                                       {NOTI_DELAY_5, Prefs::noti5Ruby()},
-                                                       {NOTI_DELAY_6, Prefs::noti6Ruby()},
-                                                       {NOTI_DELAY_7, Prefs::noti7Ruby()}}};
+    const std::array<std::pair<double, int>, 5> gifts{
+        {{NOTI_DELAY_3, PromisedAmount(Prefs::noti3Ruby())},
+         {NOTI_DELAY_4, PromisedAmount(Prefs::noti4Ruby())},
+         {NOTI_DELAY_5, PromisedAmount(Prefs::noti5Ruby())},
+         {NOTI_DELAY_6, PromisedAmount(Prefs::noti6Ruby())},
+         {NOTI_DELAY_7, PromisedAmount(Prefs::noti7Ruby())}}};
     int total = 0;
     for (auto [delay, amount] : gifts) {
         if (h <= delay) continue;

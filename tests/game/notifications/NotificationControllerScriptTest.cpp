@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -188,6 +189,58 @@ TEST_F(NotificationControllerTest, OneAbsencePaysOnceHoweverOftenTheGameStarts) 
     Away(1);
     Return();  // a resume without a pause changes nothing either
     EXPECT_EQ(Balance(), 10 + gift);
+}
+
+// The clock set back and forward between two dates: only the first absence pays.
+TEST_F(NotificationControllerTest, AClockMovedBackAndForthPaysAnAbsenceOnce) {
+    Launch();
+    Leave();
+    const int gift = Prefs::noti3Ruby();
+    Away(100);
+    Return();
+    EXPECT_EQ(Balance(), 10 + gift);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        Leave();
+        Away(-100);
+        Return();
+        Leave();
+        Away(100);
+        Return();
+        EXPECT_EQ(Balance(), 10 + gift);
+    }
+    // Real time past the latest moment seen pays again.
+    Leave();
+    const int next = Prefs::noti3Ruby();
+    Away(100);
+    Return();
+    EXPECT_EQ(Balance(), 10 + gift + next);
+}
+
+// Gift amounts are plain entries anyone can edit: each pays what the game could promise.
+TEST_F(NotificationControllerTest, AnEditedGiftPaysWithinTheRangeTheGamePromises) {
+    struct Case {
+        int saved;
+        int paid;
+    };
+    for (const auto& c : std::vector<Case>{{std::numeric_limits<int>::max(), 9},
+                                           {-1000, 0},
+                                           {std::numeric_limits<int>::min(), 0},
+                                           {1, 5},
+                                           {7, 7}}) {
+        SCOPED_TRACE(c.saved);
+        services().prefs().DeleteAll();
+        Launch();
+        Leave();
+        Prefs::noti3Ruby(c.saved);
+        Prefs::noti4Ruby(c.saved);
+        Prefs::noti5Ruby(c.saved);
+        Prefs::noti6Ruby(c.saved);
+        Prefs::noti7Ruby(c.saved);
+        Away(800);
+        Return();
+        EXPECT_EQ(Balance(), 10 + 5 * c.paid);
+    }
 }
 
 TEST_F(NotificationControllerTest, TwoLeavesWithoutAReturnScheduleOneSet) {
