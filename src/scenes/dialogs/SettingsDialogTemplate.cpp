@@ -35,7 +35,7 @@ constexpr engine::Vec2 CHOICE{240, 100};  // the text size's button
 constexpr float PROGRESS_HEADING_RISE = 10;  // above the row after the switches
 constexpr float PROGRESS_FIRST_BUTTON_DROP = 80;
 constexpr float PROGRESS_STEP = 124;
-constexpr engine::Vec2 PROGRESS_BUTTON{780, 100};
+constexpr engine::Vec2 PROGRESS_BUTTON{-2 * CAPTION_X, 100};  // captions to switches
 
 const char* const CAPTIONS[] = {"Sound",          "Music",       "High contrast",     "Shape marks",
                                 "Reduced motion", "Left-handed", "Show house adverts"};
