@@ -296,6 +296,11 @@ TEST(SdlWindow, WithoutAGpuDrawsWithTheSoftwareRendererUnlessGlIsChosen) {
                                            {RendererChoice::Software, "software"},
                                            {RendererChoice::Gl, ""}}) {
         SCOPED_TRACE(RendererChoiceName(c.choice));
+#if defined(__SANITIZE_ADDRESS__)
+        // Asking GL what it is loads Mesa's CPU GL, which the leak checker reports for what it
+        // leaves behind once unloaded; the sanitised build checks the software path only.
+        if (c.choice != RendererChoice::Software) continue;
+#endif
         SdlBackendOptions options;
         options.videoDriver = "x11";
         options.audio = false;
