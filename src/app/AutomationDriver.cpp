@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "engine/Ascii.h"
 #include "engine/Engine.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
@@ -225,7 +226,7 @@ json AutomationDriver::Key(const json& cmd) {
         event = named->second;
     } else if (key.size() == 1 && std::isalpha(static_cast<unsigned char>(key[0]))) {
         event.code = KeyCode::Letter;
-        event.letter = char(std::toupper(static_cast<unsigned char>(key[0])));
+        event.letter = ascii::Upper(key[0]);
     } else {
         return Fail(
             "key must be back, enter, backspace, space, tab, shift+tab, up, down, left, "

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "engine/Ascii.h"
 #include "engine/Log.h"
 #include "engine/Services.h"
 #include "framework/CUtils.h"
@@ -188,8 +189,7 @@ std::optional<char> NotificationControllerScript::GetUnlockLetter(int numPass) {
     auto [line, cell] = std::pair{found->Item1, found->Item2};
     if (line >= int(list.size()) || cell >= int(list[std::size_t(line)].size()))
         return std::nullopt;
-    return char(
-        std::toupper(static_cast<unsigned char>(list[std::size_t(line)][std::size_t(cell)])));
+    return engine::ascii::Upper(list[std::size_t(line)][std::size_t(cell)]);
 }
 
 void NotificationControllerScript::UnlockLetter() {
