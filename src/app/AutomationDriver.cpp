@@ -250,7 +250,7 @@ json AutomationDriver::Click(const json& cmd) {
     GameObject& o = *matches[size_t(index)];
     Rect r = engine_.ScreenRect(o);
     Vec2 centre = r.Center();
-    GameObject* hit = engine_.RaycastTopmost(centre);
+    GameObject* hit = engine_.pointerDispatcher().RaycastTopmost(centre);
     bool reaches = false;
     for (GameObject* h = hit; h; h = h->parent())
         reaches = reaches || h == &o;
