@@ -130,7 +130,9 @@ game::WordRegionScript& Board(Ui canvas) {
         return Placement{{-visible.w / 4 - s.x / 2, size::LANDSCAPE_BOARD_CENTRE_Y - s.y / 2}, s};
     });
     auto& region = board.Add<game::WordRegionScript>();
-    board.object().GetComponent<OrientationLayout>()->onChanged = [&region] { region.Relayout(); };
+    board.object().GetComponent<OrientationLayout>()->onChanged = [region = Ref(region)] {
+        if (region) region->Relayout();
+    };
     return region;
 }
 
@@ -145,8 +147,9 @@ void Wheel(Ui canvas, game::TextPreviewScript& preview, game::WordRegionScript& 
     Ui line = canvas.Child("DragLine");
     auto& drawer = BuildDragLine(line.object());
     drawer.textPreview = preview;
-    drawer.onWordFinished = [&board, &feedback](const std::string& word) {
-        feedback.Show(board.CheckAnswer(word), word);
+    drawer.onWordFinished = [board = Ref(board),
+                             feedback = Ref(feedback)](const std::string& word) {
+        if (board && feedback) feedback->Show(board->CheckAnswer(word), word);
     };
     line.Add<game::KeyboardWordInput>();
 
@@ -156,8 +159,8 @@ void Wheel(Ui canvas, game::TextPreviewScript& preview, game::WordRegionScript& 
     RightHalfInLandscape(centre);
     auto& pan = disc.Add<game::PanScript>();
     pan.centerPoint = centre.object();
-    centre.object().GetComponent<OrientationLayout>()->onChanged = [&pan] {
-        pan.RefreshPositions();
+    centre.object().GetComponent<OrientationLayout>()->onChanged = [pan = Ref(pan)] {
+        if (pan) pan->RefreshPositions();
     };
     pan.textPreview = preview;
     AddWheelFeedback(centre.object());
@@ -221,10 +224,13 @@ void BuildGameplayScene(Scene& scene, const SceneSettings& settings) {
     for (const char* part : {"ExtraWordBonus", "ExistMessage"})
         for (auto& child : canvas.object().children())
             if (child->name == part) RightHalfInLandscape(Ui(*child));
-    board.onExtraWord = [&extraWords](const std::string& word) { extraWords.ProcessWorld(word); };
-    board.isExtraWordFound = [&extraWords](const std::string& word) {
-        return std::find(extraWords.extraWords.begin(), extraWords.extraWords.end(), word) !=
-               extraWords.extraWords.end();
+    board.onExtraWord = [extraWords = Ref(extraWords)](const std::string& word) {
+        if (extraWords) extraWords->ProcessWorld(word);
+    };
+    board.isExtraWordFound = [extraWords = Ref(extraWords)](const std::string& word) {
+        const game::ExtraWordScript* words = extraWords.get();
+        return words && std::find(words->extraWords.begin(), words->extraWords.end(), word) !=
+                            words->extraWords.end();
     };
 
     // Asking a friend, opposite the bonus button; the picture shows the title and the board.
@@ -242,7 +248,9 @@ void BuildGameplayScene(Scene& scene, const SceneSettings& settings) {
         return Placement{{-visible.w / 4, size::LANDSCAPE_BOARD_CENTRE_Y}, p.size};
     });
     board.compliment = banner.object().GetComponent<game::ComplimentScript>();
-    board.onComplete = [&controller] { controller.OnComplete(); };
+    board.onComplete = [controller = Ref(controller)] {
+        if (controller) controller->OnComplete();
+    };
 
     controller.celebration = BuildCelebration(canvas);
 
