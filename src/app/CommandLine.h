@@ -29,6 +29,9 @@ struct Options {
     std::optional<int> devRuby;
     bool devUnlockAll = false;
     bool devClearPrefs = false;
+    // Progress files: the game does not start, the command does its job and ends.
+    std::optional<std::filesystem::path> importProgress;
+    std::optional<std::filesystem::path> exportProgress;
 
     bool showHelp = false;
     bool showVersion = false;

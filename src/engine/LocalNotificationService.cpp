@@ -1,17 +1,13 @@
 #include "engine/LocalNotificationService.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <system_error>
 
+#include "engine/AtomicFile.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/WallClock.h"
@@ -26,51 +22,6 @@ constexpr int FILE_VERSION = 1;
 
 bool IsFiniteNumber(const json& v) {
     return v.is_number() && std::isfinite(v.get<double>());
-}
-
-// Writes `text` to a temporary file beside `file`, flushes it to the disk and renames it
-// over `file`: a reader sees the old list or the new one, never half of one.
-bool WriteAtomically(const std::filesystem::path& file, const std::string& text,
-                     std::string& error) {
-    std::filesystem::path tmp = file;
-    tmp += ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return false;
-    }
-    const char* p = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            error = std::strerror(errno);
-            ::close(fd);
-            ::unlink(tmp.c_str());
-            return false;
-        }
-        p += n;
-        left -= std::size_t(n);
-    }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        error = std::strerror(errno);
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    if (std::rename(tmp.c_str(), file.c_str()) != 0) {
-        error = std::strerror(errno);
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    // The rename itself reaches the disk with its folder.
-    if (int dir = ::open(file.parent_path().empty() ? "." : file.parent_path().c_str(),
-                         O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
 }
 
 }  // namespace
@@ -199,7 +150,7 @@ void LocalNotificationService::Write() {
     changed_ = false;
     if (file_.empty()) return;
     std::string error;
-    if (!WriteAtomically(file_, Encode(all_), error))
+    if (!WriteFileAtomically(file_, Encode(all_), error))
         Log::Error("Notifications: cannot write " + file_.string() + ": " + error);
 }
 

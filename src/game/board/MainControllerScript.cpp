@@ -139,7 +139,7 @@ void MainControllerScript::OnComplete() {
         if (auto* party = celebration.get();
             party &&
             party->PlayFor(*GameStateScript::lastCompletion, GameStateScript::currentSubWorldName))
-            delay = Celebration::SECONDS;
+            delay = party->Duration();
     }
     framework::Timer::Schedule(*this, delay, [] {
         if (DialogController::instance)

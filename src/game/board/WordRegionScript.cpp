@@ -224,6 +224,7 @@ AnswerCheck WordRegionScript::CheckAnswer(const std::string& checkWord) {
     } else if (LineWordScript* line = *found; line->isShown) {
         check = {AnswerOutcome::AlreadyFound, line};
         if (textPreview) textPreview->SetExistColor();
+        if (auto* sound = framework::Sound::instance) sound->Play(framework::Sound::Others::Again);
     } else {
         check = {AnswerOutcome::Answer, line};
         if (textPreview) textPreview->SetAnswerColor();
@@ -251,10 +252,11 @@ void WordRegionScript::CheckGameComplete() {
 }
 
 void WordRegionScript::HintClick() {
+    bool revealed = false;
     if (CurrencyController::GetBalance() >= ConstScript::HINT_COST) {
         // A line whose letters were all revealed another way is solved on the way: the hint
         // goes on to the next one, and only a revealed letter is paid for.
-        bool revealed = false, solvedOnTheWay = false;
+        bool solvedOnTheWay = false;
         for (auto* line : lines) {
             if (line->isShown) continue;
             if ((revealed = line->ShowHint())) break;
@@ -272,8 +274,10 @@ void WordRegionScript::HintClick() {
     } else {
         Log::Error("WordRegionScript: no dialog manager to open the shop");
     }
-    if (auto* sound = framework::Sound::instance)
+    if (auto* sound = framework::Sound::instance) {
         sound->PlayButton(framework::Sound::Button::Default);
+        if (revealed) sound->Play(framework::Sound::Others::Hint);
+    }
 }
 
 void WordRegionScript::SaveLevelProgress() {

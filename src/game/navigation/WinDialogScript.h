@@ -7,7 +7,9 @@
 // stays. Next plays the next level, Menu (and the back key) returns to the level grid; both
 // go to the world selection instead when a sub-world has just been finished. After the daily
 // puzzle it shows the day's reward and streak instead, and one button that goes home. The
-// leaderboard button opens the statistics over it.
+// leaderboard button opens the statistics over it. The first win of the game's very last level
+// is the ending: the player's totals, and the ways on that remain (the daily puzzle, or any
+// level again from the world map).
 #pragma once
 
 #include <functional>
@@ -34,7 +36,8 @@ class WinDialogScript : public framework::Dialog {
     int subWorld = 0;
     int level = 0;
     bool isDaily = false;
-    int stars = 3;  // earned by this play
+    bool finishedGame = false;  // the last level of the game, for the first time
+    int stars = 3;              // earned by this play
     // Set in the scene: shows how many stars were earned.
     std::function<void(int stars)> showStars;
 
@@ -48,6 +51,7 @@ class WinDialogScript : public framework::Dialog {
 
   private:
     void ShowDaily();
+    void ShowEnding();
     bool FinishedSubWorld() const { return level + 1 == numLevels; }
     bool checked_ = false;
 };

@@ -12,6 +12,7 @@
 #include "framework/AccessOptions.h"
 #include "framework/CUtils.h"
 #include "framework/MonoUtilsScript.h"
+#include "framework/Sound.h"
 #include "game/rewards/CurrencyController.h"
 #include "game/rewards/ExtraProgressScript.h"
 #include "game/rewards/ExtraWordScript.h"
@@ -62,6 +63,7 @@ void ExtraWordDialogScript::Claim() {
         extraProgress->target = float(RAISED_TARGET);
     }
     UpdateUI();
+    if (auto* sound = framework::Sound::instance) sound->Play(framework::Sound::Others::Claim);
     StartCoroutine(ClaimEffect());
     // After the raise, so the bonus button's light follows the target in force.
     if (ExtraWordScript::instance) ExtraWordScript::instance->OnClaimed();
