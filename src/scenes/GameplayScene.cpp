@@ -22,7 +22,6 @@
 #include "game/board/MainControllerScript.h"
 #include "game/board/WordRegionScript.h"
 #include "game/navigation/Celebration.h"
-#include "game/rewards/CurrencyBallance.h"
 #include "game/rewards/ExtraWordScript.h"
 #include "game/social/SocialRegionScript.h"
 #include "game/wheel/KeyboardWordInput.h"
@@ -109,18 +108,11 @@ void TopBar(Ui canvas, game::MainControllerScript& controller) {
     controller.subWorldText = &where.Label("", size::SMALL_FONT, color::TEXT_MUTED);
 
     // Flying rubies land on the object tagged "RubyBalance".
-    Ui balance = canvas.Child("RubyBalance");
+    Ui balance = RubyBalance(canvas, y);
     balance.object().tag = "RubyBalance";
-    balance.At(CANVAS_WIDTH / 2 - 170, y).Size(260, 100);
     balance.Landscape([](Rect visible, Placement p) {
-        return Placement{{visible.w / 2 - 170, p.position.y}, p.size};
+        return Placement{{visible.w / 2 - size::BALANCE_INSET, p.position.y}, p.size};
     });
-    balance.Fill(color::BALANCE_PILL, ShapeKind::RoundedRect, 50).raycastTarget = false;
-    balance.Child("Ruby").At(-80, 0).Size(64, 64).Icon(Icon::Ruby, color::RUBY);
-    Ui amount = balance.Child("Amount");
-    amount.At(30, 0).Size(150, 90);
-    amount.Label("10", size::BALANCE_FONT, color::BALANCE_TEXT);
-    amount.Add<game::CurrencyBallance>();
 }
 
 game::WordRegionScript& Board(Ui canvas) {
