@@ -22,9 +22,12 @@ build-asan: deps
 play: build
 	./build/default/wordwheel $(ARGS)
 
+# Each part ends with its wall time (the native part's goal: 10 minutes on 2 cores).
 test: build build-asan format-check
-	ctest --preset default -j $(JOBS)
-	ctest --preset asan -j $(JOBS)
+	@start=$$(date +%s); ctest --preset default -j $(JOBS); status=$$?; \
+	    echo "native tests: $$(( $$(date +%s) - start )) s wall on $(JOBS) jobs"; exit $$status
+	@start=$$(date +%s); ctest --preset asan -j $(JOBS); status=$$?; \
+	    echo "sanitised tests: $$(( $$(date +%s) - start )) s wall on $(JOBS) jobs"; exit $$status
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

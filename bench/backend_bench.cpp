@@ -1,6 +1,7 @@
 // The SDL backend against SDL on its own, side by side in one run:
 //   start-up  the game up to its first presented frame of the home scene (sounds synthesised,
-//             SDL's dummy audio driver) / a program that opens a window and presents a frame,
+//             SDL's dummy audio driver; in a window also with the machine's own audio setting,
+//             as a player starts it) / a program that opens a window and presents a frame,
 //             and / one that also opens the same font (fontconfig, SDL_ttf) and the audio
 //             device (SDL_mixer) and draws one line of text: what the game cannot avoid.
 //             In a window with the renderer the game picks there (what a player starts; it
@@ -23,6 +24,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "BenchReport.h"
@@ -255,6 +257,26 @@ struct StartupTimes {
     double redraw = 0;       // ms to draw that frame once more from its textures
 };
 
+// SDL_AUDIODRIVER as the machine had it before this program chose the dummy driver.
+std::optional<std::string>& OwnAudioDriver() {
+    static std::optional<std::string> driver;
+    return driver;
+}
+
+// The machine's own audio setting while it lives (on one without a sound device, SDL tries
+// ALSA and fails), the dummy driver again after.
+struct OwnAudio {
+    OwnAudio() {
+        if (OwnAudioDriver())
+            ::setenv("SDL_AUDIODRIVER", OwnAudioDriver()->c_str(), 1);
+        else
+            ::unsetenv("SDL_AUDIODRIVER");
+    }
+    ~OwnAudio() { ::setenv("SDL_AUDIODRIVER", "dummy", 1); }
+    OwnAudio(const OwnAudio&) = delete;
+    OwnAudio& operator=(const OwnAudio&) = delete;
+};
+
 // The game's start-up as the app does it: services, the backend (with sound), every sound
 // synthesised, the engine and the scenes, then the home scene's first frame presented.
 StartupTimes GameStartup(bool headless) {
@@ -285,7 +307,7 @@ StartupTimes GameStartup(bool headless) {
 // Each iteration runs all three, one after the other, so a busy machine slows them alike.
 void Startup(benchmark::State& state, bool headless) {
     const std::string where = headless ? "headless" : "window";
-    double game = 0, minimal = 0, fair = 0, redraw = 0, first = -1;
+    double game = 0, minimal = 0, fair = 0, redraw = 0, first = -1, own = 0;
     for (auto _ : state) {
         StartupTimes times = GameStartup(headless);
         // Under a virtual X server a window now and then finds no display for a moment;
@@ -297,6 +319,13 @@ void Startup(benchmark::State& state, bool headless) {
                                          : "no display (scripts/run-benchmarks gives it one)");
             return;
         }
+        // The same start with the machine's own audio setting, where a player starts it.
+        double ownAudio = 0;
+        if (!headless) {
+            OwnAudio machineSetting;
+            ownAudio = GameStartup(headless).firstFrame;
+        }
+        if (ownAudio > 0) own += ownAudio;
         double bare = 0, withFontAndAudio = 0;
         for (int attempt = 0; attempt < 3 && bare <= 0; ++attempt)
             bare = sdl::OpenWindowAndPresentOnce({540, 960}, headless);
@@ -325,6 +354,10 @@ void Startup(benchmark::State& state, bool headless) {
     Figures()["startup." + where + ".minimal"] = minimal / n;
     Figures()["startup." + where + ".fontaudio"] = fair / n;
     Figures()["startup." + where + ".redraw"] = redraw / n;
+    if (own > 0) {
+        state.counters["own_audio_ms"] = own / n;
+        Figures()["startup." + where + ".ownaudio"] = own / n;
+    }
 }
 void StartupInAWindow(benchmark::State& state) {
     Startup(state, false);
@@ -399,6 +432,7 @@ int SaveBusyScreen(const std::string& path) {
 
 int main(int argc, char** argv) {
     // The game's start-up opens sound; SDL's dummy driver works on a machine without any.
+    if (const char* driver = std::getenv("SDL_AUDIODRIVER")) OwnAudioDriver() = driver;
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     Log::SetLevel(LogLevel::Error);
     for (int i = 1; i < argc; ++i) {
@@ -427,6 +461,8 @@ int main(int argc, char** argv) {
               0);
         ratio("start-up, window, vs window+font+audio", "startup.window.game",
               "startup.window.fontaudio", 1.5);
+        ratio("start-up, window, own audio vs dummy audio", "startup.window.ownaudio",
+              "startup.window.game", 1.3);
     } else {
         std::printf("%-44s no display\n", "start-up in a window");
         report::ReportFigure("start-up, window, vs window+font+audio", "not measured: no display",

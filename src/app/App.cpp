@@ -17,6 +17,7 @@
 #include "scenes/Scenes.h"
 #include "scenes/ads/HouseAdService.h"
 #include "scenes/theme/SoundBank.h"
+#include "storage/CounterMerge.h"
 #include "storage/SqlitePreferenceStore.h"
 
 namespace ww::app {
@@ -27,9 +28,22 @@ App::App(Options options) : options_(std::move(options)) {
     Log::SetLevel(options_.logLevel);
     // A write past a file-size limit must fail like any other failed save, not end the game.
     std::signal(SIGXFSZ, SIG_IGN);
+    lock_ = LockDataFolder(options_.dataDir);
+    if (lock_->state() == InstanceLock::State::TakenElsewhere) {
+        const std::string text = "The game is already open on this data folder (" +
+                                 options_.dataDir.string() + "): play there, or close it first.";
+        std::cerr << "wordwheel: " << text << '\n';
+        ShowStartupMessage(options_, text);
+        alreadyOpen_ = true;
+        return;
+    }
+    if (lock_->state() == InstanceLock::State::Unavailable)
+        Log::Error("Data folder: " + lock_->reason() + "; a second copy would not be stopped");
     services_ = std::make_unique<Services>();
     if (options_.assetsDir) services_->resources.SetRoot(*options_.assetsDir);
-    services_->SetPrefs(storage::SqlitePreferenceStore::Open(options_.dataDir));
+    auto store = storage::SqlitePreferenceStore::Open(options_.dataDir);
+    store->SetMerge(storage::MergeCounter);
+    services_->SetPrefs(std::move(store));
     services_->dataDir = options_.dataDir;
     // What was scheduled before the last quit (or kill) is still pending at this launch.
     services_->SetNotifications(std::make_unique<LocalNotificationService>(
@@ -54,7 +68,9 @@ App::App(Options options) : options_(std::move(options)) {
             options_.fullscreen = options_.fullscreen || remembered->fullscreen;
         }
 
-    auto backend = CreateBackend(options_);
+    const RendererSetting renderer =
+        RendererSetting::Resolve(options_.renderer, services_->prefs(), !options_.headless);
+    auto backend = CreateBackend(options_, renderer);
     if (!backend) {
         // The one line a player sees when the game cannot show itself.
         std::cerr << "wordwheel: no display found: set DISPLAY or run with --headless\n";
@@ -62,7 +78,10 @@ App::App(Options options) : options_(std::move(options)) {
         return;
     }
     engine_ = std::make_unique<Engine>(std::move(backend));
-    services_->SetAds(std::make_unique<scenes::HouseAdService>(*engine_, !options_.noAds));
+    const scenes::AdsChoice ads = options_.noAds ? scenes::AdsChoice::Off
+                                  : options_.ads ? scenes::AdsChoice::On
+                                                 : scenes::AdsChoice::PlayerSetting;
+    services_->SetAds(std::make_unique<scenes::HouseAdService>(*engine_, ads));
     // Every sound the scenes name, synthesised in memory when first played.
     scenes::theme::LoadSounds(engine_->backend().audio());
     services_->links.SetOpener(
@@ -88,6 +107,7 @@ void App::Quit() {
 }
 
 int App::Run() {
+    if (alreadyOpen_) return 0;
     if (noDisplay_) return 1;
     return options_.automation ? RunAutomation() : RunInteractive();
 }

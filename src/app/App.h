@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "app/InstanceLock.h"
+#include "app/RendererSetting.h"
 #include "app/WindowMemory.h"
 
 namespace ww::engine {
@@ -18,7 +20,11 @@ namespace ww::app {
 
 // The backend for these options: the SDL window, SDL offscreen when headless, or the null
 // backend when headless and no video can start; null when a window cannot be shown.
-std::unique_ptr<engine::Backend> CreateBackend(const Options& options);
+// `renderer` is the renderer setting resolved for this run.
+std::unique_ptr<engine::Backend> CreateBackend(const Options& options,
+                                               const RendererSetting& renderer);
+// A message box for a player whose game will not start, where a window could show one.
+void ShowStartupMessage(const Options& options, const std::string& text);
 
 class App {
   public:
@@ -33,10 +39,13 @@ class App {
     void Quit();
 
     Options options_;
+    // Held until everything else is gone, so the store is closed before another copy opens it.
+    std::unique_ptr<InstanceLock> lock_;
     std::unique_ptr<engine::Services> services_;
     std::unique_ptr<engine::Engine> engine_;
     bool quitDone_ = false;
     bool noDisplay_ = false;
+    bool alreadyOpen_ = false;  // another copy plays on the data folder
     WindowMemory windowMemory_;
 };
 

@@ -322,11 +322,18 @@ json AutomationDriver::Resume(const json&) {
 
 json AutomationDriver::Clock(const json& cmd) {
     auto& clock = engine_.services().clock;
+    auto outOfRange = [&](double v) {
+        return Fail("the clock must stay within 0.." +
+                    std::to_string(std::int64_t(engine::WallClock::LATEST)) + " seconds, not " +
+                    std::to_string(v));
+    };
     if (cmd.contains("set")) {
         double v = Field<double>(cmd, "set");
+        if (!engine::WallClock::InRange(v)) return outOfRange(v);
         clock.Set(v);
     } else if (cmd.contains("advance")) {
         double v = Field<double>(cmd, "advance");
+        if (!engine::WallClock::InRange(clock.Now() + v)) return outOfRange(clock.Now() + v);
         if (!clock.IsManual()) clock.Set(clock.Now());
         clock.Advance(v);
     } else {

@@ -7,8 +7,11 @@
 
 namespace ww::app {
 
-std::unique_ptr<engine::Backend> CreateBackend(const Options& options) {
+std::unique_ptr<engine::Backend> CreateBackend(const Options& options,
+                                               const RendererSetting& renderer) {
     engine::sdl::SdlBackendOptions sdl;
+    sdl.renderer = renderer.choice;
+    sdl.rendererChosenBy = renderer.chosenBy;
     sdl.windowSize = options.window;
     sdl.fullscreen = options.fullscreen;
     sdl.headless = options.headless;
@@ -28,6 +31,11 @@ std::unique_ptr<engine::Backend> CreateBackend(const Options& options) {
                                  0.2f});
     }
     return engine::sdl::CreateBackend(sdl);
+}
+
+void ShowStartupMessage(const Options& options, const std::string& text) {
+    if (options.headless || options.automation) return;
+    engine::sdl::ShowStartupMessage("wordwheel", text);
 }
 
 }  // namespace ww::app

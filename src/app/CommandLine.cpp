@@ -1,7 +1,9 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+
 #include <cstdlib>
+#include "engine/WallClock.h"
 
 namespace ww::app {
 
@@ -11,6 +13,7 @@ struct OptionInfo {
     const char* name;
     const char* argument;
     const char* help;
+    bool development = false;  // known only to a development build
 };
 
 constexpr OptionInfo OPTIONS[] = {
@@ -20,16 +23,21 @@ constexpr OptionInfo OPTIONS[] = {
     {"--headless", nullptr, "no window: render offscreen (for automation and screenshots)"},
     {"--automation", nullptr, "read JSON commands on stdin, answer on stdout (see README)"},
     {"--seed", "N", "seed of the random source (default: from the time, or 1 when headless)"},
-    {"--clock", "SECONDS", "start value of the wall clock (seconds since 1970, local time)"},
+    {"--clock", "SECONDS",
+     "start value of the wall clock (seconds since 1970, local time; with --automation)"},
     {"--log-level", "LEVEL", "info, error or silent (default: info)"},
+    {"--renderer", "NAME",
+     "auto, gl or software (default: the last one chosen, else auto: software where GL has "
+     "no GPU)"},
+    {"--ads", nullptr, "house banner and cards between levels, whatever the settings say"},
     {"--no-ads", nullptr, "no house banner and no interstitial cards (videos you ask for stay)"},
     {"--assets", "DIR",
      "folder of the game's data files (default: beside the program, else installed)"},
     {"--export-progress", "FILE", "write your progress to FILE, to carry it elsewhere, and exit"},
     {"--import-progress", "FILE", "show what FILE holds, ask, replace your progress (kept aside)"},
-    {"--dev-ruby", "N", "development: set the ruby balance to N at start"},
-    {"--dev-unlock-all", nullptr, "development: unlock every level"},
-    {"--dev-clear-prefs", nullptr, "development: delete all saved progress at start"},
+    {"--dev-ruby", "N", "development: set the ruby balance to N at start", true},
+    {"--dev-unlock-all", nullptr, "development: unlock every level", true},
+    {"--dev-clear-prefs", nullptr, "development: delete all saved progress at start", true},
     {"--version", nullptr, "print the version and exit"},
     {"--help", nullptr, "print this help and exit"},
 };
@@ -51,9 +59,9 @@ bool ParseWindow(const std::string& text, engine::Vec2& out) {
     return true;
 }
 
-const OptionInfo* Find(const std::string& name) {
+const OptionInfo* Find(const std::string& name, bool development) {
     for (const auto& o : OPTIONS)
-        if (name == o.name) return &o;
+        if (name == o.name && (development || !o.development)) return &o;
     return nullptr;
 }
 
@@ -67,7 +75,11 @@ std::filesystem::path DefaultDataDir() {
     return "wordwheel-data";
 }
 
-ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+bool DevelopmentBuild() {
+    return WW_DEV_OPTIONS;
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args, bool development) {
     ParseResult r;
     Options& o = r.options;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -79,7 +91,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             arg = arg.substr(0, eq);
             inlineValue = true;
         }
-        const OptionInfo* info = Find(arg);
+        const OptionInfo* info = Find(arg, development);
         if (!info) {
             r.error = "unknown option '" + args[i] + "' (see --help)";
             return r;
@@ -107,10 +119,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--window") {
             if (!ParseWindow(value, o.window)) return bad("expected WIDTHxHEIGHT, e.g. 540x960");
             o.windowGiven = true;
+        } else if (arg == "--renderer") {
+            o.renderer = engine::sdl::ParseRendererChoice(value);
+            if (!o.renderer) return bad("expected auto, gl or software");
         } else if (arg == "--fullscreen") {
             o.fullscreen = true;
         } else if (arg == "--no-ads") {
             o.noAds = true;
+        } else if (arg == "--ads") {
+            o.ads = true;
         } else if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--automation") {
@@ -121,8 +138,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.seed = seed;
         } else if (arg == "--clock") {
             double clock = 0;
-            if (!ParseNumber(value, clock) || clock < 0)
-                return bad("expected seconds, e.g. 1700000000");
+            // from_chars reads "nan" and "inf" too: neither is a moment.
+            if (!ParseNumber(value, clock) || !engine::WallClock::InRange(clock))
+                return bad("expected seconds from 0 to 253402300799, e.g. 1700000000");
             o.clock = clock;
         } else if (arg == "--log-level") {
             if (!engine::Log::ParseLevel(value, o.logLevel))
@@ -147,16 +165,23 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.showHelp = true;
         }
     }
+    // The clock is what absences and daily puzzles are measured by: a player's game follows
+    // the system's.
+    if (o.clock && !o.automation && !development) {
+        r.error = "--clock works only with --automation";
+        return r;
+    }
     if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
     return r;
 }
 
-std::string HelpText() {
+std::string HelpText(bool development) {
     std::string out =
         "Usage: wordwheel [options]\n"
         "A word puzzle: drag across the letters on the wheel to spell the words of each level.\n\n"
         "Options:\n";
     for (const auto& o : OPTIONS) {
+        if (o.development && !development) continue;
         std::string left =
             std::string("  ") + o.name + (o.argument ? std::string(" ") + o.argument : "");
         if (left.size() < 24)

@@ -10,6 +10,7 @@
 
 #include "engine/Log.h"
 #include "engine/Math.h"
+#include "engine/sdl/RendererChoice.h"
 
 namespace ww::app {
 
@@ -21,11 +22,13 @@ struct Options {
     bool fullscreen = false;
     bool headless = false;
     bool automation = false;
-    bool noAds = false;  // no banner, no interstitials; rewarded videos stay
+    bool noAds = false;  // no banner, no interstitials; rewarded videos stay; wins over --ads
+    bool ads = false;    // banner and interstitials whatever the player's setting says
+    std::optional<engine::sdl::RendererChoice> renderer;  // given: chosen and remembered
     std::optional<std::uint64_t> seed;
     std::optional<double> clock;
     engine::LogLevel logLevel = engine::LogLevel::Info;
-    // Development aids, never on in a normal run.
+    // Development aids, known only to a development build.
     std::optional<int> devRuby;
     bool devUnlockAll = false;
     bool devClearPrefs = false;
@@ -42,8 +45,12 @@ struct ParseResult {
     std::string error;  // non-empty: the command line was wrong
 };
 
-ParseResult ParseCommandLine(const std::vector<std::string>& args);
-std::string HelpText();
+// Whether this build accepts the development options (a CMake option of the build).
+bool DevelopmentBuild();
+// `development`: the development options are known, and --clock works without --automation.
+ParseResult ParseCommandLine(const std::vector<std::string>& args,
+                             bool development = DevelopmentBuild());
+std::string HelpText(bool development = DevelopmentBuild());
 std::string VersionText();
 // $XDG_DATA_HOME/wordwheel, else ~/.local/share/wordwheel, else ./wordwheel-data.
 std::filesystem::path DefaultDataDir();

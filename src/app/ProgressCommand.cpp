@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "app/InstanceLock.h"
 #include "engine/Log.h"
 #include "engine/Services.h"
 #include "game/progress/ProgressTransfer.h"
@@ -69,6 +70,13 @@ int RunProgressCommand(const Options& options, std::istream& in, std::ostream& o
         return 1;
     }
     const auto& candidate = std::get<ProgressTransfer::Candidate>(checked);
+    // A game playing on the folder would go on from the progress it read at its start.
+    auto lock = LockDataFolder(options.dataDir);
+    if (lock->state() == InstanceLock::State::TakenElsewhere) {
+        err << "wordwheel: the game is open on " << options.dataDir.string()
+            << ": close it first. Nothing was changed.\n";
+        return 1;
+    }
     if (!OpenStore(services, options, err)) return 1;
     out << file << " holds " << ProgressTransfer::Describe(candidate.summary);
     if (!candidate.contents.exported.empty())

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/Animator.h"
 #include "engine/DrawWalk.h"
@@ -23,8 +24,9 @@ namespace {
 // unless includeInactive, inactive objects with everything beneath them. `visit` returns
 // false to stop.
 template <class F>
-void WalkObjects(std::initializer_list<const Scene*> scenes, bool includeInactive, F&& visit) {
-    std::vector<GameObject*> stack;
+void WalkObjects(std::initializer_list<const Scene*> scenes, bool includeInactive, F&& visit,
+                 std::vector<GameObject*>& stack) {
+    stack.clear();
     for (const Scene* scene : scenes) {
         if (!scene) continue;
         for (auto it = scene->roots().rbegin(); it != scene->roots().rend(); ++it)
@@ -38,6 +40,11 @@ void WalkObjects(std::initializer_list<const Scene*> scenes, bool includeInactiv
                 stack.push_back(cit->get());
         }
     }
+}
+template <class F>
+void WalkObjects(std::initializer_list<const Scene*> scenes, bool includeInactive, F&& visit) {
+    std::vector<GameObject*> stack;
+    WalkObjects(scenes, includeInactive, std::forward<F>(visit), stack);
 }
 }  // namespace
 
@@ -185,13 +192,25 @@ template <class F>
 void Engine::ForEachComponent(F&& f) {
     // Raw pointers are safe for the length of one pass: nothing is freed before
     // FrameStep::Destruction.
-    std::vector<Component*> list;
-    list.reserve(256);
-    WalkObjects({persistent_.get(), active_.get()}, false, [&](GameObject& o) {
-        for (auto& c : o.components())
-            list.push_back(c.get());
-        return true;
-    });
+    if (componentListDepth_ == componentLists_.size()) componentLists_.emplace_back();
+    std::vector<Component*>& list = componentLists_[componentListDepth_];
+    list.clear();
+    // The walk is over before any callback runs, so one stack serves every depth.
+    WalkObjects(
+        {persistent_.get(), active_.get()}, false,
+        [&](GameObject& o) {
+            for (auto& c : o.components())
+                list.push_back(c.get());
+            return true;
+        },
+        walkStack_);
+    struct Depth {
+        std::size_t& depth;
+        explicit Depth(std::size_t& d) : depth(d) { ++depth; }
+        ~Depth() { --depth; }
+        Depth(const Depth&) = delete;
+        Depth& operator=(const Depth&) = delete;
+    } depth(componentListDepth_);
     for (Component* c : list)
         f(*c);
 }
@@ -381,8 +400,8 @@ void Engine::RegisterAnimator(Animator& animator) {
 
 void Engine::AdvanceAnimators() {
     std::erase_if(animators_, [](const Ref<Animator>& a) { return !a.getEvenIfDestroying(); });
-    auto snapshot = animators_;
-    for (auto& ref : snapshot) {
+    animatorSnapshot_.assign(animators_.begin(), animators_.end());
+    for (auto& ref : animatorSnapshot_) {
         Animator* a = ref.get();
         if (!a || !a->isActiveAndEnabled()) continue;
         Guard(*a, "animation", [&] { a->Advance(time_.deltaTime); });

@@ -12,6 +12,7 @@
 // until then hands the time it slept to PassIdleTime, so timers keep the wall clock's pace.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -156,6 +157,8 @@ class Engine {
     int SortingLayerOrder(std::string_view name) const;
     // Builds the frame's draw list (FrameStep::Draw hands it to the backend).
     DrawList BuildDrawList() const;
+    // The same into `out`, reusing its commands' storage: a steady frame allocates nothing.
+    void BuildDrawList(DrawList& out) const;
     Color clearColor{0.06f, 0.07f, 0.12f, 1};
     // Applied to every colour as the frame is drawn (a second palette switches everything on
     // screen at once, whenever it was built); none draws colours as they are.
@@ -235,6 +238,17 @@ class Engine {
     FrameDrawer drawer_;
     std::vector<PendingDestroy> pendingDestroy_;
     std::vector<Ref<Animator>> animators_;
+    // Kept between frames so a frame allocates none of them: the component lists by nesting
+    // depth (a callback may start another pass), the animators' snapshot, the next frame's
+    // draw list with the slots it is made in, their layers and order.
+    std::deque<std::vector<Component*>> componentLists_;
+    std::size_t componentListDepth_ = 0;
+    std::vector<GameObject*> walkStack_;
+    std::vector<Ref<Animator>> animatorSnapshot_;
+    DrawList nextFrame_;
+    mutable std::vector<DrawCommand> drawSlots_;
+    mutable std::vector<int> drawLayers_;
+    mutable std::vector<std::size_t> drawOrder_;
     std::vector<std::string> sortingLayers_{"Default"};
     PointerDispatcher pointerDispatcher_{*this};
     SoundLog* soundLog_ = nullptr;

@@ -4,7 +4,7 @@
 
 namespace ww::engine {
 
-bool FrameDrawer::Present(Backend& backend, DrawList frame) {
+bool FrameDrawer::Present(Backend& backend, DrawList& frame) {
     const Vec2 output = backend.outputSize();
     if (valid_ && output == outputSize_ && backend.settled() && frame == shown_) {
         changing_ = false;
@@ -12,7 +12,7 @@ bool FrameDrawer::Present(Backend& backend, DrawList frame) {
     }
     backend.Render(frame);
     ++framesDrawn_;
-    shown_ = std::move(frame);
+    std::swap(shown_, frame);
     outputSize_ = output;
     valid_ = true;
     changing_ = true;

@@ -11,8 +11,10 @@ namespace ww::engine {
 
 class FrameDrawer {
   public:
-    // Renders `frame` unless the screen already shows it; true when it rendered.
-    bool Present(Backend& backend, DrawList frame);
+    // Renders `frame` unless the screen already shows it; true when it rendered. A rendered
+    // frame is swapped with the one shown before, so `frame` comes back holding that one's
+    // storage, for the caller to build the next frame in.
+    bool Present(Backend& backend, DrawList& frame);
     // The next Present renders whatever the frame holds.
     void Invalidate() { valid_ = false; }
 

@@ -64,7 +64,8 @@ AppEvents FrameLoop::Iterate() {
     const double interval = backend.frameInterval();
     const Engine::Wake wake = engine_.NextWake();
     if (wake.now) {
-        clock_.sleepUntil(lastFrame_ + interval * PACE);
+        // The first frame is drawn at once: there is no frame before it to keep pace with.
+        if (framesRun_ > 0) clock_.sleepUntil(lastFrame_ + interval * PACE);
         backend.PollEvents(engine_.input(), events);
     } else {
         const double dueAt = lastFrame_ + wake.seconds + WAKE_MARGIN;
@@ -79,7 +80,7 @@ AppEvents FrameLoop::Iterate() {
     if (events.redraw) engine_.RequestRedraw();
 
     const double now = clock_.now();
-    double step = std::min(now - lastFrame_, LONGEST_STEP);
+    double step = framesRun_ > 0 ? std::min(now - lastFrame_, LONGEST_STEP) : interval;
     if (!wake.now) {
         engine_.PassIdleTime(now - lastFrame_ - interval);
         step = interval;
@@ -87,6 +88,7 @@ AppEvents FrameLoop::Iterate() {
     lastFrame_ = now;
     engine_.RunFrame(float(step));
     ranFrame_ = true;
+    ++framesRun_;
     return events;
 }
 

@@ -4,6 +4,7 @@
 // routine, delayed call or delayed destruction is due (Engine::NextWake). The frame after a
 // sleep has an ordinary length; the time slept passes on the clocks (PassIdleTime) instead of
 // as one long step, so what starts then moves from its first frame as it would have anyway.
+// The first frame runs at once, one interval long.
 // With fixedStep (headless runs) every pass runs one 1/60 s frame and then waits out the
 // interval, as a reproducible run needs; it never sleeps on an idle screen.
 // Pause and resume reach the components before the frame that follows them.
@@ -48,6 +49,7 @@ class FrameLoop {
     Options options_;
     Clock clock_;
     double lastFrame_;  // when the last frame began
+    long framesRun_ = 0;
     bool paused_ = false;
     bool ranFrame_ = false;
     double lastWait_ = 0;

@@ -1,7 +1,13 @@
 #include "engine/LocalNotificationService.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -87,6 +93,7 @@ std::string LocalNotificationService::Encode(const std::vector<LocalNotification
                          {"due", n.dueTime},
                          {"small_icon", n.smallIcon},
                          {"small_icon_color", {c.r, c.g, c.b, c.a}}});
+        if (!n.data.empty()) items.back()["data"] = n.data;
     }
     return json{{"version", FILE_VERSION}, {"notifications", items}}.dump(1) + "\n";
 }
@@ -102,7 +109,11 @@ bool LocalNotificationService::Decode(const std::string& text, std::vector<Local
         return false;
     }
     std::vector<LocalNotification> out;
+    if (root["notifications"].size() > MAX_ENTRIES)
+        Log::Error("Notifications: keeping the first " + std::to_string(MAX_ENTRIES) + " of " +
+                   std::to_string(root["notifications"].size()) + " entries");
     for (const json& item : root["notifications"]) {
+        if (out.size() == MAX_ENTRIES) break;
         const json* colour = item.is_object() && item.contains("small_icon_color")
                                  ? &item["small_icon_color"]
                                  : nullptr;
@@ -112,7 +123,8 @@ bool LocalNotificationService::Decode(const std::string& text, std::vector<Local
                     IsFiniteNumber(item.value("due", json())) &&
                     item.value("small_icon", json()).is_number_integer() && colour &&
                     colour->is_array() && colour->size() == 4 &&
-                    std::all_of(colour->begin(), colour->end(), IsFiniteNumber);
+                    std::all_of(colour->begin(), colour->end(), IsFiniteNumber) &&
+                    item.value("data", json("")).is_string();
         if (!good) {
             error = "entry " + std::to_string(out.size()) + " is malformed";
             return false;
@@ -125,6 +137,8 @@ bool LocalNotificationService::Decode(const std::string& text, std::vector<Local
         n.smallIcon = item["small_icon"].get<int>();
         n.smallIconColor = {(*colour)[0].get<float>(), (*colour)[1].get<float>(),
                             (*colour)[2].get<float>(), (*colour)[3].get<float>()};
+        // Files written before notifications carried data have none: an empty note.
+        n.data = item.value("data", std::string());
         out.push_back(std::move(n));
     }
     list = std::move(out);
@@ -133,17 +147,49 @@ bool LocalNotificationService::Decode(const std::string& text, std::vector<Local
 
 void LocalNotificationService::Load() {
     if (file_.empty()) return;
-    std::error_code ec;
-    if (!std::filesystem::exists(file_, ec)) return;
-    std::ifstream in(file_, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string error;
-    if (!in || !Decode(text.str(), all_, error)) {
+    std::string text, error;
+    if (!ReadBounded(text, error)) {
+        if (!error.empty())
+            Log::Error("Notifications: " + file_.string() + " is not read (" + error +
+                       "); starting with none");
+        return;
+    }
+    if (!Decode(text, all_, error)) {
         Log::Error("Notifications: " + file_.string() + " cannot be read (" +
                    (error.empty() ? std::string("read error") : error) + "); starting with none");
         all_.clear();
     }
+}
+
+bool LocalNotificationService::ReadBounded(std::string& text, std::string& error) const {
+    // Non-blocking, so a pipe in the file's place cannot hold the start; never through a link.
+    int fd = ::open(file_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT) error = std::strerror(errno);
+        return false;
+    }
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0;
+    if (!ok)
+        error = std::strerror(errno);
+    else if (!S_ISREG(info.st_mode))
+        error = "not a regular file", ok = false;
+    else if (std::size_t(info.st_size) > MAX_FILE_BYTES)
+        error = std::to_string(info.st_size) + " bytes, more than the game ever writes", ok = false;
+    // Read at most one byte past the bound: a file growing meanwhile is refused too.
+    text.resize(MAX_FILE_BYTES + 1);
+    std::size_t got = 0;
+    while (ok && got < text.size()) {
+        ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) error = std::strerror(errno), ok = false;
+        if (n <= 0) break;
+        got += std::size_t(n);
+    }
+    ::close(fd);
+    if (ok && got > MAX_FILE_BYTES) error = "it grew past the bound while read", ok = false;
+    text.resize(ok ? got : 0);
+    return ok;
 }
 
 void LocalNotificationService::Write() {

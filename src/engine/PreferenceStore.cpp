@@ -16,8 +16,12 @@ bool PreferenceStore::CommitHeldSaves() {
     if (holdDepth_ > 0) --holdDepth_;
     if (holdDepth_ > 0) return true;
     bool requested = std::exchange(saveRequested_, false);
-    if (!requested && !HasPendingChanges()) return true;
-    return WritePending();
+    if (!requested && !HasPendingChanges()) {
+        if (std::exchange(wroteLastCommit_, false)) Idle();
+        return true;
+    }
+    wroteLastCommit_ = WritePending();
+    return wroteLastCommit_;
 }
 
 std::int32_t PreferenceStore::GetInt(std::string_view key, std::int32_t defaultValue) const {

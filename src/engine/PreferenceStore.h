@@ -77,10 +77,14 @@ class PreferenceStore {
     // Whether anything changed since the last write; a store that cannot tell answers
     // false and is written only when a save was asked for.
     virtual bool HasPendingChanges() const { return false; }
+    // The first frame commit with nothing to write after one that wrote: a moment for upkeep
+    // (folding a journal into the file) that no save is waiting on.
+    virtual void Idle() {}
 
   private:
     int holdDepth_ = 0;
     bool saveRequested_ = false;
+    bool wroteLastCommit_ = false;
 };
 
 class MemoryPreferenceStore : public PreferenceStore {

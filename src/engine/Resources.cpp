@@ -51,4 +51,11 @@ std::optional<std::string> Resources::ReadText(std::string_view relativePath) co
     return buffer.str();
 }
 
+const std::optional<std::string>& Resources::ReadKeptText(std::string_view relativePath) const {
+    auto it = kept_.find(relativePath);
+    if (it == kept_.end())
+        it = kept_.emplace(std::string(relativePath), ReadText(relativePath)).first;
+    return it->second;
+}
+
 }  // namespace ww::engine

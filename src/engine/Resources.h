@@ -7,6 +7,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,11 +21,17 @@ class Resources {
     explicit Resources(std::filesystem::path root) : root_(std::move(root)) {}
 
     const std::filesystem::path& root() const { return root_; }
-    void SetRoot(std::filesystem::path root) { root_ = std::move(root); }
+    void SetRoot(std::filesystem::path root) {
+        root_ = std::move(root);
+        kept_.clear();
+    }
 
     // The whole file, or nothing (logged) when it is missing, unreadable or the path tries
     // to leave the assets folder.
     std::optional<std::string> ReadText(std::string_view relativePath) const;
+    // The same for a small file read again and again (the settings, at every scene load):
+    // the shipped files do not change while the game runs, so the first read's text is kept.
+    const std::optional<std::string>& ReadKeptText(std::string_view relativePath) const;
 
     static std::filesystem::path DefaultRoot();
     // The default folder for a program that lives in `programDir`.
@@ -31,6 +39,7 @@ class Resources {
 
   private:
     std::filesystem::path root_;
+    mutable std::map<std::string, std::optional<std::string>, std::less<>> kept_;
 };
 
 }  // namespace ww::engine

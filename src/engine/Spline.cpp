@@ -6,12 +6,18 @@
 namespace ww::engine {
 
 std::vector<Vec3> ExtendControlPoints(const std::vector<Vec3>& points) {
+    std::vector<Vec3> ext;
+    ExtendControlPoints(points, ext);
+    return ext;
+}
+
+void ExtendControlPoints(const std::vector<Vec3>& points, std::vector<Vec3>& ext) {
     const size_t m = points.size();
-    std::vector<Vec3> ext(m + 2);
+    ext.resize(m + 2);
     std::copy(points.begin(), points.end(), ext.begin() + 1);
     if (m < 2) {
         if (m == 1) ext[0] = ext[2] = points[0];
-        return ext;
+        return;
     }
     ext[0] = ext[1] + (ext[1] - ext[2]);
     ext[m + 1] = ext[m] + (ext[m] - ext[m - 1]);
@@ -20,7 +26,6 @@ std::vector<Vec3> ExtendControlPoints(const std::vector<Vec3>& points) {
         ext[0] = ext[m - 1];
         ext[m + 1] = ext[2];
     }
-    return ext;
 }
 
 Vec3 InterpolateCatmullRom(const std::vector<Vec3>& pts, float t) {
@@ -38,14 +43,20 @@ Vec3 InterpolateCatmullRom(const std::vector<Vec3>& pts, float t) {
 }
 
 std::vector<Vec3> SmoothPath(const std::vector<Vec3>& points) {
-    std::vector<Vec3> out;
-    if (points.size() < 2) return out;
-    auto ext = ExtendControlPoints(points);
-    const int n = int(ext.size()) * 8;
+    std::vector<Vec3> out, extended;
+    SmoothPath(points, out, extended);
+    return out;
+}
+
+void SmoothPath(const std::vector<Vec3>& points, std::vector<Vec3>& out,
+                std::vector<Vec3>& extended) {
+    out.clear();
+    if (points.size() < 2) return;
+    ExtendControlPoints(points, extended);
+    const int n = int(extended.size()) * 8;
     out.reserve(size_t(n));
     for (int i = 1; i <= n; ++i)
-        out.push_back(InterpolateCatmullRom(ext, float(i) / float(n)));
-    return out;
+        out.push_back(InterpolateCatmullRom(extended, float(i) / float(n)));
 }
 
 float PathLength(const std::vector<Vec3>& points) {

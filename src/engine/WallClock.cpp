@@ -1,6 +1,8 @@
 #include "engine/WallClock.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 
 namespace ww::engine {
@@ -17,17 +19,24 @@ double WallClock::SystemLocalSeconds() {
     return utc + double(local.tm_gmtoff);
 }
 
+double WallClock::Clamp(double seconds) {
+    if (std::isnan(seconds)) return 0;
+    return std::clamp(seconds, 0.0, LATEST);
+}
+
 double WallClock::Now() const {
-    return manual_ ? value_ : SystemLocalSeconds() + value_;
+    return Clamp(manual_ ? value_ : SystemLocalSeconds() + value_);
 }
 
 void WallClock::Set(double seconds) {
     manual_ = true;
-    value_ = seconds;
+    value_ = Clamp(seconds);
 }
 
 void WallClock::Advance(double seconds) {
-    value_ += seconds;
+    if (std::isnan(seconds)) return;
+    // The offset of a system clock may be negative; the sum stays finite either way.
+    value_ = std::clamp(value_ + seconds, -LATEST, LATEST);
 }
 
 }  // namespace ww::engine

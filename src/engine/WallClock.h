@@ -19,6 +19,13 @@ class WallClock {
 
     static double SystemLocalSeconds();
 
+    // The clock's range: 1970 to the end of year 9999. A value outside it (a hostile
+    // --clock, a clock command, a broken system clock) is held at its nearest end, NaN at
+    // 0, so every day number and time difference taken from it stays finite and small.
+    static constexpr double LATEST = 253402300799.0;
+    static bool InRange(double seconds) { return seconds >= 0 && seconds <= LATEST; }
+    static double Clamp(double seconds);
+
   private:
     bool manual_ = false;
     double value_ = 0;  // manual: the time; system: the offset added to the system time

@@ -65,7 +65,7 @@ SettingsLinks SettingsLinks::Parse(std::string_view settingsJson) {
 }
 
 SettingsLinks SettingsLinks::Load(const engine::Resources& resources) {
-    std::optional<std::string> text = resources.ReadText("settings.json");
+    const std::optional<std::string>& text = resources.ReadKeptText("settings.json");
     return text ? Parse(*text) : SettingsLinks{};
 }
 

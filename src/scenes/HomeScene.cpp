@@ -29,12 +29,12 @@ namespace size = theme::size;
 
 constexpr float LOGO_Y = 400;
 constexpr float TITLE_Y = 40;
-constexpr float CONTINUE_Y = -240;
-constexpr float PROGRESS_Y = -380;
-constexpr float PLAY_Y = -540;
-constexpr float ROUND_ROW_Y = -680;
+constexpr float CONTINUE_Y = -210;
+constexpr float PROGRESS_Y = -345;
+constexpr float PLAY_Y = -490;
+constexpr float ROUND_ROW_Y = -625;
 constexpr float SETTINGS_STEP = 160;  // right of the statistics button
-constexpr float DAILY_Y = -790;
+constexpr float DAILY_Y = -780;
 constexpr float ROUND_ROW_GAP = 92;
 constexpr const char* LOGO_LETTERS = "WORD";
 
@@ -141,7 +141,7 @@ void BuildHomeScene(Scene& scene, const SceneSettings& settings) {
     ContinueButton(canvas, 0, CONTINUE_Y);
     ProgressBar(canvas, "Progress", 0, PROGRESS_Y, size::CONTINUE_BUTTON.x);
     canvas.Child("ProgressText")
-        .At(0, PROGRESS_Y - 46)
+        .At(0, PROGRESS_Y - 40)
         .Size(size::CONTINUE_BUTTON.x, 56)
         .Label(std::to_string(game::LevelsSolved()) + " of " + std::to_string(game::TotalLevels()) +
                    " levels solved",

@@ -55,10 +55,24 @@ void ScrambleText(std::string_view key, std::u16string& text, bool forward) {
         c = forward ? char16_t(((p + c) ^ x) & 0xFFFF) : char16_t(((c ^ x) - p) & 0xFFFF);
 }
 
+ReadResult<std::u16string> DecryptEntry(std::string_view storageKey,
+                                        const engine::PrefValue* entry) {
+    using Result = ReadResult<std::u16string>;
+    if (entry && entry->type != PrefType::String)
+        return Result::Failure("the entry holds a number, not encrypted text");
+    auto bytes = S().cipher.Decrypt(CSecurePrefs::getEncryptionPassword(storageKey),
+                                    entry ? std::string_view(entry->stringValue) : "");
+    if (!bytes) return Result::Failure(bytes.error());
+    auto text = FromUtf16LeBytes(bytes.value());
+    if (!text) return Result::Failure("the decrypted bytes are not UTF-16 text");
+    return std::move(*text);
+}
+
 // The decrypted text of a present encrypted entry; a text value is unscrambled too (an
 // integer is scrambled as a number, before it became text).
-ReadResult<std::string> ReadText(std::string_view key, bool isText) {
-    auto units = CSecurePrefs::decrypt(key);
+ReadResult<std::string> ReadText(std::string_view key, const engine::PrefValue& entry,
+                                 bool isText) {
+    auto units = DecryptEntry(key, &entry);
     if (!units) return ReadResult<std::string>::Failure(units.error());
     std::u16string text = std::move(units).value();
     if (isText && S().scramble) ScrambleText(key, text, false);
@@ -82,31 +96,40 @@ std::string Quote(std::string_view text) {
 
 }  // namespace
 
-void CSecurePrefs::SetInt(std::string_view key, std::int32_t value) {
+engine::PrefValue CSecurePrefs::EncodeInt(std::string_view key, std::int32_t value) {
     if (S().scramble) value = ScrambleInt(key, value);
-    if (S().rijndael)
-        Store().SetString(key, encrypt(key, Utf8ToUtf16(FormatInt(value))));
-    else
-        Store().SetInt(key, value);
+    if (S().rijndael) return engine::PrefValue::String(encrypt(key, Utf8ToUtf16(FormatInt(value))));
+    return engine::PrefValue::Int(value);
 }
 
-ReadResult<std::int32_t> CSecurePrefs::TryGetInt(std::string_view key, std::int32_t defaultValue) {
+ReadResult<std::int32_t> CSecurePrefs::DecodeInt(std::string_view key,
+                                                 const engine::PrefValue& stored) {
     using Result = ReadResult<std::int32_t>;
-    auto entry = Store().Get(key);
-    if (!entry) return defaultValue;
     std::int32_t value;
     if (!S().rijndael) {
-        // The platform's typed read: an entry of another type reads as the default.
-        if (entry->type != PrefType::Int) return defaultValue;
-        value = entry->intValue;
+        if (stored.type != PrefType::Int) return Result::Failure("the entry is not a number");
+        value = stored.intValue;
     } else {
-        auto text = ReadText(key, false);
+        auto text = ReadText(key, stored, false);
         if (!text) return Result::Failure(text.error());
         auto parsed = ParseInt32(text.value());
         if (!parsed) return Result::Failure("the decrypted text is not a 32-bit integer");
         value = *parsed;
     }
     return S().scramble ? UnscrambleInt(key, value) : value;
+}
+
+void CSecurePrefs::SetInt(std::string_view key, std::int32_t value) {
+    Store().Set(key, EncodeInt(key, value));
+}
+
+ReadResult<std::int32_t> CSecurePrefs::TryGetInt(std::string_view key, std::int32_t defaultValue) {
+    auto entry = Store().Get(key);
+    if (!entry) return defaultValue;
+    // The platform's typed read: with encryption off an entry of another type reads as the
+    // default.
+    if (!S().rijndael && entry->type != PrefType::Int) return defaultValue;
+    return DecodeInt(key, *entry);
 }
 
 std::int32_t CSecurePrefs::GetInt(std::string_view key, std::int32_t defaultValue) {
@@ -149,7 +172,7 @@ ReadResult<std::string> CSecurePrefs::TryGetString(std::string_view key,
                                                    std::string_view defaultValue) {
     if (!Store().HasKey(key)) return std::string(defaultValue);
     if (!S().rijndael) return Store().GetString(key, defaultValue);
-    return ReadText(key, true);
+    return ReadText(key, *Store().Get(key), true);
 }
 
 std::string CSecurePrefs::GetString(std::string_view key, std::string_view defaultValue) {
@@ -259,16 +282,8 @@ std::string CSecurePrefs::encrypt(std::string_view storageKey, std::u16string_vi
 }
 
 ReadResult<std::u16string> CSecurePrefs::decrypt(std::string_view storageKey) {
-    using Result = ReadResult<std::u16string>;
     auto entry = Store().Get(storageKey);
-    if (entry && entry->type != PrefType::String)
-        return Result::Failure("the entry holds a number, not encrypted text");
-    auto bytes = S().cipher.Decrypt(getEncryptionPassword(storageKey),
-                                    entry ? std::string_view(entry->stringValue) : "");
-    if (!bytes) return Result::Failure(bytes.error());
-    auto text = FromUtf16LeBytes(bytes.value());
-    if (!text) return Result::Failure("the decrypted bytes are not UTF-16 text");
-    return std::move(*text);
+    return DecryptEntry(storageKey, entry ? &*entry : nullptr);
 }
 
 std::int32_t CSecurePrefs::computeXorOperand(std::string_view key, std::string_view storageKey) {

@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/PreferenceStore.h"
 #include "storage/ReadResult.h"
 
 namespace ww::storage {
@@ -27,6 +28,11 @@ class CSecurePrefs {
     CSecurePrefs() = delete;
 
     static void SetInt(std::string_view key, std::int32_t value);
+    // The stored form of an int under `key` and back, as SetInt writes and TryGetInt reads it
+    // (for code that holds an entry's value rather than the store's).
+    static engine::PrefValue EncodeInt(std::string_view key, std::int32_t value);
+    static ReadResult<std::int32_t> DecodeInt(std::string_view key,
+                                              const engine::PrefValue& stored);
     static std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0);
     static ReadResult<std::int32_t> TryGetInt(std::string_view key, std::int32_t defaultValue = 0);
 

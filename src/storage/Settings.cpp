@@ -42,7 +42,7 @@ Settings Settings::Parse(std::string_view jsonText) {
 }
 
 Settings Settings::Load(const engine::Resources& resources) {
-    auto text = resources.ReadText(FILE_NAME);
+    const auto& text = resources.ReadKeptText(FILE_NAME);
     if (!text) return Settings{};  // the resources logged why
     return Parse(*text);
 }

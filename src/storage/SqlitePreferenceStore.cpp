@@ -12,6 +12,9 @@
 
 #include "engine/Log.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace ww::storage {
 
 namespace fs = std::filesystem;
@@ -100,6 +103,34 @@ std::optional<PrefValue> ReadValue(sqlite3_stmt* row) {
     }
 }
 
+// An SQLite URI of `file` with the query `query`.
+std::string FileUri(const fs::path& file, const char* query) {
+    std::string uri = "file:";
+    for (char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char HEX[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += HEX[(static_cast<unsigned char>(c) >> 4) & 0xF];
+            uri += HEX[static_cast<unsigned char>(c) & 0xF];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?" + query;
+}
+
+// The size of an SQLite file's header: a shorter file holds no database.
+constexpr std::uintmax_t HEADER_SIZE = 100;
+
+// Equal as stored: a NaN float is the same NaN (its stored text) on both sides.
+bool Same(const std::optional<PrefValue>& a, const std::optional<PrefValue>& b) {
+    if (!a || !b) return !a && !b;
+    if (a->type == PrefType::Float && b->type == PrefType::Float && std::isnan(a->floatValue) &&
+        std::isnan(b->floatValue))
+        return true;
+    return *a == *b;
+}
+
 // The first name not taken among "<file>.damaged-<unix time>", then ".2", ".3", ...: a
 // damaged file is evidence and is never overwritten.
 fs::path AsideName(const fs::path& file) {
@@ -116,14 +147,11 @@ fs::path AsideName(const fs::path& file) {
 
 // Moves the damaged file and its journal files aside; false (with the reason) when the main
 // file or a journal that would otherwise be replayed into the fresh store cannot be moved.
+// The journals go first: a journal left beside a file it does not belong to would be
+// replayed into it.
 bool MoveAside(const fs::path& file, fs::path& aside, std::string& error) {
     aside = AsideName(file);
     std::error_code ec;
-    fs::rename(file, aside, ec);
-    if (ec) {
-        error = ec.message();
-        return false;
-    }
     for (const char* suffix : {"-wal", "-shm", "-journal"}) {
         fs::path journal = file.string() + suffix;
         if (!fs::exists(journal, ec)) continue;
@@ -133,7 +161,50 @@ bool MoveAside(const fs::path& file, fs::path& aside, std::string& error) {
             return false;
         }
     }
+    fs::rename(file, aside, ec);
+    if (ec) {
+        error = ec.message();
+        return false;
+    }
     return true;
+}
+
+// Where the fresh store of a damaged file is built before it is renamed into place.
+fs::path StagedName(const fs::path& file) {
+    return file.string() + ".salvaged";
+}
+
+void RemoveWithJournals(const fs::path& file) {
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        fs::remove(file.string() + suffix, ec);
+}
+
+// Makes renames in the folder durable (a power cut after them finds the new names).
+void SyncDirectory(const fs::path& dir) {
+    int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+}
+
+// A staged fresh store is complete once the damaged file has left its place (the build
+// ends before the damaged file is moved): it is put in place. Beside the damaged file it is
+// the remains of a build that was cut short, and the damaged file is salvaged again.
+void PlaceStagedFile(const fs::path& file) {
+    const fs::path staged = StagedName(file);
+    std::error_code ec;
+    if (!fs::exists(staged, ec)) return;
+    if (fs::exists(file, ec)) {
+        RemoveWithJournals(staged);
+        return;
+    }
+    fs::rename(staged, file, ec);
+    if (ec)
+        Log::Error("Preferences: cannot put the recovered " + staged.string() +
+                   " in place: " + ec.message());
+    else
+        Log::Info("Preferences: the store recovered at the last start is now in place");
 }
 
 }  // namespace
@@ -150,23 +221,51 @@ class SqlitePreferenceStore::Connection {
         return c;
     }
 
+    // The entries of a file that cannot be opened for writing, read without writing anything
+    // beside it: through SQLite's shared memory where that can be used, else as an
+    // immutable file (a journal that cannot be read is then left out). True when read.
+    static bool ReadOnly(const fs::path& file, Entries& entries) {
+        std::error_code ec;
+        if (!fs::is_regular_file(file, ec)) return false;
+        for (const char* query : {"mode=ro", "immutable=1"}) {
+            sqlite3* raw = nullptr;
+            int rc = sqlite3_open_v2(FileUri(file, query).c_str(), &raw,
+                                     SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+            Connection c;
+            c.db_.reset(raw);
+            if (rc != SQLITE_OK) continue;
+            sqlite3_busy_timeout(raw, BUSY_TIMEOUT_MS);
+            entries.clear();
+            if (c.LoadRows(entries) == SQLITE_OK) return true;
+        }
+        return false;
+    }
+
+    // A fresh store at `file` holding `rows`, written in one transaction and closed (which
+    // folds the journal into the file); the reason when that failed.
+    static std::optional<std::string> Build(const fs::path& file, const Entries& rows) {
+        RemoveWithJournals(file);
+        Entries none;
+        auto attempt = Open(file, none);
+        if (auto* failed = std::get_if<Failure>(&attempt)) return failed->reason;
+        std::set<std::string, std::less<>> keys;
+        for (const auto& row : rows)
+            keys.insert(row.first);
+        Written written;
+        auto connection = std::move(std::get<std::unique_ptr<Connection>>(attempt));
+        if (auto error = connection->Save(rows, {}, keys, false, {}, written)) return error;
+        connection.reset();
+        std::error_code ec;
+        if (fs::exists(file.string() + "-wal", ec)) return "its journal could not be folded in";
+        return std::nullopt;
+    }
+
     // Every row of a damaged file that can still be read, read-only and row by row; reading
     // stops at the first page SQLite cannot walk.
     static Entries Salvage(const fs::path& file) {
         Entries rows;
         // Immutable: no lock, no journal file, nothing written beside the evidence.
-        std::string uri = "file:";
-        for (char c : file.string()) {
-            if (c == '%' || c == '?' || c == '#') {
-                static constexpr char HEX[] = "0123456789ABCDEF";
-                uri += '%';
-                uri += HEX[(static_cast<unsigned char>(c) >> 4) & 0xF];
-                uri += HEX[static_cast<unsigned char>(c) & 0xF];
-            } else {
-                uri += c;
-            }
-        }
-        uri += "?immutable=1";
+        const std::string uri = FileUri(file, "immutable=1");
         sqlite3* raw = nullptr;
         int rc =
             sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
@@ -216,30 +315,68 @@ class SqlitePreferenceStore::Connection {
         return rows;
     }
 
+    // What the file holds for each key written, once a save has committed; `merged` when
+    // another writer had changed it meanwhile.
+    struct Outcome {
+        std::optional<PrefValue> value;
+        bool merged = false;
+    };
+    using Written = std::map<std::string, Outcome, std::less<>>;
+
     // Writes the changes in one transaction; on failure nothing is written and the reason is
-    // returned.
-    std::optional<std::string> Save(const Entries& entries,
-                                    const std::set<std::string, std::less<>>& dirty,
-                                    bool clearAll) {
+    // returned. A key the file no longer holds as `saved` says (another writer changed it)
+    // goes through `merge`, and without a merged value keeps what the file holds.
+    std::optional<std::string> Save(const Entries& entries, const Entries& saved,
+                                    const std::set<std::string, std::less<>>& dirty, bool clearAll,
+                                    const MergeFn& merge, Written& written) {
         sqlite3* db = db_.get();
+        written.clear();
         int rc = Run(begin_.get());
         if (rc != SQLITE_OK) return Describe(db, rc);
         if (clearAll) rc = Run(deleteAll_.get());
         for (auto it = dirty.begin(); rc == SQLITE_OK && it != dirty.end(); ++it) {
             const std::string& key = *it;
             auto entry = entries.find(key);
-            if (entry == entries.end()) {
+            std::optional<PrefValue> mine;
+            if (entry != entries.end()) mine = entry->second;
+            std::optional<PrefValue> target = mine;
+            if (!clearAll) {
+                std::optional<PrefValue> inFile;
+                if ((rc = ReadOne(key, inFile)) != SQLITE_OK) break;
+                auto base = saved.find(key);
+                std::optional<PrefValue> known;
+                if (base != saved.end()) known = base->second;
+                if (!Same(inFile, known)) {
+                    target = merge ? merge(key, known, inFile, mine) : std::nullopt;
+                    if (!target) {
+                        written.emplace(key, Outcome{std::move(inFile), false});
+                        continue;
+                    }
+                    written.emplace(key, Outcome{target, true});
+                }
+            }
+            if (!target) {
                 sqlite3_bind_text(delete_.get(), 1, key.data(), int(key.size()), SQLITE_STATIC);
                 rc = Run(delete_.get());
             } else {
-                rc = Upsert(key, entry->second);
+                rc = Upsert(key, *target);
             }
+            written.emplace(key, Outcome{std::move(target), false});  // kept if merged
         }
         if (rc == SQLITE_OK) rc = Run(commit_.get());
         if (rc == SQLITE_OK) return std::nullopt;
+        written.clear();
         std::string reason = Describe(db, rc);
         if (!sqlite3_get_autocommit(db)) Run(rollback_.get());
         return reason;
+    }
+
+    // Folds the journal into the file and truncates it; skipped (it is only upkeep) when
+    // another connection reads or writes.
+    void Checkpoint() {
+        sqlite3_busy_timeout(db_.get(), 0);
+        sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        sqlite3_busy_timeout(db_.get(), BUSY_TIMEOUT_MS);
     }
 
   private:
@@ -254,7 +391,7 @@ class SqlitePreferenceStore::Connection {
         sqlite3_busy_timeout(db, busyTimeoutMs);
 
         // Checked before anything is written, so a damaged file is kept exactly as found.
-        if (auto failure = QuickCheck()) return failure;
+        if (auto failure = IntegrityCheck()) return failure;
         bool hasTable = false;
         if (auto failure = CheckTable(hasTable)) return failure;
 
@@ -267,15 +404,38 @@ class SqlitePreferenceStore::Connection {
                       Text(journal.get(), 0) + " (WAL is not available there)");
         journal.reset();
         if ((rc = Exec("PRAGMA synchronous=FULL")) != SQLITE_OK) return Fail(rc);
+        const std::string bounds =
+            "PRAGMA wal_autocheckpoint=" + std::to_string(CHECKPOINT_PAGES) +
+            "; PRAGMA journal_size_limit=" + std::to_string(JOURNAL_LIMIT_BYTES);
+        sqlite3_exec(db, bounds.c_str(), nullptr, nullptr, nullptr);
 
         if (!hasTable &&
             (rc = Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, "
                        "type INTEGER NOT NULL, value NOT NULL)")) != SQLITE_OK)
             return Fail(rc);
 
-        StmtPtr select;
-        if ((rc = Prepare("SELECT key, type, value FROM prefs", select)) != SQLITE_OK)
+        if ((rc = LoadRows(entries)) != SQLITE_OK) return Fail(rc);
+
+        if ((rc = Prepare("INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
+                          "ON CONFLICT(key) DO UPDATE SET type = excluded.type, "
+                          "value = excluded.value",
+                          upsert_)) != SQLITE_OK ||
+            (rc = Prepare("DELETE FROM prefs WHERE key = ?1", delete_)) != SQLITE_OK ||
+            (rc = Prepare("SELECT key, type, value FROM prefs WHERE key = ?1", selectOne_)) !=
+                SQLITE_OK ||
+            (rc = Prepare("DELETE FROM prefs", deleteAll_)) != SQLITE_OK ||
+            (rc = Prepare("BEGIN IMMEDIATE", begin_)) != SQLITE_OK ||
+            (rc = Prepare("COMMIT", commit_)) != SQLITE_OK ||
+            (rc = Prepare("ROLLBACK", rollback_)) != SQLITE_OK)
             return Fail(rc);
+        return std::nullopt;
+    }
+
+    // Every readable row into `entries` (none when reading fails part way).
+    int LoadRows(Entries& entries) {
+        StmtPtr select;
+        int rc = Prepare("SELECT key, type, value FROM prefs", select);
+        if (rc != SQLITE_OK) return rc;
         while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
             if (sqlite3_column_type(select.get(), 0) != SQLITE_TEXT) {
                 Log::Error("Preferences: skipping an entry whose key is not text");
@@ -290,28 +450,17 @@ class SqlitePreferenceStore::Connection {
                            Text(select.get(), 1) + ")");
             }
         }
-        if (rc != SQLITE_DONE) {
-            entries.clear();
-            return Fail(rc);
-        }
-        select.reset();
-
-        if ((rc = Prepare("INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
-                          "ON CONFLICT(key) DO UPDATE SET type = excluded.type, "
-                          "value = excluded.value",
-                          upsert_)) != SQLITE_OK ||
-            (rc = Prepare("DELETE FROM prefs WHERE key = ?1", delete_)) != SQLITE_OK ||
-            (rc = Prepare("DELETE FROM prefs", deleteAll_)) != SQLITE_OK ||
-            (rc = Prepare("BEGIN IMMEDIATE", begin_)) != SQLITE_OK ||
-            (rc = Prepare("COMMIT", commit_)) != SQLITE_OK ||
-            (rc = Prepare("ROLLBACK", rollback_)) != SQLITE_OK)
-            return Fail(rc);
-        return std::nullopt;
+        if (rc == SQLITE_DONE) return SQLITE_OK;
+        entries.clear();
+        return rc;
     }
 
-    std::optional<Failure> QuickCheck() {
+    // The full check, which also compares the key index with the table (quick_check passes a
+    // file whose index lost a byte, and a write through that index changes the wrong row);
+    // the store is small, so it costs little.
+    std::optional<Failure> IntegrityCheck() {
         StmtPtr check;
-        int rc = Prepare("PRAGMA quick_check", check);
+        int rc = Prepare("PRAGMA integrity_check", check);
         if (rc != SQLITE_OK) return Fail(rc);
         std::string first;
         int rows = 0;
@@ -319,7 +468,7 @@ class SqlitePreferenceStore::Connection {
             if (rows++ == 0) first = Text(check.get(), 0);
         if (rc != SQLITE_DONE) return Fail(rc);
         if (rows == 1 && first == "ok") return std::nullopt;
-        return Failure{true, "quick_check reports: " + first};
+        return Failure{true, "integrity_check reports: " + first};
     }
 
     std::optional<Failure> CheckTable(bool& exists) {
@@ -373,6 +522,22 @@ class SqlitePreferenceStore::Connection {
         return Run(s);
     }
 
+    // The file's current value of `key`; an entry this program cannot read counts as absent,
+    // as it did at open.
+    int ReadOne(const std::string& key, std::optional<PrefValue>& out) {
+        sqlite3_stmt* s = selectOne_.get();
+        sqlite3_bind_text(s, 1, key.data(), int(key.size()), SQLITE_STATIC);
+        int rc = sqlite3_step(s);
+        out.reset();
+        if (rc == SQLITE_ROW) {
+            out = ReadValue(s);
+            rc = sqlite3_step(s);
+        }
+        sqlite3_reset(s);
+        sqlite3_clear_bindings(s);
+        return rc == SQLITE_DONE ? SQLITE_OK : rc;
+    }
+
     int Prepare(const char* sql, StmtPtr& out) {
         sqlite3_stmt* raw = nullptr;
         int rc = sqlite3_prepare_v2(db_.get(), sql, -1, &raw, nullptr);
@@ -386,10 +551,15 @@ class SqlitePreferenceStore::Connection {
         return rc == SQLITE_OK ? Run(stmt.get()) : rc;
     }
 
-    Failure Fail(int rc) const { return Failure{IsDamage(rc), Describe(db_.get(), rc)}; }
+    Failure Fail(int rc) const {
+        std::string reason = Describe(db_.get(), rc);
+        // A damaged schema format number (header bytes 44-47) comes back as a plain error.
+        bool formatDamage = reason.find("unsupported file format") != std::string::npos;
+        return Failure{IsDamage(rc) || formatDamage, std::move(reason)};
+    }
 
     DbPtr db_;
-    StmtPtr upsert_, delete_, deleteAll_, begin_, commit_, rollback_;
+    StmtPtr upsert_, delete_, deleteAll_, selectOne_, begin_, commit_, rollback_;
 };
 
 SqlitePreferenceStore::SqlitePreferenceStore(Token, fs::path file) : file_(std::move(file)) {}
@@ -417,34 +587,71 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
         return inMemory("cannot use the data directory " + dataDir.string() + ": " +
                         (ec ? ec.message() : "it is not a directory"));
 
+    PlaceStagedFile(file);
+    // SQLite takes a file shorter than its header (0 or 1 byte) for a new database: the
+    // progress that was there is gone, and the player is told so rather than shown a new
+    // game without a word.
+    std::optional<std::uintmax_t> shortFile;
+    if (auto size = fs::file_size(file, ec); !ec && size < HEADER_SIZE) shortFile = size;
     auto attempt = Connection::Open(file, store->entries_);
     if (auto* failed = std::get_if<Failure>(&attempt)) {
         // A failed attempt has closed its connection already, so the file can be moved.
         const Failure failure = std::move(*failed);
-        if (!failure.damaged)
-            return inMemory("cannot open " + file.string() + ": " + failure.reason);
+        if (!failure.damaged) {
+            const std::string why = "cannot open " + file.string() + ": " + failure.reason;
+            store->entries_.clear();
+            if (!Connection::ReadOnly(file, store->entries_)) return inMemory(why);
+            // The player sees their progress; what they change meanwhile goes on top of it
+            // once the file can be written (Reopen).
+            Log::Error("Preferences: " + why + "; showing the " +
+                       std::to_string(store->entries_.size()) +
+                       " saved entries read-only, saving resumes when the file can be written");
+            store->saved_ = store->entries_;
+            store->NoticeCannotSave(why);
+            return store;
+        }
         Connection::Entries salvaged = Connection::Salvage(file);
         store->entries_.clear();
+        // The fresh store is built whole beside the damaged file and renamed into place, so a
+        // kill at any moment leaves either the damaged file (salvaged again at the next
+        // start) or the fresh one holding the salvage: never an empty store.
+        const fs::path staged = StagedName(file);
+        if (auto error = Connection::Build(staged, salvaged)) {
+            RemoveWithJournals(staged);
+            store->entries_ = std::move(salvaged);
+            return inMemory(file.string() + " is damaged (" + failure.reason +
+                            ") and a fresh store cannot be written: " + *error);
+        }
         fs::path aside;
         std::string error;
-        if (!MoveAside(file, aside, error))
+        if (!MoveAside(file, aside, error)) {
+            RemoveWithJournals(staged);
             return inMemory(file.string() + " is damaged (" + failure.reason +
                             ") and cannot be moved aside: " + error);
+        }
+        fs::rename(staged, file, ec);
+        SyncDirectory(dataDir);
+        if (ec) return inMemory("cannot put the recovered store in place: " + ec.message());
         Log::Error("Preferences: " + file.string() + " is damaged (" + failure.reason +
                    "); kept as " + aside.string() + ", starting a fresh store with the " +
                    std::to_string(salvaged.size()) + " entries that could still be read");
         attempt = Connection::Open(file, store->entries_);
         if (auto* again = std::get_if<Failure>(&attempt))
             return inMemory("cannot start a fresh " + file.string() + ": " + again->reason);
-        for (auto& [key, value] : salvaged)
-            store->Set(key, std::move(value));
         store->notice_ =
             salvaged.empty()
                 ? "Saved progress was damaged and could not be recovered; the damaged file is kept"
                 : "Saved progress was damaged: " + std::to_string(salvaged.size()) +
                       " saved entries were recovered";
+    } else if (shortFile) {
+        Log::Error("Preferences: " + file.string() + " held nothing (" +
+                   std::to_string(*shortFile) + " bytes); a new game starts");
+        store->notice_ = "Saved progress was empty: a new game starts";
     }
     store->connection_ = std::move(std::get<std::unique_ptr<Connection>>(attempt));
+    store->saved_ = store->entries_;
+    for (const auto& key : store->dirty_)
+        store->saved_.erase(key);
     return store;
 }
 
@@ -475,14 +682,29 @@ bool SqlitePreferenceStore::Reopen() {
     Connection::Entries stored;
     auto attempt = Connection::Open(file_, stored, /*busyTimeoutMs=*/0);
     if (std::holds_alternative<Failure>(attempt)) return false;  // damage waits for a restart
-    // The session began without the file's progress: what the file holds wins, and only
-    // the session's keys the file does not have are kept, so saved progress is never
-    // replaced by a game started from nothing.
+    // Entries this session did not change are the file's. A changed one is written by the
+    // next save against what this session knew the file to hold: where the session began
+    // without the file, the file's value stands (saved progress is never replaced by a game
+    // started from nothing); where it began from a read-only view, the change goes on top.
     int replaced = 0;
     for (auto& [key, value] : stored) {
-        replaced += dirty_.erase(key) > 0;
-        entries_.insert_or_assign(key, value);
+        if (dirty_.count(key) == 0) {
+            entries_.insert_or_assign(key, value);
+        } else if (saved_.count(key) == 0) {
+            ++replaced;
+        }
     }
+    for (auto it = entries_.begin(); it != entries_.end();)
+        it = stored.count(it->first) == 0 && dirty_.count(it->first) == 0 &&
+                     saved_.count(it->first) > 0
+                 ? entries_.erase(it)
+                 : std::next(it);
+    for (const auto& key : dirty_)
+        if (auto base = saved_.find(key); base != saved_.end())
+            stored.insert_or_assign(key, base->second);
+        else
+            stored.erase(key);
+    saved_ = std::move(stored);
     clearAll_ = false;
     connection_ = std::move(std::get<std::unique_ptr<Connection>>(attempt));
     Log::Info("Preferences: " + file_.string() + " could be opened again; " +
@@ -524,7 +746,8 @@ bool SqlitePreferenceStore::WritePending() {
         // Logged when the store opened in memory; a later save may find the folder usable.
         if (failedSaves_++ % REOPEN_EVERY != 0 || file_.empty() || !Reopen()) return false;
     }
-    if (auto error = connection_->Save(entries_, dirty_, clearAll_)) {
+    Connection::Written written;
+    if (auto error = connection_->Save(entries_, saved_, dirty_, clearAll_, merge_, written)) {
         if (failedSaves_++ == 0)
             Log::Error("Preferences: saving " + std::to_string(PendingCount()) + " changes to " +
                        file_.string() + " failed: " + *error + "; they stay pending");
@@ -536,9 +759,33 @@ bool SqlitePreferenceStore::WritePending() {
                   " failed attempts");
     failedSaves_ = 0;
     noticeGiven_ = false;
+    if (clearAll_) saved_.clear();
+    for (auto& [key, outcome] : written) {
+        auto& value = outcome.value;
+        auto entry = entries_.find(key);
+        std::optional<PrefValue> held;
+        if (entry != entries_.end()) held = entry->second;
+        if (!Same(held, value)) {
+            Log::Error("Preferences: \"" + key + "\" was changed in the file by another program; " +
+                       (outcome.merged ? "this session's change is added to it"
+                                       : "its value stands and this session's change is dropped"));
+            if (value)
+                entries_.insert_or_assign(key, *value);
+            else if (entry != entries_.end())
+                entries_.erase(entry);
+        }
+        if (value)
+            saved_.insert_or_assign(key, std::move(*value));
+        else
+            saved_.erase(key);
+    }
     dirty_.clear();
     clearAll_ = false;
     return true;
+}
+
+void SqlitePreferenceStore::Idle() {
+    if (connection_) connection_->Checkpoint();
 }
 
 std::vector<std::pair<std::string, PrefValue>> SqlitePreferenceStore::Entries() const {

@@ -88,6 +88,17 @@ class FrameLoopTest : public ::testing::Test {
     GameObject* button_ = nullptr;
 };
 
+TEST_F(FrameLoopTest, TheFirstFrameIsDrawnWithoutWaiting) {
+    const double start = now_;
+    loop_->Iterate();
+    EXPECT_TRUE(loop_->ranFrame());
+    EXPECT_EQ(backend_->presented, 1);
+    EXPECT_EQ(now_, start) << "no sleep before the first frame";
+    EXPECT_FLOAT_EQ(engine_->time().deltaTime, float(engine_->backend().frameInterval()));
+    loop_->Iterate();
+    EXPECT_GT(now_, start) << "the second frame keeps the display's pace";
+}
+
 TEST_F(FrameLoopTest, AStillSceneRunsNoFrameAndPresentsNothing) {
     Settle();
     const auto frames = engine_->time().frameCount;

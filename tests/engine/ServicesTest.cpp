@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <random>
 
 #include "engine/Input.h"
@@ -156,6 +157,27 @@ TEST(Resources, FindsTheAssetsBesideTheProgramThenInTheInstalledDataFolder) {
     fs::create_directories(bin / "assets");
     EXPECT_EQ(Resources::FindRoot(bin), bin / "assets") << "a build folder or unpacked archive";
     fs::remove_all(prefix);
+}
+
+TEST(Resources, AKeptFileIsReadOnceUntilTheFolderChanges) {
+    namespace fs = std::filesystem;
+    const fs::path dir =
+        fs::temp_directory_path() / ("wordwheel-kept-" + std::to_string(std::random_device{}()));
+    fs::create_directories(dir);
+    auto write = [&](const char* text) { std::ofstream(dir / "settings.json") << text; };
+    write("first");
+    Resources resources(dir);
+    EXPECT_EQ(resources.ReadKeptText("settings.json"), "first");
+    write("second");
+    EXPECT_EQ(resources.ReadKeptText("settings.json"), "first") << "no second read";
+    EXPECT_EQ(resources.ReadText("settings.json"), "second");
+    resources.SetRoot(dir);
+    EXPECT_EQ(resources.ReadKeptText("settings.json"), "second");
+    LogCapture log;
+    EXPECT_FALSE(resources.ReadKeptText("missing.json"));
+    EXPECT_FALSE(resources.ReadKeptText("missing.json"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 1) << "a missing file is reported once";
+    fs::remove_all(dir);
 }
 
 TEST(Random, StaysInItsRangeAndRepeatsForASeed) {

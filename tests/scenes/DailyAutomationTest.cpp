@@ -7,13 +7,18 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "Player.h"
 #include "SavedFile.h"
+#include "engine/Services.h"
 #include "game/daily/DailyCalendar.h"
+#include "game/daily/DailyStreak.h"
+#include "storage/CSecurePrefs.h"
+#include "storage/SqlitePreferenceStore.h"
 #include "support/GameProcess.h"
 
 namespace ww::test {
@@ -96,6 +101,32 @@ class DailyAutomationTest : public ::testing::Test {
     std::unique_ptr<GameProcess> game;
 };
 
+// Numbers written into the save by hand at their limits: the game starts, shows and pays
+// without undefined arithmetic (the sanitised build stops at any).
+TEST_F(DailyAutomationTest, SavedNumbersAtTheirLimitsStartAndPayAsUsual) {
+    for (std::int64_t lastDay : {std::numeric_limits<std::int64_t>::min(), FIRST_DAY - 1}) {
+        SCOPED_TRACE(lastDay);
+        game.reset();
+        fs::remove_all(data);
+        {
+            engine::Services services;
+            services.SetPrefs(storage::SqlitePreferenceStore::Open(data));
+            storage::CSecurePrefs::SetLong(game::DailyStreak::LAST_SOLVED_DAY, lastDay);
+            storage::CSecurePrefs::SetInt(game::DailyStreak::STREAK,
+                                          std::numeric_limits<int>::max());
+            storage::CSecurePrefs::SetInt(game::DailyStreak::BEST_STREAK,
+                                          std::numeric_limits<int>::max());
+            ASSERT_TRUE(services.prefs().Save());
+        }
+        Start(FIRST_DAY);
+        SolveFromHome(FIRST_DAY);
+        game->Send(R"({"cmd":"step","frames":90})");
+        EXPECT_EQ(Component("DialogController")["current"], "Win");
+        EXPECT_EQ(ReadSaved(data).coins, lastDay == FIRST_DAY - 1 ? 25 : 16);
+        EXPECT_EQ(game->Finish(), 0);
+    }
+}
+
 TEST_F(DailyAutomationTest, TwoDaysInARowPayAGrowingRewardAndShowInTheStatistics) {
     Start(FIRST_DAY);
     json button = Component("ButtonDaily");
@@ -126,7 +157,10 @@ TEST_F(DailyAutomationTest, TwoDaysInARowPayAGrowingRewardAndShowInTheStatistics
     // Killed before the win dialog: the day is settled and paid on the file all the same.
     game->Kill();
     game.reset();
-    EXPECT_EQ(ReadSaved(data).coins, 23);
+    Saved saved = ReadSaved(data);
+    EXPECT_EQ(saved.coins, 23);
+    EXPECT_EQ(saved.ledger["rubies_from_daily"], 13) << "counted with the rewards";
+    EXPECT_EQ(saved.LedgerBalance(), saved.coins);
 
     Start(FIRST_DAY + 1);
     button = Component("ButtonDaily");
@@ -144,6 +178,8 @@ TEST_F(DailyAutomationTest, TwoDaysInARowPayAGrowingRewardAndShowInTheStatistics
     EXPECT_EQ(stats["HintsUsed"], 0);
     EXPECT_EQ(stats["LeaderboardScore"], 0);
     EXPECT_EQ(Text("Statistics/Panel/DailyStreak/Value"), "2");
+    EXPECT_EQ(stats["RubiesFromDaily"], 13);
+    EXPECT_EQ(Text("Statistics/Panel/RubiesFromDaily/Value"), "13");
     EXPECT_EQ(ReadSaved(data).unlocked, (Address{0, 0, 0})) << "no main level was unlocked";
     EXPECT_EQ(game->Finish(), 0);
 }

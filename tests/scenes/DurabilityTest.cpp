@@ -13,8 +13,11 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "Player.h"
 #include "SavedFile.h"
+#include "storage/SqlitePreferenceStore.h"
 #include "support/GameProcess.h"
 
 namespace ww::test {
@@ -273,6 +276,42 @@ TEST_F(DurabilityTest, FiftySeededKillsNeverLoseOrRepeatAnything) {
     const Saved after = KillAndRead(unlocked);
     EXPECT_EQ(after.coins, before.coins);
     EXPECT_EQ(after.unlocked, before.unlocked);
+}
+
+// A damaged save is salvaged at start: a kill at any moment of that start (before the first
+// frame, while the fresh store is built, right after) keeps what could be read.
+TEST_F(DurabilityTest, AKillWhileADamagedSaveIsSalvagedNeverLosesTheSalvage) {
+    const Address level{0, 0, 5};
+    for (int delayMs : {0, 10, 25, 50, 75, 100, 150, 250}) {
+        SCOPED_TRACE("killed " + std::to_string(delayMs) + " ms after start");
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        Seed(dir, 777, level, 2);
+        {
+            // Rows enough to span many pages, then the file cut: the first pages (the
+            // game's entries) stay readable.
+            auto store = storage::SqlitePreferenceStore::Open(dir);
+            for (int i = 0; i < 400; ++i)
+                store->SetString("filler_" + std::to_string(i), std::string(100, 'f'));
+            ASSERT_TRUE(store->Save());
+        }
+        const fs::path file = dir / storage::SqlitePreferenceStore::FILE_NAME;
+        fs::resize_file(file, fs::file_size(file) * 6 / 10);
+        {
+            GameProcess killed({}, dir);
+            usleep(useconds_t(delayMs) * 1000);
+            killed.Kill();
+        }
+        {
+            GameProcess next({}, dir);
+            EXPECT_TRUE(next.Send(R"({"cmd":"step","frames":3})").value("ok", false));
+            EXPECT_EQ(next.Finish(), 0);
+        }
+        Saved s = ReadSaved(dir, level);
+        EXPECT_EQ(s.coins, 777);
+        EXPECT_EQ(s.unlocked, level);
+        EXPECT_EQ(s.extraProgress, 2);
+    }
 }
 
 }  // namespace

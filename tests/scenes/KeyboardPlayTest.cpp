@@ -69,6 +69,52 @@ class KeyboardPlay {
     GameProcess& game_;
 };
 
+// What covers the board takes the keyboard as it takes touches: typed words behind the share
+// panel or the "While you were away" card spell nothing, and spell again once it closes.
+TEST(KeyboardPlay, TypedWordsNeverReachTheBoardBehindAnOverlay) {
+    const auto answers = Answers("World_0/SubWorld_0/Level_0");
+    struct Case {
+        const char* overlay;
+        const char* component;
+        std::vector<std::string> open;
+    };
+    const std::vector<Case> cases{
+        {"the share panel", "SocialRegionScript", {R"({"cmd":"click","name":"ButtonSocial"})"}},
+        {"the away card",
+         "AwayCardScript",
+         {R"({"cmd":"pause"})", R"({"cmd":"clock","advance":360000})", R"({"cmd":"resume"})"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.overlay);
+        GameProcess game({"--no-ads"});  // no in-between card when the game comes back
+        KeyboardPlay play(game);
+        ASSERT_EQ(game.Send(R"({"cmd":"scene","index":3})")["scene"], 3);
+        play.Step(40);
+        if (play.Dialog() == "HowtoPlay") play.Key("back");
+        play.Step(30);
+        for (const auto& line : c.open)
+            game.Send(line);
+        play.Step(30);
+        ASSERT_EQ(ComponentOf(play.State(), c.component)["isShowing"], true);
+        for (const std::string& answer : answers)
+            play.Type(answer);
+        play.Step(90);
+        json state = play.State();
+        EXPECT_EQ(ComponentOf(state, "MainControllerScript")["isGameComplete"], false);
+        EXPECT_EQ(play.Dialog(), "") << "a win behind the overlay";
+        ASSERT_EQ(ComponentOf(state, c.component)["isShowing"], true);
+
+        play.Key("back");
+        play.Step(40);
+        ASSERT_EQ(ComponentOf(play.State(), c.component)["isShowing"], false);
+        for (const std::string& answer : answers)
+            play.Type(answer);
+        play.Step(90);
+        EXPECT_EQ(ComponentOf(play.State(), "MainControllerScript")["isGameComplete"], true);
+        EXPECT_EQ(game.Finish(), 0);
+    }
+}
+
 TEST(KeyboardPlay, FromAFreshStartThroughTwoLevelsAndTheSettingsWithoutAPointer) {
     GameProcess game;
     KeyboardPlay play(game);

@@ -2,8 +2,11 @@
 // notifications promised, paid on return, exactly once, whatever happens to the process.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -103,7 +106,7 @@ TEST(NotificationAutomation, LettersAfterTwoDaysAndAGiftAfterFour) {
     EXPECT_EQ(Text(game, "RubyBalance/Amount"), balance) << "no ruby gift before 96 hours";
     EXPECT_TRUE(game.Send(R"({"cmd":"notifications"})")["notifications"].empty());
     json card = ComponentOf(game.Send(R"({"cmd":"state"})"), "AwayCardScript");
-    EXPECT_EQ(card["shown"], json({"Unlock letter", "Unlock letter"}));
+    EXPECT_EQ(card["shown"], json({"A free letter", "A free letter"}));
     ASSERT_EQ(game.Send(R"({"cmd":"click","name":"ButtonAwayContinue"})")["ok"], true);
 
     game.Send(R"({"cmd":"pause"})");
@@ -115,8 +118,47 @@ TEST(NotificationAutomation, LettersAfterTwoDaysAndAGiftAfterFour) {
     game.Send(R"({"cmd":"step","frames":20})");
     EXPECT_EQ(Text(game, "RubyBalance/Amount"), std::to_string(std::stoi(balance) + gift));
     EXPECT_EQ(Text(game, "Toast/Background/Message"),
-              "You got " + std::to_string(gift) + " free conis");
+              "You got " + std::to_string(gift) + " free rubies");
     EXPECT_EQ(game.Finish(), 0);
+}
+
+// What stands in the list's place may be anything: the start neither waits on a pipe nor
+// reads a device or a giant list, and the game plays on with no reminders.
+TEST(NotificationAutomation, AListFileThatIsNoListNeitherHangsNorSwampsTheStart) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> plant;
+    };
+    const std::vector<Case> cases{
+        {"a pipe", [](const fs::path& f) { ASSERT_EQ(mkfifo(f.c_str(), 0644), 0); }},
+        {"a link to /dev/zero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }},
+        {"100 000 entries",
+         [](const fs::path& f) {
+             std::ofstream out(f);
+             out << R"({"version":1,"notifications":[)";
+             for (int i = 0; i < 100000; ++i)
+                 out << (i ? "," : "")
+                     << R"({"title":"t","message":"m","delay_s":1,"due":1e12,"small_icon":4,)"
+                        R"("small_icon_color":[0,0,0,1]})";
+             out << "]}";
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string pattern = (fs::temp_directory_path() / "ww-list-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        const fs::path dir = pattern;
+        c.plant(dir / "notifications.json");
+        {
+            GameProcess game({}, dir);
+            json answer = game.Send(R"({"cmd":"step","frames":5})");
+            EXPECT_EQ(answer.value("ok", false), true) << "the start hung";
+            EXPECT_EQ(game.Send(R"({"cmd":"notifications"})")["notifications"], json::array());
+            EXPECT_EQ(game.Finish(), 0);
+        }
+        fs::remove_all(dir);
+    }
 }
 
 TEST(NotificationAutomation, AKillAfterTheReturnPaysNothingMoreAtTheNextLaunch) {
@@ -134,7 +176,7 @@ TEST(NotificationAutomation, AKillAfterTheReturnPaysNothingMoreAtTheNextLaunch) 
         gift = Pref(second, "noti_3_ruby");
         EXPECT_EQ(Text(second, "RubyBalance/Amount"), std::to_string(10 + gift));
         EXPECT_EQ(Text(second, "Toast/Background/Message"),
-                  "You got " + std::to_string(gift) + " free conis");
+                  "You got " + std::to_string(gift) + " free rubies");
     }  // killed: no leave step runs
     {
         GameProcess third({"--clock", later}, dir);
@@ -142,6 +184,27 @@ TEST(NotificationAutomation, AKillAfterTheReturnPaysNothingMoreAtTheNextLaunch) 
         EXPECT_EQ(Text(third, "RubyBalance/Amount"), std::to_string(10 + gift));
         EXPECT_EQ(Text(third, "Toast/Background/Message"), "");
     }
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
+TEST(NotificationAutomation, AfterALongAbsenceTheCardShowsTheGiftsInOneRowWithTheirSum) {
+    auto dir = FreshDataDir();
+    {
+        GameProcess first({"--clock", std::to_string(START)}, dir);
+        first.Send(R"({"cmd":"step","frames":5})");
+        EXPECT_EQ(first.Finish(), 0);
+    }
+    GameProcess back({"--clock", std::to_string(START + 800 * HOUR)}, dir);
+    back.Send(R"({"cmd":"step","frames":30})");
+    const int gained = std::stoi(Text(back, "RubyBalance/Amount")) - 10;
+    EXPECT_GE(gained, 25);
+    json card = ComponentOf(back.Send(R"({"cmd":"state"})"), "AwayCardScript");
+    EXPECT_EQ(card["shown"], json({"Ruby gifts"}));
+    EXPECT_EQ(Text(back, "Row_0/Message"),
+              "5 gifts: " + std::to_string(gained) + " free rubies in all.");
+    EXPECT_EQ(Text(back, "Row_1"), "") << "one row only";
+    EXPECT_EQ(back.Finish(), 0);
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
 }

@@ -101,6 +101,29 @@ TEST_F(SqlitePreferenceStoreTest, SavedEntriesOfEveryTypeSurviveReopening) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
+// A thousand frame commits, as a short game makes: the journal stays within its bound, and
+// the first idle frame folds it into the file.
+TEST_F(SqlitePreferenceStoreTest, TheJournalStaysSmallHoweverManyCommits) {
+    auto store = SqlitePreferenceStore::Open(dir);
+    const fs::path wal = file.string() + "-wal";
+    std::uintmax_t largest = 0;
+    for (int i = 0; i < 1000; ++i) {
+        store->HoldSaves();
+        store->SetInt("coins", i);
+        store->SetString("level_progress", std::string(std::size_t(200 + i % 50), 'p'));
+        ASSERT_TRUE(store->CommitHeldSaves());
+        largest = std::max(largest, fs::file_size(wal));
+    }
+    EXPECT_LE(largest, std::uintmax_t(SqlitePreferenceStore::JOURNAL_LIMIT_BYTES +
+                                      (SqlitePreferenceStore::CHECKPOINT_PAGES + 4) * 4096))
+        << "the journal grew with the commits";
+    store->HoldSaves();
+    ASSERT_TRUE(store->CommitHeldSaves());  // nothing changed: idle
+    EXPECT_EQ(fs::file_size(wal), 0u);
+    store.reset();
+    EXPECT_EQ(SqlitePreferenceStore::Open(dir)->GetInt("coins"), 999);
+}
+
 TEST_F(SqlitePreferenceStoreTest, OnlySavedChangesReachTheFile) {
     {
         auto store = SqlitePreferenceStore::Open(dir);
@@ -144,6 +167,39 @@ TEST_F(SqlitePreferenceStoreTest, TwoCopiesOnOneDirectoryKeepEachOthersKeys) {
     auto third = SqlitePreferenceStore::Open(dir);
     EXPECT_EQ(third->GetInt("first"), 3);
     EXPECT_EQ(third->GetInt("second"), 2);
+}
+
+// Both copies change the same keys: the one that saves second saw stale values, so without
+// a merge the file's values stand, and its memory follows the file.
+TEST_F(SqlitePreferenceStoreTest, ASecondCopyNeverWritesOverAKeyItReadStale) {
+    {
+        auto seed = SqlitePreferenceStore::Open(dir);
+        seed->SetInt("level", 1);
+        seed->SetInt("gone", 1);
+        seed->SetInt("mine", 1);
+        ASSERT_TRUE(seed->Save());
+    }
+    auto first = SqlitePreferenceStore::Open(dir);
+    auto second = SqlitePreferenceStore::Open(dir);
+    first->SetInt("level", 3);
+    first->DeleteKey("gone");
+    ASSERT_TRUE(first->Save());
+    second->SetInt("level", 2);
+    second->SetInt("gone", 5);
+    second->SetInt("mine", 7);
+    ASSERT_TRUE(second->Save());
+    EXPECT_EQ(second->GetInt("level"), 3);
+    EXPECT_FALSE(second->HasKey("gone"));
+    auto reopened = SqlitePreferenceStore::Open(dir);
+    EXPECT_EQ(reopened->GetInt("level"), 3);
+    EXPECT_FALSE(reopened->HasKey("gone"));
+    EXPECT_EQ(reopened->GetInt("mine"), 7) << "a key only this copy changed is written";
+    // What it wrote itself is no conflict the next time.
+    second->SetInt("mine", 8);
+    second->SetInt("level", 4);
+    ASSERT_TRUE(second->Save());
+    EXPECT_EQ(SqlitePreferenceStore::Open(dir)->GetInt("mine"), 8);
+    EXPECT_EQ(SqlitePreferenceStore::Open(dir)->GetInt("level"), 4);
 }
 
 TEST_F(SqlitePreferenceStoreTest, DamagedFileIsKeptAsideAndAFreshStoreStarts) {
@@ -220,6 +276,87 @@ TEST_F(SqlitePreferenceStoreTest, DamagedFileIsKeptAsideAndAFreshStoreStarts) {
         auto reopened = SqlitePreferenceStore::Open(dir);
         EXPECT_EQ(reopened->GetInt("coins"), 12);
         EXPECT_EQ(reopened->Entries().size(), salvaged.size() + 1) << "the salvage was saved";
+    }
+}
+
+// Damage that SQLite reports as something else, or does not report at all.
+TEST_F(SqlitePreferenceStoreTest, DamageSqliteDoesNotCallDamageIsTreatedAsDamage) {
+    auto fill = [&] {
+        auto store = SqlitePreferenceStore::Open(dir);
+        for (int i = 0; i < 300; ++i)
+            store->SetInt("key_" + std::to_string(i), i);
+        ASSERT_TRUE(store->Save());
+    };
+    struct Case {
+        std::string name;
+        std::function<void()> damage;
+        const char* notice;
+        std::size_t keptAside = 1;
+    };
+    const std::vector<Case> cases{
+        {"schema format bytes 44-47",
+         [&] {
+             fill();
+             std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+             f.seekp(44);
+             f.write("\xff\xff\xff\x7f", 4);
+         },
+         "Saved progress was damaged"},
+        {"cut by one byte",
+         [&] {
+             fill();
+             fs::resize_file(file, fs::file_size(file) - 1);
+         },
+         "Saved progress was damaged"},
+        {"0 bytes", [&] { WriteFile(file, ""); }, "Saved progress was empty", 0},
+        {"1 byte", [&] { WriteFile(file, "S"); }, "Saved progress was empty", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        c.damage();
+        log.Clear();
+        auto store = SqlitePreferenceStore::Open(dir);
+        ASSERT_TRUE(store->IsPersistent());
+        EXPECT_EQ(DamagedFiles().size(), c.keptAside);
+        EXPECT_EQ(store->TakePlayerNotice().value_or("").rfind(c.notice, 0), 0u);
+        EXPECT_TRUE(log.Contains(c.keptAside ? "is damaged" : "held nothing"));
+        const auto salvaged = store->Entries();
+        for (const auto& [key, value] : salvaged)
+            EXPECT_EQ(key, "key_" + std::to_string(value.intValue));
+        store->SetInt("key_5", 5000);
+        ASSERT_TRUE(store->Save());
+        store.reset();
+        auto reopened = SqlitePreferenceStore::Open(dir);
+        for (const auto& [key, value] : reopened->Entries())
+            EXPECT_EQ(key, key == "key_5" ? key : "key_" + std::to_string(value.intValue));
+        EXPECT_EQ(reopened->GetInt("key_5"), 5000);
+        EXPECT_EQ(DamagedFiles().size(), c.keptAside) << "the fresh store is sound";
+    }
+}
+
+// What a start killed while it salvaged leaves behind: the fresh store built whole before the
+// damaged file left its place, or a partly built one beside the damaged file.
+TEST_F(SqlitePreferenceStoreTest, AStartCutShortWhileSalvagingIsCompletedByTheNext) {
+    const fs::path staged = file.string() + ".salvaged";
+    for (bool damagedStillThere : {false, true}) {
+        SCOPED_TRACE(damagedStillThere ? "cut while building" : "cut after the move aside");
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        {
+            auto store = SqlitePreferenceStore::Open(dir);
+            store->SetInt("coins", 77);
+            ASSERT_TRUE(store->Save());
+        }
+        fs::rename(file, staged);
+        if (damagedStillThere) WriteFile(file, std::string(4096, 'x'));
+        auto store = SqlitePreferenceStore::Open(dir);
+        EXPECT_TRUE(store->IsPersistent());
+        EXPECT_FALSE(fs::exists(staged));
+        // A damaged file is salvaged again (here: nothing readable in it).
+        EXPECT_EQ(store->GetInt("coins", -1), damagedStillThere ? -1 : 77);
+        EXPECT_EQ(DamagedFiles().size(), damagedStillThere ? 1u : 0u);
     }
 }
 
@@ -333,11 +470,14 @@ TEST_F(SqlitePreferenceStoreTest, UnusableDirectoryPlaysOnInMemoryWithoutTouchin
     EXPECT_FALSE(store->TakePlayerNotice()) << "the player is told once";
 }
 
-TEST_F(SqlitePreferenceStoreTest, AStoreLockedAtStartIsOpenedByALaterSaveAndKeepsTheFile) {
+// The player sees the saved progress while the file cannot be written, and what they do
+// meanwhile lands on top of it once it can; what another writer changed meanwhile stays.
+TEST_F(SqlitePreferenceStoreTest, AStoreLockedAtStartIsShownAndLaterSavedOnTopOfTheFile) {
     {
         auto store = SqlitePreferenceStore::Open(dir);
         store->SetInt("coins", 500);
         store->SetInt("unlocked_level", 7);
+        store->SetInt("daily", 1);
         ASSERT_TRUE(store->Save());
     }
     sqlite3* other = nullptr;
@@ -349,9 +489,14 @@ TEST_F(SqlitePreferenceStoreTest, AStoreLockedAtStartIsOpenedByALaterSaveAndKeep
     ASSERT_FALSE(store->IsPersistent());
     EXPECT_EQ(store->TakePlayerNotice().value_or(""),
               "Progress can't be saved: another copy of the game is using it");
-    store->SetInt("coins", 12);  // a game begun from nothing: the file's 500 must win
+    EXPECT_EQ(store->GetInt("coins"), 500) << "the saved progress is shown";
+    EXPECT_EQ(store->GetInt("unlocked_level"), 7);
+    store->SetInt("coins", 488);  // spent 12 of the 500 shown
     store->SetInt("hint", 1);
     EXPECT_FALSE(store->Save());
+    ASSERT_EQ(sqlite3_exec(other, "UPDATE prefs SET value = 2 WHERE key = 'daily'", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
     sqlite3_close(other);
 
     bool saved = false;
@@ -359,12 +504,38 @@ TEST_F(SqlitePreferenceStoreTest, AStoreLockedAtStartIsOpenedByALaterSaveAndKeep
         saved = store->Save();
     ASSERT_TRUE(saved) << "a later save opens the file again";
     EXPECT_TRUE(store->IsPersistent());
-    EXPECT_EQ(store->GetInt("unlocked_level"), 7) << "what the file held comes back";
+    EXPECT_EQ(store->GetInt("daily"), 2) << "what the other writer changed comes back";
+    store.reset();
+    auto reopened = SqlitePreferenceStore::Open(dir);
+    EXPECT_EQ(reopened->GetInt("coins"), 488);
+    EXPECT_EQ(reopened->GetInt("hint"), 1);
+    EXPECT_EQ(reopened->GetInt("unlocked_level"), 7);
+    EXPECT_EQ(reopened->GetInt("daily"), 2);
+}
+
+// A game that began from nothing (no file could be read) never replaces saved progress with
+// its own.
+TEST_F(SqlitePreferenceStoreTest, AGameBegunFromNothingLeavesTheFilesProgressWhenItCanSave) {
+    fs::create_directories(file);  // not a database at all, and not readable as one
+    auto store = SqlitePreferenceStore::Open(dir);
+    ASSERT_FALSE(store->IsPersistent());
+    store->SetInt("coins", 12);
+    store->SetInt("hint", 1);
+    EXPECT_FALSE(store->Save());
+    fs::remove(file);
+    {
+        auto other = SqlitePreferenceStore::Open(dir);
+        other->SetInt("coins", 500);
+        ASSERT_TRUE(other->Save());
+    }
+    bool saved = false;
+    for (int i = 0; i <= SqlitePreferenceStore::REOPEN_EVERY && !saved; ++i)
+        saved = store->Save();
+    ASSERT_TRUE(saved);
     store.reset();
     auto reopened = SqlitePreferenceStore::Open(dir);
     EXPECT_EQ(reopened->GetInt("coins"), 500);
     EXPECT_EQ(reopened->GetInt("hint"), 1);
-    EXPECT_EQ(reopened->GetInt("unlocked_level"), 7);
 }
 
 TEST_F(SqlitePreferenceStoreTest, FileThatCannotBeOpenedIsLeftAlone) {

@@ -44,7 +44,9 @@ GameProcess::GameProcess(std::vector<std::string> extraArgs, fs::path dataDir, f
         for (auto& a : args)
             argv.push_back(a.data());
         argv.push_back(nullptr);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // No sound device: what the game plays is still reported (`sounds`), and a device
+        // costs each process SDL's audio thread at start and a wait for it at quit.
+        unsetenv("SDL_AUDIODRIVER");
         if (!workingDir.empty() && chdir(workingDir.c_str()) != 0) _exit(126);
         execv(argv[0], argv.data());
         _exit(127);

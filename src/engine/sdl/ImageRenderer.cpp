@@ -3,8 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+
+#include "engine/AtomicFile.h"
 
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/Letterbox.h"
@@ -91,11 +96,24 @@ bool SavePng(const Picture& image, const std::string& path, std::string& error) 
         error = std::string("cannot make an image: ") + SDL_GetError();
         return false;
     }
-    if (IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+    auto out = AtomicFile::Create(path, error);
+    if (!out) return false;
+    // SDL writes through a stream of its own; it gets a copy of the descriptor and closes
+    // that, and the file is flushed and renamed through the original.
+    int copy = ::dup(out->fd());
+    FILE* stream = copy >= 0 ? ::fdopen(copy, "wb") : nullptr;
+    if (!stream && copy >= 0) ::close(copy);
+    SDL_RWops* rw = stream ? SDL_RWFromFP(stream, SDL_TRUE) : nullptr;
+    if (!rw) {
+        if (stream) std::fclose(stream);
+        error = "cannot write " + path + ": no stream";
+        return false;
+    }
+    if (IMG_SavePNG_RW(surface.get(), rw, 1) != 0) {
         error = "cannot write " + path + ": " + IMG_GetError();
         return false;
     }
-    return true;
+    return out->Commit(error);
 }
 
 }  // namespace ww::engine::sdl

@@ -68,8 +68,9 @@ SdlAudioDevice::SdlAudioDevice(bool enabled) {
     if (opened != 0) {
         Log::Info(std::string("Audio: no sound device (") + Mix_GetError() +
                   "); the game runs silently");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        audioInit_ = false;
+        // The subsystem stays up until the device is destroyed: quitting it here would join
+        // the driver's hot-plug thread (ALSA's starts with a 100 ms sleep) on the way to the
+        // first frame.
         return;
     }
     Mix_QuerySpec(&frequency_, &format_, &channels_);

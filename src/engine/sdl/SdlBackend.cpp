@@ -86,6 +86,7 @@ struct SdlBackend::Impl {
     SdlBackendOptions options;
     std::string driver;
     std::string rendererName;
+    std::string rendererReason;
     bool software = false;
     double frameInterval = 1.0 / 60.0;
     Vec2 windowSize;
@@ -122,7 +123,56 @@ struct SdlBackend::Impl {
     }
 
     void Translate(const SDL_Event& e, Input& input, AppEvents& events);
+    void OpenRenderer();
 };
+
+namespace {
+
+// The GL_RENDERER string of the context current on this thread; empty without one.
+std::string CurrentGlRenderer() {
+    constexpr unsigned GL_RENDERER_NAME = 0x1F01;  // GL_RENDERER
+    using GetString = const unsigned char*(SDLCALL*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString || !SDL_GL_GetCurrentContext()) return {};
+    const unsigned char* name = getString(GL_RENDERER_NAME);
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+}  // namespace
+
+void SdlBackend::Impl::OpenRenderer() {
+    RendererChoice choice = options.renderer;
+    std::string chosenBy = options.rendererChosenBy;
+    if (options.headless) {
+        choice = RendererChoice::Software;
+        chosenBy = "a headless run";
+    } else if (options.softwareRenderer) {
+        choice = RendererChoice::Software;
+    }
+    bool accelerated = false;
+    std::string glRenderer;
+    if (choice != RendererChoice::Software) {
+        for (Uint32 flags : {Uint32(SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC),
+                             Uint32(SDL_RENDERER_ACCELERATED)}) {
+            renderer.reset(SDL_CreateRenderer(window.get(), -1, flags));
+            if (renderer) break;
+        }
+        accelerated = renderer != nullptr;
+        SDL_RendererInfo info;
+        if (accelerated && SDL_GetRendererInfo(renderer.get(), &info) == 0 && info.name &&
+            std::string_view(info.name).rfind("opengl", 0) == 0)
+            glRenderer = CurrentGlRenderer();
+    }
+    const RendererPick pick = PickRenderer(choice, chosenBy, accelerated, glRenderer);
+    rendererReason = pick.why;
+    if (!pick.software) return;
+    renderer.reset();
+    // The window surface stays in plain memory: by default SDL may back it with a GL texture
+    // (the CPU-rasterised GL just passed over), which costs several milliseconds a frame.
+    // SDL reads this once per video subsystem, when the first window surface is made.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+}
 
 void SdlBackend::Impl::Translate(const SDL_Event& e, Input& input, AppEvents& events) {
     events.any = true;
@@ -229,14 +279,6 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options)
     auto impl = std::make_unique<Impl>();
     impl->options = options;
 
-    // With the software renderer the window surface stays in plain memory: by default SDL
-    // may back it with a GL texture (a software GL on a machine without a display), which
-    // costs several milliseconds a frame and far longer to start.
-    const bool software = options.headless || options.softwareRenderer;
-    if (software)
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    else
-        SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
     if (options.headless)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     else if (!options.videoDriver.empty())
@@ -277,15 +319,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options)
         return nullptr;
     }
 
-    // Accelerated with vsync, then accelerated, then software; headless is always software.
-    const Uint32 attempts[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC,
-                               SDL_RENDERER_ACCELERATED, SDL_RENDERER_SOFTWARE};
-    for (Uint32 attempt : attempts) {
-        if (software && attempt != SDL_RENDERER_SOFTWARE) continue;
-        impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, attempt));
-        if (impl->renderer) break;
-        Log::Info(std::string("Video: renderer not available (") + SDL_GetError() + ")");
-    }
+    impl->OpenRenderer();
     if (!impl->renderer) {
         Log::Error(std::string("Video: no renderer works: ") + SDL_GetError());
         return nullptr;
@@ -306,8 +340,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options)
     impl->RefreshSizes();
     impl->draw = std::make_unique<SdlRenderer>(impl->renderer.get(), impl->fonts);
     SDL_StopTextInput();
-    Log::Info("Video: " + impl->driver + " driver, " + impl->rendererName + " renderer, window " +
-              std::to_string(int(impl->windowSize.x)) + "x" +
+    Log::Info("Video: " + impl->rendererName + " renderer (" + impl->rendererReason + "), " +
+              impl->driver + " driver, window " + std::to_string(int(impl->windowSize.x)) + "x" +
               std::to_string(int(impl->windowSize.y)) + ", output " +
               std::to_string(int(impl->outputSize.x)) + "x" +
               std::to_string(int(impl->outputSize.y)));
@@ -337,6 +371,9 @@ const RenderStats& SdlBackend::stats() const {
 }
 const std::string& SdlBackend::rendererName() const {
     return impl_->rendererName;
+}
+const std::string& SdlBackend::rendererReason() const {
+    return impl_->rendererReason;
 }
 const std::string& SdlBackend::videoDriver() const {
     return impl_->driver;
@@ -470,17 +507,7 @@ bool SdlBackend::SavePicture(const DrawList& frame, Rect area, const std::string
     // The window's own target was not drawn on: what it shows stays as it was.
     SDL_SetRenderTarget(renderer, nullptr);
     if (!read) return false;
-    const std::string tmp = path + ".tmp";
-    if (!SavePng(picture, tmp, error)) {
-        std::remove(tmp.c_str());
-        return false;
-    }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        error = "cannot rename " + tmp + " to " + path;
-        std::remove(tmp.c_str());
-        return false;
-    }
-    return true;
+    return SavePng(picture, path, error);
 }
 
 bool SdlBackend::OpenUrl(const std::string& url) {
@@ -555,6 +582,11 @@ std::unique_ptr<Backend> CreateBackend(const SdlBackendOptions& options) {
     if (!options.headless) return nullptr;  // the caller tells the player: no window, no game
     Log::Error("Video: SDL cannot render at all; running without drawing");
     return std::make_unique<NullBackend>(std::make_unique<FontLibrary>(), options.windowSize);
+}
+
+bool ShowStartupMessage(const std::string& title, const std::string& text) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(),
+                                    nullptr) == 0;
 }
 
 }  // namespace ww::engine::sdl

@@ -1,5 +1,5 @@
 // The SDL2 backend: a portrait window (or SDL's offscreen driver for headless runs) with an
-// accelerated, vsynced renderer where there is one and the software renderer otherwise; the
+// accelerated, vsynced renderer where there is a GPU and the software renderer otherwise; the
 // canvas letter-boxed and drawn at the renderer's output pixels (crisp on high-DPI screens);
 // text through the shared font library; SDL_mixer sound; mouse, touch and keyboard input; PNG
 // screenshots. Nothing in this header needs SDL, so the app can include it.
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/Backend.h"
+#include "engine/sdl/RendererChoice.h"
 
 namespace ww::engine::sdl {
 
@@ -31,6 +32,10 @@ struct SdlBackendOptions {
     std::string videoDriver;  // force one ("x11", ...); empty lets SDL choose
     // The software renderer even where a GPU renderer exists (always so headless).
     bool softwareRenderer = false;
+    // Auto takes the software renderer where GL rasterises on the CPU (RendererChoice.h);
+    // `rendererChosenBy` names who chose otherwise, for the log.
+    RendererChoice renderer = RendererChoice::Auto;
+    std::string rendererChosenBy = "the caller";
     std::string title = "wordwheel";
     // The window's class (X11) and application id (Wayland): desktops match it with the
     // installed desktop entry of that name to show the game's icon on its window. Empty
@@ -94,6 +99,8 @@ class SdlBackend : public Backend {
     bool CaptureFrame(std::vector<std::uint32_t>& pixels, int& width, int& height);
     const RenderStats& stats() const;
     const std::string& rendererName() const;
+    // Why that renderer draws (the log's video line says it too).
+    const std::string& rendererReason() const;
     const std::string& videoDriver() const;
     bool headless() const;
 
@@ -106,5 +113,9 @@ class SdlBackend : public Backend {
 // The backend the game runs on: the SDL window (or offscreen rendering when there is no
 // display, or `headless`), else the null backend, so the game always starts.
 std::unique_ptr<Backend> CreateBackend(const SdlBackendOptions& options);
+
+// A message box shown before any window opens (a game that will not start); false where SDL
+// cannot show one (no display), and the caller's other message is all the player gets.
+bool ShowStartupMessage(const std::string& title, const std::string& text);
 
 }  // namespace ww::engine::sdl

@@ -155,17 +155,21 @@ TexturePtr SdlRenderer::PaintTexture(int w, int h, const Painter& paint) {
     return texture;
 }
 
-template <class Key, class Make>
-SdlRenderer::Entry& SdlRenderer::Resolve(Cache<Key>& cache, const Key& exact, const Key& quantised,
-                                         const Key& family, Make&& make) {
+template <class Key, class View, class Make>
+SdlRenderer::Entry& SdlRenderer::Resolve(Cache<Key>& cache, const View& exact,
+                                         const View& quantised, const View& family, Make&& make) {
     if (auto it = cache.entries.find(exact); it != cache.entries.end()) return it->second;
     // A look seen for the first time this frame is layout, not animation: it gets its exact
     // texture. A new size of a known look waits until it has held still for a few frames.
-    auto [fam, isNew] = cache.families.try_emplace(family, Seen{frame_, frame_});
+    auto fam = cache.families.find(family);
+    const bool isNew = fam == cache.families.end();
+    if (isNew) fam = cache.families.emplace(Key(family), Seen{frame_, frame_}).first;
     fam->second.last = frame_;
     bool steady = isNew || fam->second.first == frame_;
     if (!steady) {
-        auto [seen, fresh] = cache.pending.try_emplace(exact, Seen{frame_, frame_});
+        auto seen = cache.pending.find(exact);
+        const bool fresh = seen == cache.pending.end();
+        if (fresh) seen = cache.pending.emplace(Key(exact), Seen{frame_, frame_}).first;
         if (!fresh && seen->second.last < frame_ - 1) seen->second.first = frame_;
         seen->second.last = frame_;
         steady = frame_ - seen->second.first >= STEADY_FRAMES;
@@ -177,7 +181,7 @@ SdlRenderer::Entry& SdlRenderer::Resolve(Cache<Key>& cache, const Key& exact, co
     }
     Entry entry = make(steady);
     stats_.cachedBytes += entry.bytes();
-    return cache.entries.insert_or_assign(steady ? exact : quantised, std::move(entry))
+    return cache.entries.insert_or_assign(Key(steady ? exact : quantised), std::move(entry))
         .first->second;
 }
 
@@ -222,8 +226,8 @@ SdlRenderer::Entry SdlRenderer::MakeShape(const DrawCommand& cmd, Vec2 rasterSca
     return entry;
 }
 
-SdlRenderer::TextKey SdlRenderer::MakeTextKey(const DrawCommand& cmd, float rasterScale,
-                                              bool bakeAlpha) const {
+SdlRenderer::TextView SdlRenderer::MakeTextKey(const DrawCommand& cmd, float rasterScale,
+                                               bool bakeAlpha) const {
     const int px = std::max(1, int(std::lround(cmd.fontSize * box_.scale * rasterScale)));
     const int wrapPx =
         cmd.wrap ? std::max(1, int(std::floor(cmd.size.x * box_.scale * rasterScale))) : 0;
@@ -371,7 +375,7 @@ void SdlRenderer::DrawText(const DrawCommand& cmd) {
     if (Invisible(cmd) || cmd.text.empty() || cmd.fontSize <= 0) return;
     const float exact = std::max(std::fabs(cmd.scale.x), std::fabs(cmd.scale.y));
     const float quantised = QuantizeScale(exact);
-    TextKey family = MakeTextKey(cmd, 1, false);
+    TextView family = MakeTextKey(cmd, 1, false);
     std::get<1>(family) = std::get<3>(family) = 0;
     Entry& entry =
         Resolve(texts_, MakeTextKey(cmd, exact, true), MakeTextKey(cmd, quantised, false), family,

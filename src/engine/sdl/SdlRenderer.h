@@ -15,6 +15,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -69,14 +70,17 @@ class SdlRenderer {
         long first = 0;
         long last = 0;
     };
+    // Transparent maps: a text is looked up by a key that borrows the command's string, so
+    // drawing a cached text copies nothing.
     template <class Key>
     struct Cache {
-        std::map<Key, Entry> entries;
-        std::map<Key, Seen> families;  // a look regardless of size
-        std::map<Key, Seen> pending;   // exact sizes drawn without a texture of their own
+        std::map<Key, Entry, std::less<>> entries;
+        std::map<Key, Seen, std::less<>> families;  // a look regardless of size
+        std::map<Key, Seen, std::less<>> pending;   // exact sizes drawn without their own texture
     };
     using ShapeKey = std::array<std::int32_t, 12>;
     using TextKey = std::tuple<std::string, int, int, int, int, std::int32_t, bool>;
+    using TextView = std::tuple<std::string_view, int, int, int, int, std::int32_t, bool>;
     struct LineSlot {
         TexturePtr texture;
         int capacityW = 0, capacityH = 0;
@@ -88,8 +92,8 @@ class SdlRenderer {
 
     // The texture for a draw: the exact one if it exists or may be made now, else the
     // quantised one; `make(steady)` rasterises at the exact (true) or quantised scale.
-    template <class Key, class Make>
-    Entry& Resolve(Cache<Key>& cache, const Key& exact, const Key& quantised, const Key& family,
+    template <class Key, class View, class Make>
+    Entry& Resolve(Cache<Key>& cache, const View& exact, const View& quantised, const View& family,
                    Make&& make);
     template <class Key>
     void Sweep(Cache<Key>& cache, bool overBudget);
@@ -104,7 +108,8 @@ class SdlRenderer {
     // alpha modulation, since what is quantised is usually animating.
     ShapeKey MakeShapeKey(const DrawCommand& cmd, Vec2 rasterScale, bool bakeAlpha) const;
     Entry MakeShape(const DrawCommand& cmd, Vec2 rasterScale, bool bakeAlpha);
-    TextKey MakeTextKey(const DrawCommand& cmd, float rasterScale, bool bakeAlpha) const;
+    // Borrows cmd.text.
+    TextView MakeTextKey(const DrawCommand& cmd, float rasterScale, bool bakeAlpha) const;
     Entry MakeText(const DrawCommand& cmd, float rasterScale, bool bakeAlpha);
     // A new w x h ARGB texture whose pixels `paint` writes (rows `pitch` pixels apart).
     using Painter = std::function<void(std::uint32_t* pixels, int pitch)>;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/Backend.h"
 #include "engine/ui/Graphic.h"
 
 namespace ww::engine {
@@ -23,9 +24,21 @@ class Text : public Graphic {
     bool followsLetterScale = false;
 
     float drawnFontSize() const;
-    float preferredWidth() const;
-    float preferredHeight() const;
+    float preferredWidth() const { return preferredSize().width; }
+    float preferredHeight() const { return preferredSize().height; }
+    // Both at once, measured once for each text, size and weight: layouts that follow the
+    // text ask every frame while anything moves.
+    TextMetrics preferredSize() const;
     void DescribeFields(nlohmann::json& out) const override;
+
+  private:
+    struct Measured {
+        std::string text;
+        float fontSize = -1;
+        FontWeight weight = FontWeight::Bold;
+        TextMetrics size;
+    };
+    mutable Measured measured_;
 };
 
 }  // namespace ww::engine

@@ -25,12 +25,15 @@ float Text::drawnFontSize() const {
     return followsLetterScale ? fontSize * engine().letterScale : fontSize;
 }
 
-float Text::preferredWidth() const {
-    return engine().backend().text().Measure(text, drawnFontSize(), weight).width;
-}
-
-float Text::preferredHeight() const {
-    return engine().backend().text().Measure(text, drawnFontSize(), weight).height;
+TextMetrics Text::preferredSize() const {
+    const float size = drawnFontSize();
+    if (measured_.fontSize != size || measured_.weight != weight || measured_.text != text) {
+        measured_.size = engine().backend().text().Measure(text, size, weight);
+        measured_.text = text;
+        measured_.fontSize = size;
+        measured_.weight = weight;
+    }
+    return measured_.size;
 }
 
 void Text::DescribeFields(nlohmann::json& out) const {

@@ -1,7 +1,10 @@
 #include "game/daily/DailyCalendar.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+
+#include "engine/WallClock.h"
 
 namespace ww::game {
 
@@ -16,7 +19,12 @@ constexpr std::array<const char*, 12> MONTHS = {"Jan", "Feb", "Mar", "Apr", "May
 }  // namespace
 
 std::int64_t DailyCalendar::DayNumber(double wallClockSeconds) {
-    return static_cast<std::int64_t>(std::floor(wallClockSeconds / SECONDS_PER_DAY));
+    // Within the clock's range (either side of 1970) the quotient fits easily; outside it the
+    // cast would be undefined.
+    constexpr double LATEST = engine::WallClock::LATEST;
+    double clamped =
+        std::isnan(wallClockSeconds) ? 0 : std::clamp(wallClockSeconds, -LATEST, LATEST);
+    return static_cast<std::int64_t>(std::floor(clamped / SECONDS_PER_DAY));
 }
 
 // Days from civil and back, counted in 400-year eras that start on 1 March so the leap day

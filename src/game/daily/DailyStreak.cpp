@@ -1,9 +1,12 @@
 #include "game/daily/DailyStreak.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/WallClock.h"
+#include "game/daily/DailyCalendar.h"
 #include "storage/CSecurePrefs.h"
 
 namespace ww::game {
@@ -11,12 +14,13 @@ namespace ww::game {
 using storage::CSecurePrefs;
 
 int DailyStreak::Reward(int streak) {
-    return std::min(REWARD_BASE + std::max(streak, 0), REWARD_MAX);
+    return REWARD_BASE + std::clamp(streak, 0, REWARD_MAX - REWARD_BASE);
 }
 
 int DailyStreak::CurrentStreak(const DailyRecord& record, std::int64_t today) {
     if (!record.lastSolvedDay) return 0;
-    return today - *record.lastSolvedDay > 1 ? 0 : record.streak;
+    // Compared, not subtracted: a saved day far from today must not overflow.
+    return today - 1 > *record.lastSolvedDay ? 0 : record.streak;
 }
 
 bool DailyStreak::IsSettled(const DailyRecord& record, std::int64_t today) {
@@ -31,8 +35,11 @@ DailyOutcome DailyStreak::Solve(DailyRecord& record, std::int64_t day, std::int6
         outcome.bestStreak = record.bestStreak;
         return outcome;
     }
-    const bool consecutive = record.lastSolvedDay && day == *record.lastSolvedDay + 1;
-    record.streak = consecutive ? record.streak + 1 : 1;
+    const bool consecutive = record.lastSolvedDay && day - 1 == *record.lastSolvedDay;
+    if (!consecutive)
+        record.streak = 1;
+    else if (record.streak < std::numeric_limits<int>::max())
+        ++record.streak;
     record.bestStreak = std::max(record.bestStreak, record.streak);
     record.lastSolvedDay = day;
     outcome.paid = true;
@@ -46,7 +53,13 @@ DailyRecord DailyStreak::Load() {
     DailyRecord record;
     if (CSecurePrefs::HasKey(LAST_SOLVED_DAY)) {
         auto day = CSecurePrefs::TryGetLong(LAST_SOLVED_DAY);
-        if (day.ok())
+        // A day the clock cannot reach is no day solved (a day number written by hand).
+        const std::int64_t latest = DailyCalendar::DayNumber(engine::WallClock::LATEST);
+        if (day.ok() && (day.value() < 0 || day.value() > latest))
+            engine::Log::Error(std::string("DailyStreak: ") + LAST_SOLVED_DAY + " is " +
+                               std::to_string(day.value()) +
+                               ", a day no clock reaches; read as no day solved");
+        else if (day.ok())
             record.lastSolvedDay = day.value();
         else
             engine::Log::Error(std::string("DailyStreak: ") + LAST_SOLVED_DAY + ": " + day.error() +

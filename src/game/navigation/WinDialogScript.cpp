@@ -58,6 +58,8 @@ void WinDialogScript::CheckUnlock() {
     isLastLevel = c.wasFurthest;
     stars = c.stars;
     if (showStars) showStars(stars);
+    // What this completion paid, and nothing for a dialog shown without one.
+    if (rewardText) rewardText->text = "+" + std::to_string(c.rubies);
     if (!c.InTable()) return;
     if (c.wasFurthest && Celebration::For(c) == Celebration::Kind::Game) ShowEnding();
     State::currentWorld = c.nextWorld;
@@ -136,6 +138,8 @@ void WinDialogScript::NextClick() {
         framework::CUtils::LoadScene(framework::HOME_SCENE, true);
         return;
     }
+    // Between two levels is the one place a house advert may come.
+    GameStateScript::betweenLevels = true;
     framework::CUtils::LoadScene(
         FinishedSubWorld() || numLevels == 0 ? framework::WORLD_SCENE : framework::GAMEPLAY_SCENE,
         true);

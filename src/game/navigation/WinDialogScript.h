@@ -2,7 +2,8 @@
 // selection on to the level after the completed one, across sub-worlds and worlds. The
 // unlock itself was decided and stored when the last answer was found (LevelCompletion);
 // the dialog takes that outcome and never unlocks a second time. Shown without a recorded
-// completion (a test, a dialog opened by hand) it decides the outcome itself, once. The
+// completion (a test, a dialog opened by hand) it decides the outcome itself, once, and shows
+// that it paid nothing; otherwise it shows the rubies the completion paid. The
 // selection moves on also when a solved level was replayed; the unlocked position then
 // stays. Next plays the next level, Menu (and the back key) returns to the level grid; both
 // go to the world selection instead when a sub-world has just been finished. After the daily

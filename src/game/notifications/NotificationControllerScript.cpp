@@ -1,9 +1,13 @@
 #include "game/notifications/NotificationControllerScript.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <nlohmann/json.hpp>
+#include <string_view>
 #include <utility>
 
 #include "engine/Ascii.h"
@@ -49,11 +53,35 @@ std::optional<double> LeaveTime() {
     return std::nullopt;
 }
 
+// The leave stamp only moves forward: an absence is measured from the last time the game was
+// seen running and never from a moment earlier than one already paid, so a clock set back
+// and forward again cannot pay the same hours twice.
+void StampSeen(std::optional<double> stamped) {
+    const double now = CUtils::GetCurrentTime();
+    CUtils::SetActionTime(NotificationControllerScript::OUT_GAME,
+                          stamped ? std::max(*stamped, now) : now);
+}
+
+// A gift as the game promises one: nothing, or MIN_RUBY to MAX_RUBY_EXCLUSIVE - 1. The
+// amounts are plain entries, so a hand-edited one is held to that.
+int PromisedAmount(int saved) {
+    if (saved <= 0) return 0;
+    return std::clamp(saved, NotificationControllerScript::MIN_RUBY,
+                      NotificationControllerScript::MAX_RUBY_EXCLUSIVE - 1);
+}
+
+// The titles and texts earlier versions saved with their notifications.
+constexpr std::string_view LEGACY_LETTER_TITLE = "Unlock letter";
+constexpr std::string_view LEGACY_LETTER_PREFIX = "We unlocked a letter ";
+constexpr std::string_view LEGACY_GIFT_TITLE = "Coins gift";
+constexpr std::string_view LEGACY_GIFT_PREFIX = "You got ";
+
 // With the application's icon and the service's "message" small icon.
-void Send(std::string title, std::string message, double delayHours) {
+void Send(std::string title, std::string message, std::string data, double delayHours) {
     engine::LocalNotification n;
     n.title = std::move(title);
     n.message = std::move(message);
+    n.data = std::move(data);
     n.delaySeconds = delayHours * SECONDS_PER_HOUR;
     n.smallIcon = NotificationControllerScript::SMALL_ICON_MESSAGE;
     n.smallIconColor = SMALL_ICON_COLOR;
@@ -78,12 +106,80 @@ void NotificationControllerScript::OnApplicationQuit() {
 }
 
 std::string NotificationControllerScript::LetterMessage(char letter) {
-    return std::string("We unlocked a letter ") + letter +
-           " for you. Open the game and continue :)";
+    return std::string("We revealed the letter ") + letter + " in the level you are playing.";
 }
 
 std::string NotificationControllerScript::RubyMessage(int amount) {
-    return "You got " + std::to_string(amount) + " free conis. Let's play and challenge yourself";
+    return "You got " + std::to_string(amount) + " free rubies.";
+}
+
+std::string NotificationControllerScript::RubyToast(int total) {
+    return "You got " + std::to_string(total) + " free rubies";
+}
+
+namespace {
+
+std::optional<int> LeadingNumber(std::string_view text) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end == text.data()) return std::nullopt;
+    return value;
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+// The amount of a ruby gift, or nothing for another kind.
+std::optional<int> GiftAmount(const engine::LocalNotification& n) {
+    using C = NotificationControllerScript;
+    if (StartsWith(n.data, C::GIFT_DATA))
+        return LeadingNumber(std::string_view(n.data).substr(std::strlen(C::GIFT_DATA)));
+    if (n.data.empty() && n.title == LEGACY_GIFT_TITLE && StartsWith(n.message, LEGACY_GIFT_PREFIX))
+        return LeadingNumber(std::string_view(n.message).substr(LEGACY_GIFT_PREFIX.size()));
+    return std::nullopt;
+}
+
+// The letter a notification promised, or nothing for another kind.
+std::optional<char> PromisedLetter(const engine::LocalNotification& n) {
+    using C = NotificationControllerScript;
+    std::string_view rest;
+    if (StartsWith(n.data, C::LETTER_DATA))
+        rest = std::string_view(n.data).substr(std::strlen(C::LETTER_DATA));
+    else if (n.data.empty() && n.title == LEGACY_LETTER_TITLE &&
+             StartsWith(n.message, LEGACY_LETTER_PREFIX))
+        rest = std::string_view(n.message).substr(LEGACY_LETTER_PREFIX.size());
+    if (rest.empty() || !std::isalpha(static_cast<unsigned char>(rest[0]))) return std::nullopt;
+    return engine::ascii::Upper(rest[0]);
+}
+
+}  // namespace
+
+std::vector<NotificationControllerScript::AwayRow> NotificationControllerScript::Summarise(
+    const std::vector<engine::LocalNotification>& delivered) {
+    std::vector<AwayRow> rows;
+    std::optional<size_t> giftRow;
+    int gifts = 0, sum = 0;
+    for (const auto& n : delivered) {
+        if (auto amount = GiftAmount(n)) {
+            ++gifts;
+            sum += *amount;
+            if (!giftRow) {
+                giftRow = rows.size();
+                rows.push_back({});
+            }
+        } else if (auto letter = PromisedLetter(n)) {
+            rows.push_back({LETTER_TITLE, LetterMessage(*letter)});
+        } else {
+            rows.push_back({n.title, n.message});
+        }
+    }
+    if (giftRow)
+        rows[*giftRow] = gifts == 1 ? AwayRow{GIFT_TITLE, RubyMessage(sum)}
+                                    : AwayRow{GIFTS_TITLE, std::to_string(gifts) +
+                                                               " gifts: " + std::to_string(sum) +
+                                                               " free rubies in all."};
+    return rows;
 }
 
 void NotificationControllerScript::OutGame() {
@@ -106,7 +202,7 @@ void NotificationControllerScript::OutGame() {
     Prefs::noti5Ruby(PushFreeRuby(NOTI_DELAY_5));
     Prefs::noti6Ruby(PushFreeRuby(NOTI_DELAY_6));
     Prefs::noti7Ruby(PushFreeRuby(NOTI_DELAY_7));
-    CUtils::SetActionTime(OUT_GAME);
+    StampSeen(LeaveTime());
     engine::Services::Get().notifications().Commit();
 }
 
@@ -119,26 +215,26 @@ void NotificationControllerScript::InGame() {
     // This absence is being paid now: a later launch that follows no leave step (a crash, a
     // kill) measures from here and does not pay it again. Stamped before anything is paid,
     // so every save of this step carries it.
-    CUtils::SetActionTime(OUT_GAME);
+    StampSeen(left);
 
     if (Plain().HasKey(Prefs::LEVEL_PROGRESS)) {
         if (h > NOTI_DELAY_1 && Prefs::isNoti1Enabled()) UnlockLetter();
         if (h > NOTI_DELAY_2 && Prefs::isNoti2Enabled()) UnlockLetter();
     }
-    const std::array<std::pair<double, int>, 5> gifts{{{NOTI_DELAY_3, Prefs::noti3Ruby()},
-                                                       {NOTI_DELAY_4, Prefs::noti4Ruby()},
-                                                       {NOTI_DELAY_5, Prefs::noti5Ruby()},
-                                                       {NOTI_DELAY_6, Prefs::noti6Ruby()},
-                                                       {NOTI_DELAY_7, Prefs::noti7Ruby()}}};
+    const std::array<std::pair<double, int>, 5> gifts{
+        {{NOTI_DELAY_3, PromisedAmount(Prefs::noti3Ruby())},
+         {NOTI_DELAY_4, PromisedAmount(Prefs::noti4Ruby())},
+         {NOTI_DELAY_5, PromisedAmount(Prefs::noti5Ruby())},
+         {NOTI_DELAY_6, PromisedAmount(Prefs::noti6Ruby())},
+         {NOTI_DELAY_7, PromisedAmount(Prefs::noti7Ruby())}}};
     int total = 0;
     for (auto [delay, amount] : gifts) {
         if (h <= delay) continue;
-        CurrencyController::CreditBalance(amount);
+        CurrencyController::CreditBalance(amount, RubyReason::Gift);
         total += amount;
     }
     if (total > 0 && framework::Toast::instance)
-        framework::Toast::instance->ShowMessage("You got " + std::to_string(total) + " free conis",
-                                                TOAST_SECONDS);
+        framework::Toast::instance->ShowMessage(RubyToast(total), TOAST_SECONDS);
     Prefs::isNoti1Enabled(false);
     Prefs::isNoti2Enabled(false);
     engine::Services::Get().notifications().CancelAll();
@@ -146,12 +242,12 @@ void NotificationControllerScript::InGame() {
 }
 
 void NotificationControllerScript::PushUnlockLetter(char letter, double delayHours) {
-    Send("Unlock letter", LetterMessage(letter), delayHours);
+    Send(LETTER_TITLE, LetterMessage(letter), LETTER_DATA + std::string(1, letter), delayHours);
 }
 
 int NotificationControllerScript::PushFreeRuby(double delayHours) {
     int amount = engine::Services::Get().random.Range(MIN_RUBY, MAX_RUBY_EXCLUSIVE);
-    Send("Coins gift", RubyMessage(amount), delayHours);
+    Send(GIFT_TITLE, RubyMessage(amount), GIFT_DATA + std::to_string(amount), delayHours);
     return amount;
 }
 

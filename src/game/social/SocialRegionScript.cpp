@@ -88,14 +88,14 @@ std::string SocialRegionScript::BoardText() const {
     if (auto* board = WordRegionScript::instance)
         for (auto* line : board->lines)
             if (line) lines.push_back({line->answer, line->GetProgress()});
-    // The wheel's letters as the player sees them, from the top counterclockwise: the
-    // catalogue's order could spell an answer.
+    // The wheel's letters as the player reads them, clockwise from the top (panWord holds
+    // them in slot order, and the slots go round the other way): the catalogue's order
+    // could spell an answer.
     std::string letters;
     if (auto* wheel = PanScript::instance) {
-        for (auto index : wheel->indexes)
-            if (index >= 0 && std::size_t(index) < wheel->panWord.size())
-                letters += wheel->panWord[std::size_t(index)];
-        if (letters.size() != wheel->panWord.size()) letters = wheel->panWord;
+        const std::string& slots = wheel->panWord;
+        for (std::size_t k = 0; k < slots.size(); ++k)
+            letters += slots[(slots.size() - k) % slots.size()];
     }
     const std::string puzzle =
         GameStateScript::dailyDay
@@ -142,6 +142,7 @@ bool SocialRegionScript::SaveBoardPicture(std::string& where) {
 
 void SocialRegionScript::DescribeFields(nlohmann::json& out) const {
     out["isShowing"] = isShowing;
+    out["lastText"] = lastText_;
 }
 
 }  // namespace ww::game

@@ -27,12 +27,25 @@ int KeyboardWordInput::FreeSlotFor(char letter) const {
     return -1;
 }
 
+bool KeyboardWordInput::WheelCovered() const {
+    const PanScript* pan = wheel.get();
+    const engine::GameObject* centre = pan ? pan->centerPoint.get() : nullptr;
+    if (!centre) return false;
+    const engine::Rect r = engine().ScreenRect(*centre);
+    const engine::GameObject* top =
+        engine().pointerDispatcher().RaycastTopmost({r.x + r.w / 2, r.y + r.h / 2});
+    for (const engine::GameObject* o = top; o; o = o->parent())
+        if (o == centre) return false;
+    return top != nullptr;
+}
+
 void KeyboardWordInput::Update() {
     LineDrawerScript* drawer = lineDrawer.get();
     if (!drawer) return;
     if (framework::DialogController::instance &&
         framework::DialogController::instance->IsDialogShowing())
         return;
+    if (WheelCovered()) return;
     // A finger that started a drag owns the word until it lifts; one held on a button or
     // left over from a dialog does not.
     if (drawer->isDragging) return;

@@ -128,7 +128,7 @@ void LineDrawerScript::BuildPoints() {
 }
 
 void LineDrawerScript::DrawLine() {
-    positions = engine::SmoothPath(points);
+    engine::SmoothPath(points, positions, extended_);
     if (!lineRenderer) return;
     lineRenderer->SetPositionCount(int(positions.size()));
     lineRenderer->SetPositions(positions);

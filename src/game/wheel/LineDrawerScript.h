@@ -79,6 +79,7 @@ class LineDrawerScript : public engine::Component {
 
     bool ownsPress_ = false;  // from a press this input took until its release or a drop
     bool reportedNoCheck_ = false;
+    std::vector<engine::Vec3> extended_;  // the smoothing's control points, kept between frames
 };
 
 }  // namespace ww::game

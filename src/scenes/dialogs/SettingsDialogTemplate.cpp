@@ -16,12 +16,12 @@ namespace {
 namespace color = theme::color;
 namespace size = theme::size;
 
-constexpr engine::Vec2 SETTINGS_PANEL{900, 1660};
-constexpr float FIRST_ROW_Y = SETTINGS_PANEL.y / 2 - 230;
-constexpr float ROW_STEP = 138;
-constexpr float CAPTION_X = -390;  // the captions' left edge
-constexpr float CAPTION_WIDTH = 520;
-constexpr float SWITCH_X = 290;
+constexpr engine::Vec2 SETTINGS_PANEL{960, 1800};
+constexpr float FIRST_ROW_Y = SETTINGS_PANEL.y / 2 - 220;
+constexpr float ROW_STEP = 130;
+constexpr float CAPTION_X = -420;  // the captions' left edge
+constexpr float CAPTION_WIDTH = 620;
+constexpr float SWITCH_X = 330;
 constexpr float KNOB_INSET = 10;
 
 // The progress group: a heading, then one wide button a row.
@@ -30,8 +30,9 @@ constexpr float PROGRESS_FIRST_BUTTON_DROP = 80;
 constexpr float PROGRESS_STEP = 124;
 constexpr engine::Vec2 PROGRESS_BUTTON{780, 100};
 
-const char* const CAPTIONS[] = {"Sound",       "Music",          "High contrast", "Large letters",
-                                "Shape marks", "Reduced motion", "Left-handed"};
+const char* const CAPTIONS[] = {
+    "Sound",       "Music",          "High contrast", "Large letters",
+    "Shape marks", "Reduced motion", "Left-handed",   "Show house adverts"};
 // "Your progress": export, import, start over; `y` is the row after the switches.
 void AddProgressGroup(Ui panel, game::SettingsDialog& dialog, float y) {
     namespace text = theme::text;

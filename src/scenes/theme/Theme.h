@@ -287,10 +287,20 @@ inline constexpr const char* QUIT_MESSAGE = "Your progress is saved. See you soo
 inline constexpr const char* RATE_TITLE = "Enjoying wordwheel?";
 inline constexpr const char* RATE_MESSAGE = "A rating helps other players find the game.";
 inline constexpr const char* SHOP_TITLE = "Rubies";
-inline constexpr const char* SHOP_VIDEO = "Watch a video";
-inline constexpr const char* SHOP_NOT_AVAILABLE = "Purchases are not available in this version";
+inline constexpr const char* SHOP_CARD = "Watch a short card";
+// "{0}": what a hint costs, "{1}": how many rubies are missing.
+inline constexpr const char* SHOP_MISSING = "A hint costs {0} rubies: you need {1} more.";
+inline constexpr const char* SHOP_EARN_HEADING = "More ways to earn rubies";
+inline constexpr const char* SHOP_EARN_LEVEL = "Complete a level";
+inline constexpr const char* SHOP_EARN_BONUS = "Fill the bonus bar";
+inline constexpr const char* SHOP_EARN_DAILY = "Solve today's daily puzzle";
+inline constexpr const char* SHOP_DAILY_DONE = "Done today";
+inline constexpr const char* SHOP_DAILY_NOTE_PREFIX = "The daily puzzle pays ";
+inline constexpr const char* SHOP_DAILY_NOTE_MIDDLE =
+    " rubies plus your streak of days in a row, at most ";
+inline constexpr const char* STATS_LEDGER_HEADING = "Rubies";
 inline constexpr const char* VIDEO_TITLE = "Free rubies";
-inline constexpr const char* VIDEO_MESSAGE = "Watch a short video to earn {0} rubies.";
+inline constexpr const char* VIDEO_MESSAGE = "Watch a short card to earn {0} rubies.";
 inline constexpr const char* VIDEO_WATCH = "WATCH";
 inline constexpr const char* VIDEO_WATCHED = "+50 rubies. Thanks for watching!";
 inline constexpr const char* VIDEO_NOT_WATCHED = "Closed early: watch to the end to earn rubies";

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/Log.h"
 #include "engine/sdl/SdlBackend.h"
 
 extern char** environ;
@@ -278,6 +279,50 @@ TEST(SdlWindow, SeesRealMouseAndKeyEventsThroughTheXServer) {
     EXPECT_EQ(pixels[std::size_t(h / 2) * std::size_t(w) + std::size_t(w / 2)] & 0xffffff,
               0x00ff00u);
     EXPECT_EQ(pixels[0] & 0xffffff, 0u);
+}
+
+// A virtual X server has no GPU: its GL is Mesa's CPU rasteriser (or none), so the game
+// draws with the software renderer unless GL is chosen, and its first video line says why.
+TEST(SdlWindow, WithoutAGpuDrawsWithTheSoftwareRendererUnlessGlIsChosen) {
+    std::string whyNot;
+    std::optional<XServer> server = XServer::Start(whyNot);
+    if (!server) GTEST_SKIP() << "no X server for the real-window test: " << whyNot;
+    ScopedDisplay display(server->display());
+    struct Case {
+        RendererChoice choice;
+        std::string renderer;  // empty: any GPU renderer SDL has
+    };
+    for (const Case& c : std::vector<Case>{{RendererChoice::Auto, "software"},
+                                           {RendererChoice::Software, "software"},
+                                           {RendererChoice::Gl, ""}}) {
+        SCOPED_TRACE(RendererChoiceName(c.choice));
+        SdlBackendOptions options;
+        options.videoDriver = "x11";
+        options.audio = false;
+        options.renderer = c.choice;
+        options.rendererChosenBy = "the test";
+        LogCapture log;
+        auto backend = SdlBackend::Create(options);
+        ASSERT_NE(backend, nullptr) << "SDL could not open a window on " << server->display();
+        std::string video;
+        for (const auto& line : log.lines())
+            if (line.text.rfind("Video:", 0) == 0 && video.empty()) video = line.text;
+        if (c.renderer.empty()) {
+            // A machine without Mesa's GL has no GPU renderer to choose: software it is.
+            if (backend->rendererName() == "software")
+                EXPECT_NE(video.find("no GPU renderer"), std::string::npos) << video;
+            else
+                EXPECT_NE(video.find("chosen by the test"), std::string::npos) << video;
+            continue;
+        }
+        EXPECT_EQ(backend->rendererName(), c.renderer);
+        EXPECT_EQ(video.rfind("Video: software renderer (", 0), 0u) << video;
+        if (c.choice == RendererChoice::Auto) {
+            EXPECT_TRUE(video.find("rasterises on the CPU") != std::string::npos ||
+                        video.find("no GPU renderer") != std::string::npos)
+                << video;
+        }
+    }
 }
 
 }  // namespace

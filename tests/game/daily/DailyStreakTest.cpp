@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "DailyTestKit.h"
+#include "engine/WallClock.h"
 #include "game/daily/DailyCalendar.h"
 #include "game/daily/DailyPuzzle.h"
 #include "storage/CSecurePrefs.h"
@@ -162,6 +165,42 @@ TEST_F(DailyStreakTest, NoPuzzlePaysBeforeItsDayOrAfterALaterDayWasSolved) {
     EXPECT_FALSE(DailyStreak::Solve(record, 12, 12).paid);
     EXPECT_EQ(record.lastSolvedDay, 15);
     EXPECT_EQ(record.streak, 1);
+}
+
+// Numbers a player can write into the save by hand, and clocks no day is on.
+TEST_F(DailyStreakTest, SavedNumbersAtTheirLimitsAndWildClocksStayInRange) {
+    const std::int64_t latestDay = DailyCalendar::DayNumber(engine::WallClock::LATEST);
+    for (double clock : {8e23, -8e23, std::numeric_limits<double>::infinity(),
+                         std::numeric_limits<double>::quiet_NaN()}) {
+        SCOPED_TRACE(clock);
+        std::int64_t day = DailyCalendar::DayNumber(clock);
+        EXPECT_LE(std::abs(day), latestDay + 1);
+    }
+    struct Case {
+        const char* name;
+        std::int64_t lastDay;
+        int streak;
+        int expectedStreak;
+    };
+    const std::int64_t today = DailyCalendar::DayNumber(At({2026, 12, 24}));
+    for (const auto& c : std::vector<Case>{
+             {"longest streak, yesterday", today - 1, std::numeric_limits<int>::max(),
+              std::numeric_limits<int>::max()},
+             {"earliest day", std::numeric_limits<std::int64_t>::min(), 3, 1},
+             {"latest day", std::numeric_limits<std::int64_t>::max(), 3, 1},
+             {"before 1970", -5, 3, 1},
+         }) {
+        SCOPED_TRACE(c.name);
+        storage::CSecurePrefs::SetLong(DailyStreak::LAST_SOLVED_DAY, c.lastDay);
+        storage::CSecurePrefs::SetInt(DailyStreak::STREAK, c.streak);
+        storage::CSecurePrefs::SetInt(DailyStreak::BEST_STREAK, c.streak);
+        engine::LogCapture log;
+        DailyOutcome outcome = SolveAt(At({2026, 12, 24}));
+        EXPECT_TRUE(outcome.paid);
+        EXPECT_EQ(outcome.streak, c.expectedStreak);
+        EXPECT_EQ(outcome.reward, std::min<std::int64_t>(5 + std::int64_t(c.expectedStreak), 15));
+        EXPECT_EQ(StreakAt(At({2026, 12, 25})), c.expectedStreak);
+    }
 }
 
 TEST_F(DailyStreakTest, TheRecordIsEncryptedAndADamagedDayReadsAsNoneSolved) {
