@@ -8,13 +8,11 @@
 #include <vector>
 
 #include "BenchReport.h"
+#include "SevenLetterWheel.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/NullBackend.h"
 #include "engine/sdl/FontLibrary.h"
-#include "framework/ScreenFader.h"
-#include "game/board/GameStateScript.h"
-#include "game/wheel/PanScript.h"
 #include "scenes/Scenes.h"
 
 using namespace ww;
@@ -35,24 +33,11 @@ int main() {
     engine::Engine engine(std::make_unique<engine::NullBackend>(
         std::make_unique<engine::sdl::FontLibrary>(), Vec2{540, 960}));
     scenes::RegisterScenes(engine);
-    game::GameStateScript::currentWorld = 6;
-    game::GameStateScript::currentSubWorld = 0;
-    game::GameStateScript::currentLevel = 13;
-    engine.LoadScene(scenes::GAMEPLAY_SCENE);
-    engine.RunFrames(5);
-    for (int i = 0;
-         i < 600 && framework::ScreenFader::instance && framework::ScreenFader::instance->IsBusy();
-         ++i)
-        engine.RunFrame();
-    engine.RunFrames(120);
-    auto* pan = game::PanScript::instance;
-    if (!pan || pan->letterPositions->size() != 7) {
+    const std::vector<Vec2> slots = bench::OpenSevenLetterWheel(engine);
+    if (slots.empty()) {
         std::fprintf(stderr, "memory_bench: the gameplay scene has no 7-letter wheel\n");
         return 1;
     }
-    std::vector<Vec2> slots;
-    for (const engine::Vec3& p : *pan->letterPositions)
-        slots.push_back(engine.camera().WorldToScreenPoint(p));
 
     // Three letters a try, walking round the wheel so the words differ.
     auto drag = [&](int n) {

@@ -2,13 +2,14 @@
 // drives the game through the same engine-owned input state as the backend, so what it
 // proves holds for a player. A bad command answers {"ok":false,"error":...} and the game
 // goes on. Every answer carries "ok", "frame" (frames run so far) and "scene" (the active
-// scene's build index). See the README for the commands.
+// scene's build index). COMMANDS holds one handler a command; the README lists them.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 
 namespace ww::engine {
 class Engine;
@@ -38,7 +39,34 @@ class AutomationDriver {
     nlohmann::json Execute(const std::string& line, bool& quit);
 
   private:
-    nlohmann::json Run(const nlohmann::json& command, bool& quit);
+    // One command of the protocol: its "cmd" and what answers it.
+    using Handler = nlohmann::json (AutomationDriver::*)(const nlohmann::json& command);
+    struct Command {
+        std::string_view name;
+        Handler handler;
+    };
+    static const Command COMMANDS[];
+
+    nlohmann::json Run(const nlohmann::json& command);
+    nlohmann::json Step(const nlohmann::json& command);
+    nlohmann::json Pointer(const nlohmann::json& command);
+    nlohmann::json Drag(const nlohmann::json& command);
+    nlohmann::json Key(const nlohmann::json& command);
+    nlohmann::json Click(const nlohmann::json& command);
+    nlohmann::json Find(const nlohmann::json& command);
+    nlohmann::json State(const nlohmann::json& command);
+    nlohmann::json Prefs(const nlohmann::json& command);
+    nlohmann::json Pause(const nlohmann::json& command);
+    nlohmann::json Resume(const nlohmann::json& command);
+    nlohmann::json Clock(const nlohmann::json& command);
+    nlohmann::json LoadScene(const nlohmann::json& command);
+    nlohmann::json Screenshot(const nlohmann::json& command);
+    nlohmann::json Window(const nlohmann::json& command);
+    nlohmann::json Sounds(const nlohmann::json& command);
+    nlohmann::json Notifications(const nlohmann::json& command);
+    nlohmann::json Links(const nlohmann::json& command);
+    nlohmann::json Quit(const nlohmann::json& command);
+
     nlohmann::json Answer(nlohmann::json body, bool ok = true) const;
     nlohmann::json Fail(const std::string& error) const;
     nlohmann::json Describe(const engine::GameObject& object, bool withComponents) const;
@@ -46,6 +74,7 @@ class AutomationDriver {
 
     engine::Engine& engine_;
     Hooks hooks_;
+    bool quit_ = false;  // set by "quit" for Execute to pass on
     // Installed at the first "sounds" command: a run that never asks keeps no record.
     std::unique_ptr<engine::SoundLog> soundLog_;
 };

@@ -9,8 +9,6 @@
 #include "engine/Animator.h"
 #include "engine/DrawWalk.h"
 #include "engine/Log.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Graphic.h"
 
 namespace ww::engine {
 
@@ -243,7 +241,7 @@ void Engine::RunStep(FrameStep step) {
             StartComponents();
             break;
         case FrameStep::Touches:
-            HandleTouches();
+            pointerDispatcher_.Dispatch(input_, *backend_);
             break;
         case FrameStep::Update:
             UpdateComponents();
@@ -332,8 +330,7 @@ void Engine::ApplySceneChange() {
             if (!root->IsDestroying()) root->MarkSubtreeDestroying();
         for (auto& root : active_->roots())
             CallOnDestroy(*root);
-        if (auto* pressed = pressedButton_.getEvenIfDestroying())
-            if (&pressed->gameObject().scene() == active_.get()) pressedButton_.reset();
+        pointerDispatcher_.Forget(*active_);
         active_.reset();
     }
     auto& [name, builder] = sceneBuilders_.at(index);
@@ -448,114 +445,15 @@ void Engine::DestroyMarked() {
     }
 }
 
-// --- touches ---------------------------------------------------------------------------------
+// --- screen rectangles -----------------------------------------------------------------------
 
 using detail::CanvasBounds;
-using detail::VisitState;
-using detail::WalkDrawable;
-
-GameObject* Engine::RaycastTopmost(Vec2 screen) const {
-    RaycastHit hit;
-    hit.world = camera_.ScreenToWorldPoint({screen.x, screen.y, 0});
-    hit.canvas = Camera::WorldToCanvas(hit.world);
-    Raycast({&hit, 1});
-    return hit.object;
-}
-
-std::vector<GameObject*> Engine::RaycastTopmost(const std::vector<Vec2>& screens) const {
-    std::vector<RaycastHit> hits(screens.size());
-    for (std::size_t i = 0; i < screens.size(); ++i) {
-        hits[i].world = camera_.ScreenToWorldPoint({screens[i].x, screens[i].y, 0});
-        hits[i].canvas = Camera::WorldToCanvas(hits[i].world);
-    }
-    Raycast(hits);
-    std::vector<GameObject*> objects;
-    objects.reserve(hits.size());
-    for (const RaycastHit& hit : hits)
-        objects.push_back(hit.object);
-    return objects;
-}
-
-void Engine::Raycast(std::span<RaycastHit> hits) const {
-    size_t order = 0;
-    for (const Scene* scene : {active_.get(), persistent_.get()}) {
-        if (!scene) continue;
-        for (auto& root : scene->roots()) {
-            WalkDrawable(
-                *this, *root, VisitState{}, [&](const GameObject& o, const VisitState& st) {
-                    ++order;
-                    if (!st.blocksRaycasts) return;
-                    bool target = false;
-                    for (auto& comp : o.components())
-                        if (auto* g = dynamic_cast<const Graphic*>(comp.get()))
-                            target = target || (g->enabled && g->raycastTarget);
-                    if (!target) return;
-                    for (RaycastHit& hit : hits) {
-                        if (st.clip && !st.clip->Contains(hit.canvas)) continue;
-                        Vec3 local =
-                            o.InverseTransformPoint({hit.world.x, hit.world.y, o.position().z});
-                        if (!o.rect().Contains({local.x, local.y})) continue;
-                        if (!hit.object || st.layer > hit.layer ||
-                            (st.layer == hit.layer && order > hit.order)) {
-                            hit.object = const_cast<GameObject*>(&o);
-                            hit.layer = st.layer;
-                            hit.order = order;
-                        }
-                    }
-                });
-        }
-    }
-}
 
 Rect Engine::ScreenRect(const GameObject& object) const {
     Rect c = CanvasBounds(object);
     Vec2 a = camera_.WorldToScreenPoint(Camera::CanvasToWorld({c.x, c.y}));
     Vec2 b = camera_.WorldToScreenPoint(Camera::CanvasToWorld({c.x + c.w, c.y + c.h}));
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
-}
-
-void Engine::CancelPendingClick() {
-    if (Button* pressed = pressedButton_.get()) pressed->pressed_ = false;
-    pressedButton_.reset();
-}
-
-void Engine::HandleTouches() {
-    const PointerState& p = input_.pointer();
-    auto buttonAt = [&](Vec2 screen) -> Button* {
-        GameObject* hit = RaycastTopmost(screen);
-        for (GameObject* o = hit; o; o = o->parent())
-            if (auto* b = o->GetComponent<Button>()) return b->enabled ? b : nullptr;
-        return nullptr;
-    };
-    if (p.pressedThisFrame) {
-        if (Button* old = pressedButton_.get()) old->pressed_ = false;
-        pressedButton_.reset();
-        Button* b = buttonAt(p.position);
-        if (b && b->IsInteractable()) {
-            b->pressed_ = true;
-            pressedButton_ = Ref<Button>(b);
-        }
-    }
-    Button* hovered = nullptr;
-    if (input_.hover() && !p.held) {
-        hovered = buttonAt(*input_.hover());
-        if (hovered && !hovered->IsInteractable()) hovered = nullptr;
-    }
-    if (Button* old = hoveredButton_.get(); old != hovered) {
-        if (old) old->hovered_ = false;
-        hoveredButton_ = hovered ? Ref<Button>(hovered) : Ref<Button>();
-        if (hovered) hovered->hovered_ = true;
-    }
-    backend_->SetPointerCursor(hovered != nullptr);
-    if (p.releasedThisFrame) {
-        Button* pressed = pressedButton_.get();
-        pressedButton_.reset();
-        if (pressed) {
-            pressed->pressed_ = false;
-            if (buttonAt(p.position) == pressed && pressed->IsInteractable())
-                Guard(*pressed, "onClick", [&] { pressed->onClick.Invoke(); });
-        }
-    }
 }
 
 // --- lookup -------------------------------------------------------------------------------

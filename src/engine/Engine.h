@@ -1,5 +1,5 @@
 // The engine: scenes, the object tree, the frame loop, time, input, the camera, tweens,
-// routines, delayed calls, animators, drawing and the UI's touch handling.
+// routines, delayed calls, animators and drawing; touches go through its PointerDispatcher.
 //
 // One frame (RunFrame) runs the FrameSteps below, always in their order; every other comment
 // names a step by its FrameStep name. Pause, resume and quit are delivered between frames
@@ -28,6 +28,7 @@
 #include "engine/Event.h"
 #include "engine/FrameDrawer.h"
 #include "engine/Input.h"
+#include "engine/PointerDispatcher.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/Services.h"
@@ -38,7 +39,6 @@
 namespace ww::engine {
 
 class Animator;
-class Button;
 
 enum class FrameStep {
     // The input state takes this frame's events (the backend or the automation driver
@@ -166,12 +166,9 @@ class Engine {
     // Font size factor of the labels that follow the player's letter size (Text).
     float letterScale = 1;
 
-    // Touch targets.
-    GameObject* RaycastTopmost(Vec2 screen) const;
-    // The same for many points at once, in one walk of the scenes (one result a point).
-    std::vector<GameObject*> RaycastTopmost(const std::vector<Vec2>& screens) const;
-    // The press in progress will not click (a scroll view took it over as a drag).
-    void CancelPendingClick();
+    // Touch targets, the button under a point, and the press, hover and click of buttons.
+    PointerDispatcher& pointerDispatcher() { return pointerDispatcher_; }
+    const PointerDispatcher& pointerDispatcher() const { return pointerDispatcher_; }
     // The object's layout rectangle on screen (window px, axis-aligned bounds).
     Rect ScreenRect(const GameObject& object) const;
 
@@ -206,16 +203,6 @@ class Engine {
 
   private:
     struct PendingDestroy;
-    // One point of a raycast: where it is, and the topmost target found under it so far.
-    struct RaycastHit {
-        Vec3 world;
-        Vec2 canvas;
-        GameObject* object = nullptr;
-        int layer = 0;
-        size_t order = 0;
-    };
-    // Fills each hit's target in one walk of the scenes (`world` and `canvas` set by the caller).
-    void Raycast(std::span<RaycastHit> hits) const;
 
     void RunStep(FrameStep step);
     void ApplySceneChange();
@@ -223,7 +210,6 @@ class Engine {
     void AwakePending(GameObject& root);
     void FlushConstruction();
     void StartComponents();
-    void HandleTouches();
     void UpdateComponents();
     void AdvanceAnimators();
     void DestroyMarked();
@@ -264,8 +250,7 @@ class Engine {
     mutable std::vector<int> drawLayers_;
     mutable std::vector<std::size_t> drawOrder_;
     std::vector<std::string> sortingLayers_{"Default"};
-    Ref<Button> pressedButton_;
-    Ref<Button> hoveredButton_;
+    PointerDispatcher pointerDispatcher_{*this};
     SoundLog* soundLog_ = nullptr;
     int nextAudioChannel_ = 0;
     int commitRetryIn_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/Ascii.h"
 #include "engine/Log.h"
 
 namespace ww::engine {
@@ -11,9 +12,7 @@ namespace {
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-               return std::tolower((unsigned char)a) == std::tolower((unsigned char)b);
-           });
+           ascii::EqualIgnoringCase(text.substr(0, prefix.size()), prefix);
 }
 
 bool IsAlnum(char c) {

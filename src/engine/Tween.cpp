@@ -26,6 +26,7 @@ struct Tweens::Tween {
     std::vector<Vec3> path;  // extended control points
     float speed = 0;         // path at a speed: the duration is set when it begins
     std::function<void(float)> onUpdate;
+    std::shared_ptr<Object*> updateOwner;  // null: the target owns it
     std::function<void()> onComplete;
     std::shared_ptr<Object*> completeOwner;
     bool hasCompleteOwner = false;
@@ -144,7 +145,7 @@ TweenHandle Tweens::RotateBy(GameObject& target, float degrees, float time) {
 }
 
 TweenHandle Tweens::ValueTo(GameObject& target, float from, float to, float time,
-                            std::function<void(float)> onUpdate) {
+                            std::function<void(float)> onUpdate, const Object* owner) {
     auto t = std::make_unique<Tween>();
     t->kind = Tween::Kind::Value;
     t->target = Ref<GameObject>(target);
@@ -152,6 +153,7 @@ TweenHandle Tweens::ValueTo(GameObject& target, float from, float to, float time
     t->to = {to, 0, 0};
     t->duration = time;
     t->onUpdate = std::move(onUpdate);
+    if (owner) t->updateOwner = owner->token();
     return Add(std::move(t));
 }
 
@@ -243,7 +245,7 @@ void Tweens::Advance(float deltaTime, float unscaledDeltaTime) {
                 break;
             case Tween::Kind::Value: {
                 float v = t->from.x + (t->to.x - t->from.x) * e;
-                if (t->onUpdate) {
+                if (t->onUpdate && (!t->updateOwner || IsAlive(t->updateOwner))) {
                     try {
                         t->onUpdate(v);
                     } catch (const std::exception& ex) {

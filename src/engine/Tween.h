@@ -1,8 +1,9 @@
 // Tweens: animated changes of an object's position (to a point, or along a smoothed path
 // over a time or at a speed), scale, rotation, or of a number reported to a callback.
 // A tween belongs to its target object: it pauses while the target is inactive and is
-// dropped when the target is destroyed. A completion callback runs once, at the end, only
-// while its owner (the target unless another object is named) is alive. Starting a move,
+// dropped when the target is destroyed. A value tween's per-step callback, and a completion
+// callback (once, at the end), run only while their owner (the target unless another object
+// is named) is alive. Starting a move,
 // scale or rotation stops a running tween of the same kind on the same target, so two
 // tweens never fight over one property. Default easing: EaseOutSine.
 #pragma once
@@ -55,8 +56,9 @@ class Tweens {
                                      Space space = Space::World);
     TweenHandle ScaleTo(GameObject& target, Vec3 scale, float time);
     TweenHandle RotateBy(GameObject& target, float degrees, float time);
+    // `onUpdate` gets each step's value while `owner` (default: the target) is alive.
     TweenHandle ValueTo(GameObject& target, float from, float to, float time,
-                        std::function<void(float)> onUpdate);
+                        std::function<void(float)> onUpdate, const Object* owner = nullptr);
 
     void StopAll(const GameObject& target);
     int CountFor(const GameObject& target) const;

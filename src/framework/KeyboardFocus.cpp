@@ -62,14 +62,11 @@ std::vector<Button*> KeyboardFocus::Candidates() const {
     }
     // What a finger at the centre would press: covered buttons (under a dialog, or scrolled
     // out of their view) are not reachable, so they take no focus either.
-    const std::vector<GameObject*> hits = e.RaycastTopmost(centres);
+    const std::vector<GameObject*> hits = e.pointerDispatcher().RaycastTopmost(centres);
     std::vector<std::pair<Vec2, Button*>> reachable;
-    for (std::size_t i = 0; i < found.size(); ++i) {
-        GameObject* hit = hits[i];
-        while (hit && !hit->GetComponent<Button>())
-            hit = hit->parent();
-        if (hit && hit->GetComponent<Button>() == found[i].second) reachable.push_back(found[i]);
-    }
+    for (std::size_t i = 0; i < found.size(); ++i)
+        if (PointerDispatcher::ButtonAbove(hits[i]) == found[i].second)
+            reachable.push_back(found[i]);
     found = std::move(reachable);
     std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
         if (std::fabs(a.first.y - b.first.y) > ROW_TOLERANCE) return a.first.y < b.first.y;

@@ -22,7 +22,6 @@
 #include "game/board/MainControllerScript.h"
 #include "game/board/WordRegionScript.h"
 #include "game/navigation/Celebration.h"
-#include "game/rewards/CurrencyBallance.h"
 #include "game/rewards/ExtraWordScript.h"
 #include "game/social/SocialRegionScript.h"
 #include "game/wheel/KeyboardWordInput.h"
@@ -112,18 +111,11 @@ void TopBar(Ui canvas, game::MainControllerScript& controller) {
     controller.subWorldText = &where.Label("", size::SMALL_FONT, color::TEXT_MUTED);
 
     // Flying rubies land on the object tagged "RubyBalance".
-    Ui balance = canvas.Child("RubyBalance");
+    Ui balance = RubyBalance(canvas, y);
     balance.object().tag = "RubyBalance";
-    balance.At(CANVAS_WIDTH / 2 - 170, y).Size(260, 100);
     balance.Landscape([](Rect visible, Placement p) {
-        return Placement{{visible.w / 2 - 170, p.position.y}, p.size};
+        return Placement{{visible.w / 2 - size::BALANCE_INSET, p.position.y}, p.size};
     });
-    balance.Fill(color::BALANCE_PILL, ShapeKind::RoundedRect, 50).raycastTarget = false;
-    balance.Child("Ruby").At(-80, 0).Size(64, 64).Icon(Icon::Ruby, color::RUBY);
-    Ui amount = balance.Child("Amount");
-    amount.At(30, 0).Size(150, 90);
-    amount.Label("10", size::BALANCE_FONT, color::BALANCE_TEXT);
-    amount.Add<game::CurrencyBallance>();
 }
 
 game::WordRegionScript& Board(Ui canvas) {
@@ -137,7 +129,9 @@ game::WordRegionScript& Board(Ui canvas) {
         return Placement{{-visible.w / 4 - s.x / 2, size::LANDSCAPE_BOARD_CENTRE_Y - s.y / 2}, s};
     });
     auto& region = board.Add<game::WordRegionScript>();
-    board.object().GetComponent<OrientationLayout>()->onChanged = [&region] { region.Relayout(); };
+    board.object().GetComponent<OrientationLayout>()->onChanged = [region = Ref(region)] {
+        if (region) region->Relayout();
+    };
     return region;
 }
 
@@ -152,8 +146,9 @@ void Wheel(Ui canvas, game::TextPreviewScript& preview, game::WordRegionScript& 
     Ui line = canvas.Child("DragLine");
     auto& drawer = BuildDragLine(line.object());
     drawer.textPreview = preview;
-    drawer.onWordFinished = [&board, &feedback](const std::string& word) {
-        feedback.Show(board.CheckAnswer(word), word);
+    drawer.onWordFinished = [board = Ref(board),
+                             feedback = Ref(feedback)](const std::string& word) {
+        if (board && feedback) feedback->Show(board->CheckAnswer(word), word);
     };
     line.Add<game::KeyboardWordInput>();
 
@@ -163,8 +158,8 @@ void Wheel(Ui canvas, game::TextPreviewScript& preview, game::WordRegionScript& 
     RightHalfInLandscape(centre);
     auto& pan = disc.Add<game::PanScript>();
     pan.centerPoint = centre.object();
-    centre.object().GetComponent<OrientationLayout>()->onChanged = [&pan] {
-        pan.RefreshPositions();
+    centre.object().GetComponent<OrientationLayout>()->onChanged = [pan = Ref(pan)] {
+        if (pan) pan->RefreshPositions();
     };
     pan.textPreview = preview;
     AddWheelFeedback(centre.object());
@@ -243,10 +238,13 @@ void BuildGameplayScene(Scene& scene, const SceneSettings& settings) {
     for (const char* part : {"ExtraWordBonus", "ExistMessage"})
         for (auto& child : canvas.object().children())
             if (child->name == part) RightHalfInLandscape(Ui(*child));
-    board.onExtraWord = [&extraWords](const std::string& word) { extraWords.ProcessWorld(word); };
-    board.isExtraWordFound = [&extraWords](const std::string& word) {
-        return std::find(extraWords.extraWords.begin(), extraWords.extraWords.end(), word) !=
-               extraWords.extraWords.end();
+    board.onExtraWord = [extraWords = Ref(extraWords)](const std::string& word) {
+        if (extraWords) extraWords->ProcessWorld(word);
+    };
+    board.isExtraWordFound = [extraWords = Ref(extraWords)](const std::string& word) {
+        const game::ExtraWordScript* words = extraWords.get();
+        return words && std::find(words->extraWords.begin(), words->extraWords.end(), word) !=
+                            words->extraWords.end();
     };
 
     // Asking a friend, opposite the bonus button; the picture shows the title and the board.
@@ -263,7 +261,9 @@ void BuildGameplayScene(Scene& scene, const SceneSettings& settings) {
     BuildComplimentBanner(banner.object());
     RightHalfInLandscape(banner);
     board.compliment = banner.object().GetComponent<game::ComplimentScript>();
-    board.onComplete = [&controller] { controller.OnComplete(); };
+    board.onComplete = [controller = Ref(controller)] {
+        if (controller) controller->OnComplete();
+    };
 
     controller.celebration = BuildCelebration(canvas);
     BuildPlayGuide(canvas);

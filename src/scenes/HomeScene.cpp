@@ -14,7 +14,6 @@
 #include "game/navigation/ButtonPlay.h"
 #include "game/navigation/HomeControllerScript.h"
 #include "game/navigation/Progress.h"
-#include "game/rewards/CurrencyBallance.h"
 #include "scenes/Builder.h"
 #include "scenes/SceneFramework.h"
 #include "scenes/SceneParts.h"
@@ -115,14 +114,7 @@ void BuildHomeScene(Scene& scene, const SceneSettings& settings) {
     Ui canvas = Ui::CanvasRoot(scene, "Canvas");
     AddBackground(canvas);
 
-    Ui balance = canvas.Child("RubyBalance");
-    balance.At(CANVAS_WIDTH / 2 - 170, CANVAS_HEIGHT / 2 - size::TOP_BAR_Y).Size(260, 100);
-    balance.Fill(color::BALANCE_PILL, ShapeKind::RoundedRect, 50).raycastTarget = false;
-    balance.Child("Ruby").At(-80, 0).Size(64, 64).Icon(Icon::Ruby, color::RUBY);
-    Ui amount = balance.Child("Amount");
-    amount.At(30, 0).Size(150, 90);
-    amount.Label("10", size::BALANCE_FONT, color::BALANCE_TEXT);
-    amount.Add<game::CurrencyBallance>();
+    RubyBalance(canvas, CANVAS_HEIGHT / 2 - size::TOP_BAR_Y);
 
     // The player's statistics, in the corner opposite the balance.
     Ui stats = RoundIconButton(canvas, "ButtonStatistics", -CANVAS_WIDTH / 2 + size::TOP_BAR_Y,

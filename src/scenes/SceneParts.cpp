@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/navigation/ButtonContinue.h"
 #include "game/navigation/Progress.h"
+#include "game/rewards/CurrencyBallance.h"
 #include "scenes/WorldScene.h"
 #include "scenes/theme/Theme.h"
 
@@ -35,6 +36,25 @@ Ui RoundIconButton(Ui parent, const std::string& name, float x, float y, engine:
     float side = size::ICON_BUTTON * size::ICON_RATIO;
     button.Child("Icon").Size(side, side).Icon(icon, theme::color::ICON);
     return button;
+}
+
+Ui RubyBalance(Ui parent, float y) {
+    namespace size = theme::size;
+    Ui balance = parent.Child("RubyBalance");
+    balance.At(engine::CANVAS_WIDTH / 2 - size::BALANCE_INSET, y).Size(size::BALANCE_PILL_SIZE);
+    balance
+        .Fill(theme::color::BALANCE_PILL, engine::ShapeKind::RoundedRect,
+              size::BALANCE_PILL_SIZE.y / 2)
+        .raycastTarget = false;
+    balance.Child("Ruby")
+        .At(size::BALANCE_RUBY_X, 0)
+        .Size(size::BALANCE_RUBY, size::BALANCE_RUBY)
+        .Icon(engine::Icon::Ruby, theme::color::RUBY);
+    Ui amount = balance.Child("Amount");
+    amount.At(size::BALANCE_AMOUNT_X, 0).Size(size::BALANCE_AMOUNT_SIZE);
+    amount.Label("10", size::BALANCE_FONT, theme::color::BALANCE_TEXT);
+    amount.Add<game::CurrencyBallance>();
+    return balance;
 }
 
 Ui ContinueButton(Ui parent, float x, float y) {

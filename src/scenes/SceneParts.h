@@ -19,6 +19,9 @@ Ui ContinueButton(Ui parent, float x, float y);
 // A bar of the player's progress through the whole game (one segment a world) or, with
 // `world`, through one world.
 Ui ProgressBar(Ui parent, const std::string& name, float x, float y, float width, int world = -1);
+// The ruby balance in its pill, centred `y` on the canvas and BALANCE_INSET in from its right
+// edge: the ruby and the amount, which follows the balance (game::CurrencyBallance).
+Ui RubyBalance(Ui parent, float y);
 // Marks every label at or below `root` to follow the player's letter size.
 void FollowLetterScale(engine::GameObject& root);
 

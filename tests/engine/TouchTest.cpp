@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -20,6 +22,44 @@ GameObject& MakeButton(GameObject& parent, const std::string& name, Vec3 pos, in
     return o;
 }
 
+// The nearest button at or above the target decides, even when it is disabled and an
+// enabled one encloses it; a target with no button above it has none.
+TEST_F(TouchTest, TheButtonUnderAPointIsTheNearestAboveTheTarget) {
+    int clicks = 0;
+    GameObject *outer = nullptr, *inner = nullptr, *label = nullptr, *plain = nullptr;
+    LoadScene([&](Scene& s) {
+        auto& canvas = test::MakeCanvas(s);
+        outer = &MakeButton(canvas, "Outer", {0, 0, 0}, clicks);
+        outer->size = {600, 600};
+        inner = &MakeButton(*outer, "Inner", {0, 0, 0}, clicks);
+        label = &inner->CreateChild("Label");
+        label->size = {100, 50};
+        label->AddComponent<Image>();
+        plain = &canvas.CreateChild("Plain");
+        plain->localPosition = {0, 700, 0};
+        plain->size = {100, 100};
+        plain->AddComponent<Image>();
+    });
+    const Vec2 centre{270, 480}, rim{270 + 120, 480}, above{270, 480 - 350};
+    struct Case {
+        const char* what;
+        bool innerEnabled;
+        Vec2 point;
+        GameObject* button;
+    };
+    for (const auto& c :
+         std::vector<Case>{{"a target inside the inner button", true, centre, inner},
+                           {"the inner button disabled", false, centre, nullptr},
+                           {"the outer button's own area", false, rim, outer},
+                           {"a target under no button", true, above, nullptr}}) {
+        SCOPED_TRACE(c.what);
+        inner->GetComponent<Button>()->enabled = c.innerEnabled;
+        Button* found = engine().pointerDispatcher().ButtonAt(c.point);
+        EXPECT_EQ(found ? &found->gameObject() : nullptr, c.button);
+    }
+    EXPECT_EQ(engine().pointerDispatcher().RaycastTopmost(above), plain);
+}
+
 TEST_F(TouchTest, TheTopmostTargetTakesTheTouchAndABlockerStopsIt) {
     int below = 0, above = 0;
     GameObject* blocker = nullptr;
@@ -38,12 +78,12 @@ TEST_F(TouchTest, TheTopmostTargetTakesTheTouchAndABlockerStopsIt) {
     Tap({270 + 20, 480});  // both: Above is on top
     EXPECT_EQ(below, 1);
     EXPECT_EQ(above, 1);
-    EXPECT_EQ(engine().RaycastTopmost({290, 480}), top);
+    EXPECT_EQ(engine().pointerDispatcher().RaycastTopmost({290, 480}), top);
 
     blocker->SetActive(true);
     Tap({270 + 20, 480});
     EXPECT_EQ(above, 1);
-    EXPECT_EQ(engine().RaycastTopmost({290, 480}), blocker);
+    EXPECT_EQ(engine().pointerDispatcher().RaycastTopmost({290, 480}), blocker);
 
     // A group that lets touches through makes the blocker transparent to them.
     blocker->AddComponent<CanvasGroup>().blocksRaycasts = false;

@@ -72,6 +72,31 @@ TEST_F(TweenTest, EasesScalesRotatesAndStops) {
     EXPECT_EQ(seen, stoppedAt);
 }
 
+// A value tween on one object whose steps another object owns: once the owner goes, its
+// callbacks stop while the tween runs on; the completion callback's owner likewise.
+TEST_F(TweenTest, AValueTweensCallbacksRunOnlyWhileTheirOwnerLives) {
+    GameObject *target = nullptr, *owner = nullptr;
+    LoadScene([&](Scene& s) {
+        target = &s.CreateObject("Target");
+        owner = &s.CreateObject("Owner");
+    });
+    int steps = 0, completions = 0;
+    auto tween = engine()
+                     .tweens()
+                     .ValueTo(
+                         *target, 0, 1, 0.5f, [&](float) { ++steps; }, owner)
+                     .OnComplete([&] { ++completions; }, owner);
+    Frames(2);
+    ASSERT_GT(steps, 0);
+    const int beforeDestroy = steps;
+    owner->Destroy();
+    Frames(2);
+    EXPECT_TRUE(tween.IsRunning()) << "the target lives, so the tween does";
+    Step(1);
+    EXPECT_EQ(steps, beforeDestroy);
+    EXPECT_EQ(completions, 0);
+}
+
 TEST_F(TweenTest, SpeedSetsTheDurationFromThePathLength) {
     GameObject* o = nullptr;
     LoadScene([&](Scene& s) { o = &s.CreateObject("Ruby"); });

@@ -150,7 +150,7 @@ TEST_F(SceneFrameworkTest, TheOverlaySitsBetweenTheSceneAndTheDialogs) {
     dialogs().ShowYesNoDialog("Quit?", "", {}, {}, DialogShow::REPLACE_CURRENT);
     Step(0.3f);
     EXPECT_TRUE(overlay->enabled);
-    EXPECT_EQ(engine().RaycastTopmost({10, 10}), &overlay->gameObject());
+    EXPECT_EQ(engine().pointerDispatcher().RaycastTopmost({10, 10}), &overlay->gameObject());
     TapObject("ButtonPlay");  // covered: nothing happens
     EXPECT_FALSE(framework::ScreenFader::instance->IsBusy());
     TapObject("YesNo/Panel/ButtonNo");

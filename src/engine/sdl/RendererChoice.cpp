@@ -1,20 +1,8 @@
 #include "engine/sdl/RendererChoice.h"
 
-#include <algorithm>
-#include <cctype>
+#include "engine/Ascii.h"
 
 namespace ww::engine::sdl {
-
-namespace {
-
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
-    return out;
-}
-
-}  // namespace
 
 std::optional<RendererChoice> ParseRendererChoice(std::string_view text) {
     if (text == "auto") return RendererChoice::Auto;
@@ -36,7 +24,7 @@ const char* RendererChoiceName(RendererChoice choice) {
 }
 
 bool IsSoftwareRasterizer(std::string_view glRenderer) {
-    const std::string name = Lower(glRenderer);
+    const std::string name = ascii::Lower(glRenderer);
     // Mesa's three CPU drivers, Mesa's generic fallback name, Windows' GDI GL and Google's
     // CPU Vulkan/GL layer.
     for (const char* cpu :

@@ -29,7 +29,7 @@ class Button : public Component {
     void DescribeFields(nlohmann::json& out) const override;
 
   private:
-    friend class Engine;
+    friend class PointerDispatcher;
     bool pressed_ = false;
     bool hovered_ = false;
 };

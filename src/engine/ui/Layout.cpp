@@ -141,7 +141,7 @@ void ScrollRect::Update() {
         Vec3 local = PointerLocal(p.position);
         if (!dragging_ && (p.position - pressScreen_).Length() > dragThreshold) {
             dragging_ = true;
-            e.CancelPendingClick();
+            e.pointerDispatcher().CancelPendingClick();
         }
         if (dragging_) {
             Vec3 delta = local - lastPointer_;

@@ -1,9 +1,9 @@
 #include "game/board/LevelCatalogue.h"
 
 #include <array>
-#include <cctype>
 #include <optional>
 
+#include "engine/Ascii.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Services.h"
@@ -34,14 +34,14 @@ std::optional<std::string> Problem(const GameLevelScript& record) {
         return "a word has letters outside a-z";
     std::array<int, 256> stock{};
     for (char c : letters)
-        ++stock[static_cast<unsigned char>(std::toupper(c))];
+        ++stock[static_cast<unsigned char>(engine::ascii::Upper(c))];
 
     auto answers = framework::CUtils::BuildListFromString<std::string>(record.answers, '|');
     if (!answers.ok() || answers.value().empty()) return "no answers";
     for (const std::string& answer : answers.value()) {
         std::array<int, 256> left = stock;
         for (char c : answer) {
-            if (--left[static_cast<unsigned char>(std::toupper(c))] < 0)
+            if (--left[static_cast<unsigned char>(engine::ascii::Upper(c))] < 0)
                 return "the answer \"" + answer + "\" cannot be formed from the wheel \"" +
                        std::string(letters) + "\"";
         }

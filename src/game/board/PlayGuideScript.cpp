@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/Ascii.h"
 #include "engine/Engine.h"
 #include "framework/AccessOptions.h"
 #include "framework/DialogController.h"
@@ -56,9 +57,7 @@ bool PlayGuideScript::StartHand() {
     handLetters_.clear();
     for (char c : first) {
         for (std::size_t i = 0; i < letters.size(); ++i) {
-            if (used[i] || std::tolower(static_cast<unsigned char>(letters[i])) !=
-                               std::tolower(static_cast<unsigned char>(c)))
-                continue;
+            if (used[i] || engine::ascii::Lower(letters[i]) != engine::ascii::Lower(c)) continue;
             used[i] = true;
             handLetters_.push_back(int(i));
             break;

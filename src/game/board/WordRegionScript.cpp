@@ -5,6 +5,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/Ascii.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -37,19 +38,6 @@ namespace {
 
 constexpr float CELL_GAP = ConstScript::CELL_GAP_COEF;
 constexpr float COL_GAP = ConstScript::COL_GAP_COEF;
-
-// The wheel shows its letters upper-cased the same way; answers must match them byte for byte.
-std::string ToUpper(std::string text) {
-    for (char& c : text)
-        c = char(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
-std::string ToLower(std::string text) {
-    for (char& c : text)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
 
 std::vector<std::string> SplitList(const std::string& values) {
     return framework::CUtils::BuildListFromString<std::string>(values, '|').value_or({});
@@ -158,7 +146,9 @@ void WordRegionScript::LoadBoard(std::shared_ptr<const GameLevelScript> level,
                                  "Line" + std::to_string(i), &gameObject());
         auto* line = object.GetComponent<LineWordScript>();
         if (!line) line = &object.AddComponent<LineWordScript>();
-        line->answer = ToUpper(answers[size_t(i)]);
+        // The wheel shows its letters upper-cased by the same rule; answers match them byte for
+        // byte.
+        line->answer = engine::ascii::Upper(answers[size_t(i)]);
         line->cellSize = cellSize;
         line->SetLineWidth();
         line->Build(rtl);
@@ -219,7 +209,7 @@ AnswerCheck WordRegionScript::CheckAnswer(const std::string& checkWord) {
                               [&](const LineWordScript* l) { return matches(l) && !l->isShown; });
     if (found == lines.end()) found = std::find_if(lines.begin(), lines.end(), matches);
     if (found == lines.end()) {
-        if (std::find(validWords.begin(), validWords.end(), ToLower(checkWord)) !=
+        if (std::find(validWords.begin(), validWords.end(), engine::ascii::Lower(checkWord)) !=
             validWords.end()) {
             bool again = isExtraWordFound && isExtraWordFound(checkWord);
             check.outcome = again ? AnswerOutcome::ExtraWordAgain : AnswerOutcome::ExtraWord;

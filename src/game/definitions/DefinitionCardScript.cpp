@@ -4,6 +4,7 @@
 #include <cctype>
 #include <nlohmann/json.hpp>
 
+#include "engine/Ascii.h"
 #include "engine/Backend.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -18,12 +19,6 @@ using engine::Text;
 using framework::DialogController;
 
 namespace {
-
-std::string Case(std::string text, int (*to)(int)) {
-    for (char& c : text)
-        c = char(to(static_cast<unsigned char>(c)));
-    return text;
-}
 
 Text* ChildText(GameObject& part, const char* name) {
     GameObject* child = part.Find(name);
@@ -85,8 +80,8 @@ std::vector<std::string> DefinitionCardScript::BreakLines(const std::string& tex
 }
 
 void DefinitionCardScript::SetWord(const std::string& shownWord) {
-    word = Case(shownWord, std::toupper);
-    const std::string lower = Case(shownWord, std::tolower);
+    word = engine::ascii::Upper(shownWord);
+    const std::string lower = engine::ascii::Lower(shownWord);
     if (wordText) wordText->text = word;
     for (auto& part : parts_)
         if (part) part->Destroy();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <system_error>
 
+#include "engine/Ascii.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Services.h"
@@ -12,13 +13,6 @@
 namespace ww::game {
 
 namespace {
-
-std::string Lower(std::string_view word) {
-    std::string lower(word);
-    for (char& c : lower)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
-}
 
 bool NonEmptyString(const nlohmann::json& value) {
     return value.is_string() && !value.get_ref<const std::string&>().empty();
@@ -61,7 +55,7 @@ WordDefinitions WordDefinitions::FromText(std::string_view text) {
     definitions.entries_.reserve(json->size());
     for (const auto& [word, value] : json->items()) {
         if (auto entry = ReadEntry(value))
-            definitions.entries_.emplace(Lower(word), std::move(*entry));
+            definitions.entries_.emplace(engine::ascii::Lower(word), std::move(*entry));
         else
             ++definitions.damaged_;
     }
@@ -116,7 +110,7 @@ bool WordDefinitions::SharedLoaded() {
 }
 
 const Definition* WordDefinitions::Find(std::string_view word) const {
-    auto it = entries_.find(Lower(word));
+    auto it = entries_.find(engine::ascii::Lower(word));
     return it == entries_.end() ? nullptr : &it->second;
 }
 

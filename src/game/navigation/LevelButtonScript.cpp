@@ -9,6 +9,7 @@
 #include <numeric>
 #include <string>
 
+#include "engine/Ascii.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Services.h"
@@ -112,8 +113,7 @@ void LevelButtonScript::Load() {
             label = object.GetComponent<engine::Text>();
         }
         if (label) {
-            label->text =
-                std::string(1, char(std::toupper(static_cast<unsigned char>(letters[size_t(i)]))));
+            label->text = std::string(1, engine::ascii::Upper(letters[size_t(i)]));
             label->fontSize = fontSize;
         } else if (i == 0 && centre) {
             // A tile without a disk shows no letters by design; one with a disk needs them.

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "engine/Ascii.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "framework/CUtils.h"
@@ -18,16 +19,6 @@
 namespace ww::game {
 
 SelectLevelControllerScript* SelectLevelControllerScript::instance = nullptr;
-
-namespace {
-
-std::string ToUpper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return char(std::toupper(c)); });
-    return text;
-}
-
-}  // namespace
 
 void SelectLevelControllerScript::Awake() {
     BaseController::Awake();
@@ -51,7 +42,7 @@ void SelectLevelControllerScript::Start() {
     const int world = GameStateScript::currentWorld, subWorld = GameStateScript::currentSubWorld;
     std::string name = subWorldName ? subWorldName(world, subWorld) : std::string();
     if (name.empty()) name = GameStateScript::currentSubWorldName;
-    if (levelNameText) levelNameText->text = ToUpper(name);
+    if (levelNameText) levelNameText->text = engine::ascii::Upper(name);
 
     if (world < 0 || world >= UtilsScript::NUM_WORLD || subWorld < 0 ||
         subWorld >= ConstScript::NUM_SUBWORLD) {

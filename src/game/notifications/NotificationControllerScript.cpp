@@ -10,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/Ascii.h"
 #include "engine/Log.h"
 #include "engine/Services.h"
 #include "framework/CUtils.h"
@@ -149,7 +150,7 @@ std::optional<char> PromisedLetter(const engine::LocalNotification& n) {
              StartsWith(n.message, LEGACY_LETTER_PREFIX))
         rest = std::string_view(n.message).substr(LEGACY_LETTER_PREFIX.size());
     if (rest.empty() || !std::isalpha(static_cast<unsigned char>(rest[0]))) return std::nullopt;
-    return char(std::toupper(static_cast<unsigned char>(rest[0])));
+    return engine::ascii::Upper(rest[0]);
 }
 
 }  // namespace
@@ -284,8 +285,7 @@ std::optional<char> NotificationControllerScript::GetUnlockLetter(int numPass) {
     auto [line, cell] = std::pair{found->Item1, found->Item2};
     if (line >= int(list.size()) || cell >= int(list[std::size_t(line)].size()))
         return std::nullopt;
-    return char(
-        std::toupper(static_cast<unsigned char>(list[std::size_t(line)][std::size_t(cell)])));
+    return engine::ascii::Upper(list[std::size_t(line)][std::size_t(cell)]);
 }
 
 void NotificationControllerScript::UnlockLetter() {

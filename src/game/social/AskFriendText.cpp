@@ -1,4 +1,5 @@
 #include "game/social/AskFriendText.h"
+#include "engine/Ascii.h"
 
 #include <cctype>
 
@@ -6,16 +7,12 @@ namespace ww::game {
 
 namespace {
 
-char Upper(char c) {
-    return char(std::toupper(static_cast<unsigned char>(c)));
-}
-
 std::string Spaced(std::string_view letters) {
     std::string out;
     for (char c : letters) {
         if (std::isspace(static_cast<unsigned char>(c))) continue;
         if (!out.empty()) out += ' ';
-        out += Upper(c);
+        out += engine::ascii::Upper(c);
     }
     return out;
 }
@@ -32,7 +29,7 @@ std::string Cells(const AskFriendLine& line) {
     for (std::size_t i = 0; i < line.answer.size(); ++i) {
         if (i > 0) out += ' ';
         bool shown = i < line.progress.size() && line.progress[i] == '1';
-        out += shown ? Upper(line.answer[i]) : '_';
+        out += shown ? engine::ascii::Upper(line.answer[i]) : '_';
     }
     return out;
 }

@@ -1,22 +1,14 @@
 #include "game/wheel/KeyboardWordInput.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "engine/Ascii.h"
 #include "engine/Engine.h"
 #include "framework/DialogController.h"
 #include "game/wheel/LineDrawerScript.h"
 #include "game/wheel/PanScript.h"
 
 namespace ww::game {
-
-namespace {
-
-int Upper(char c) {
-    return std::toupper(static_cast<unsigned char>(c));
-}
-
-}  // namespace
 
 void KeyboardWordInput::Start() {
     if (!wheel) wheel = PanScript::instance;
@@ -29,7 +21,7 @@ int KeyboardWordInput::FreeSlotFor(char letter) const {
     if (!pan || !drawer) return -1;
     const auto& chain = drawer->currentIndexes;
     for (int k = 0; k < int(pan->panWord.size()); ++k)
-        if (Upper(pan->panWord[size_t(k)]) == Upper(letter) &&
+        if (engine::ascii::Upper(pan->panWord[size_t(k)]) == engine::ascii::Upper(letter) &&
             std::find(chain.begin(), chain.end(), k) == chain.end())
             return k;
     return -1;
@@ -40,7 +32,8 @@ bool KeyboardWordInput::WheelCovered() const {
     const engine::GameObject* centre = pan ? pan->centerPoint.get() : nullptr;
     if (!centre) return false;
     const engine::Rect r = engine().ScreenRect(*centre);
-    const engine::GameObject* top = engine().RaycastTopmost({r.x + r.w / 2, r.y + r.h / 2});
+    const engine::GameObject* top =
+        engine().pointerDispatcher().RaycastTopmost({r.x + r.w / 2, r.y + r.h / 2});
     for (const engine::GameObject* o = top; o; o = o->parent())
         if (o == centre) return false;
     return top != nullptr;

@@ -88,11 +88,7 @@ void LineDrawerScript::BeginPress(bool dialogShows) {
 }
 
 bool LineDrawerScript::IsOnButton(engine::Vec2 screen) const {
-    // The same rule as the engine's touch handling: the nearest button above the topmost
-    // touch target.
-    for (engine::GameObject* o = engine().RaycastTopmost(screen); o; o = o->parent())
-        if (const auto* button = o->GetComponent<engine::Button>()) return button->enabled;
-    return false;
+    return engine().pointerDispatcher().ButtonAt(screen) != nullptr;
 }
 
 void LineDrawerScript::DropWord() {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/Ascii.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Services.h"
@@ -29,10 +30,6 @@ namespace {
 
 // The size a letter gets when the configuration's own is missing or absurd.
 constexpr float FALLBACK_LETTER_FONT = 52;
-
-char Upper(char c) {
-    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-}
 
 }  // namespace
 
@@ -89,7 +86,7 @@ void PanScript::Load(std::shared_ptr<const GameLevelScript> levelRecord) {
             label = object.GetComponent<engine::Text>();
         }
         if (label) {
-            label->text = std::string(1, Upper(letters[size_t(i)]));
+            label->text = std::string(1, engine::ascii::Upper(letters[size_t(i)]));
             label->fontSize = fontSize;
         } else if (i == 0) {
             engine::Log::Error("PanScript: no letter template with a text label");
@@ -155,8 +152,7 @@ void PanScript::GetPanWord() {
     for (std::int32_t index : indexes)
         panWord += letters[size_t(index)];
     if (TextPreviewScript* preview = textPreview.get()) {
-        preview->word = panWord;
-        std::transform(preview->word.begin(), preview->word.end(), preview->word.begin(), Upper);
+        preview->word = engine::ascii::Upper(panWord);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "engine/Ascii.h"
 #include "engine/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -39,13 +40,6 @@ constexpr float REWARD_LINE_Y = -560;
 constexpr float COUNTDOWN_RING = 8;
 constexpr float BANNER_HEIGHT = 90;  // clear of the home screen's daily button
 
-std::string Upper(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return char(std::toupper(c)); });
-    return out;
-}
-
 // A little wheel with the emblem's letters, the way the game draws its own.
 void Emblem(Ui canvas, const std::string& letters) {
     Ui emblem = canvas.Child("Emblem").At(0, EMBLEM_Y).Size(2 * EMBLEM_RADIUS, 2 * EMBLEM_RADIUS);
@@ -74,7 +68,8 @@ AdContent PickAdContent() {
     if (next < worlds && random.Range(0, 2) == 0) {
         int world = random.Range(next, worlds);
         std::string name(WORLD_NAMES[size_t(world)].world);
-        std::string letters = Upper(name.substr(0, std::min<size_t>(5, name.find(' '))));
+        std::string letters =
+            engine::ascii::Upper(name.substr(0, std::min<size_t>(5, name.find(' '))));
         return {name,
                 text::AD_WORLD_PREVIEW_PREFIX + std::to_string(world + 1) +
                     text::AD_WORLD_PREVIEW_SUFFIX,

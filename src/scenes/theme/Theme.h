@@ -174,6 +174,13 @@ inline constexpr float SETTING_FONT = 48;  // the captions of the settings
 
 // The gameplay layout, top to bottom.
 inline constexpr float TOP_BAR_Y = 110;  // centre line of the top bar
+// The ruby balance's pill: its centre this far in from the right edge, the ruby left of
+// centre and the amount right of it.
+inline constexpr float BALANCE_INSET = 170;
+inline constexpr Vec2 BALANCE_PILL_SIZE{260, 100};
+inline constexpr float BALANCE_RUBY = 64, BALANCE_RUBY_X = -80;
+inline constexpr Vec2 BALANCE_AMOUNT_SIZE{150, 90};
+inline constexpr float BALANCE_AMOUNT_X = 30;
 // The board rectangle the level catalogue is checked against (tools/levelgen/board.json):
 // every level's cells are at least 64 px on it. Change both together.
 inline constexpr Vec2 BOARD_TOP_LEFT{40, 240};

@@ -1,0 +1,116 @@
+#include "engine/PointerDispatcher.h"
+
+#include "engine/DrawWalk.h"
+#include "engine/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+
+namespace ww::engine {
+
+using detail::VisitState;
+using detail::WalkDrawable;
+
+GameObject* PointerDispatcher::RaycastTopmost(Vec2 screen) const {
+    RaycastHit hit;
+    hit.world = engine_.camera().ScreenToWorldPoint({screen.x, screen.y, 0});
+    hit.canvas = Camera::WorldToCanvas(hit.world);
+    Raycast({&hit, 1});
+    return hit.object;
+}
+
+std::vector<GameObject*> PointerDispatcher::RaycastTopmost(const std::vector<Vec2>& screens) const {
+    std::vector<RaycastHit> hits(screens.size());
+    for (std::size_t i = 0; i < screens.size(); ++i) {
+        hits[i].world = engine_.camera().ScreenToWorldPoint({screens[i].x, screens[i].y, 0});
+        hits[i].canvas = Camera::WorldToCanvas(hits[i].world);
+    }
+    Raycast(hits);
+    std::vector<GameObject*> objects;
+    objects.reserve(hits.size());
+    for (const RaycastHit& hit : hits)
+        objects.push_back(hit.object);
+    return objects;
+}
+
+void PointerDispatcher::Raycast(std::span<RaycastHit> hits) const {
+    size_t order = 0;
+    for (const Scene* scene : {static_cast<const Scene*>(engine_.activeScene()),
+                               static_cast<const Scene*>(&engine_.persistentScene())}) {
+        if (!scene) continue;
+        for (auto& root : scene->roots()) {
+            WalkDrawable(
+                engine_, *root, VisitState{}, [&](const GameObject& o, const VisitState& st) {
+                    ++order;
+                    if (!st.blocksRaycasts) return;
+                    bool target = false;
+                    for (auto& comp : o.components())
+                        if (auto* g = dynamic_cast<const Graphic*>(comp.get()))
+                            target = target || (g->enabled && g->raycastTarget);
+                    if (!target) return;
+                    for (RaycastHit& hit : hits) {
+                        if (st.clip && !st.clip->Contains(hit.canvas)) continue;
+                        Vec3 local =
+                            o.InverseTransformPoint({hit.world.x, hit.world.y, o.position().z});
+                        if (!o.rect().Contains({local.x, local.y})) continue;
+                        if (!hit.object || st.layer > hit.layer ||
+                            (st.layer == hit.layer && order > hit.order)) {
+                            hit.object = const_cast<GameObject*>(&o);
+                            hit.layer = st.layer;
+                            hit.order = order;
+                        }
+                    }
+                });
+        }
+    }
+}
+
+Button* PointerDispatcher::ButtonAbove(GameObject* hit) {
+    for (GameObject* o = hit; o; o = o->parent())
+        if (auto* b = o->GetComponent<Button>()) return b->enabled ? b : nullptr;
+    return nullptr;
+}
+
+void PointerDispatcher::CancelPendingClick() {
+    if (Button* pressed = pressed_.get()) pressed->pressed_ = false;
+    pressed_.reset();
+}
+
+void PointerDispatcher::Forget(const Scene& scene) {
+    if (auto* pressed = pressed_.getEvenIfDestroying())
+        if (&pressed->gameObject().scene() == &scene) pressed_.reset();
+}
+
+void PointerDispatcher::Dispatch(Input& input, Backend& backend) {
+    const PointerState& p = input.pointer();
+    if (p.pressedThisFrame) {
+        if (Button* old = pressed_.get()) old->pressed_ = false;
+        pressed_.reset();
+        Button* b = ButtonAt(p.position);
+        if (b && b->IsInteractable()) {
+            b->pressed_ = true;
+            pressed_ = Ref<Button>(b);
+        }
+    }
+    Button* hovered = nullptr;
+    if (input.hover() && !p.held) {
+        hovered = ButtonAt(*input.hover());
+        if (hovered && !hovered->IsInteractable()) hovered = nullptr;
+    }
+    if (Button* old = hovered_.get(); old != hovered) {
+        if (old) old->hovered_ = false;
+        hovered_ = hovered ? Ref<Button>(hovered) : Ref<Button>();
+        if (hovered) hovered->hovered_ = true;
+    }
+    backend.SetPointerCursor(hovered != nullptr);
+    if (p.releasedThisFrame) {
+        Button* pressed = pressed_.get();
+        pressed_.reset();
+        if (pressed) {
+            pressed->pressed_ = false;
+            if (ButtonAt(p.position) == pressed && pressed->IsInteractable())
+                engine_.Guard(*pressed, "onClick", [&] { pressed->onClick.Invoke(); });
+        }
+    }
+}
+
+}  // namespace ww::engine
