@@ -464,6 +464,10 @@ void SqlitePreferenceStore::NoticeCannotSave(const std::string& why) {
         reason = "the disk is full";
     else if (lower.find("locked") != std::string::npos || lower.find("busy") != std::string::npos)
         reason = "another copy of the game is using it";
+    else if (lower.find("quota") != std::string::npos)
+        reason = "storage is full";
+    else if (lower.find("refused") != std::string::npos)
+        reason = "storage is refused";
     notice_ = "Progress can't be saved: " + reason;
 }
 
