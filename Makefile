@@ -1,12 +1,14 @@
 # The two everyday commands:
 #   make play   installs what is missing, builds and starts the game
-#   make test   installs what is missing, builds and runs every test (default and asan builds)
+#   make test   installs what is missing, builds and runs every test (default and asan builds,
+#               and the browser build with its wasm unit tests under Node)
+#   make web    builds the game for the browser into build/web/
 JOBS ?= $(shell nproc)
 ARGS ?=
 PREFIX ?= /usr/local
 
-.PHONY: play test build build-asan deps format format-check bench levels definitions soak clean \
-    install uninstall deb
+.PHONY: play test build build-asan web web-unit deps format format-check bench levels definitions \
+    soak clean install uninstall deb
 
 deps:
 	@scripts/install-deps
@@ -19,12 +21,24 @@ build-asan: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
 
+# The libraries come from scripts/build-web-libs (built once, then reused from its cache).
+web: deps
+	@libs=$$(scripts/build-web-libs) && \
+	    emcmake cmake --preset web -DWW_WEB_LIBS="$$libs" >/dev/null
+	@cmake --build --preset web -j $(JOBS)
+	@echo "The page is in build/web/"
+
+# The engine and storage unit tests, compiled to wasm, under Node.
+web-unit: web
+	ctest --preset web -j $(JOBS)
+
 play: build
 	./build/default/wordwheel $(ARGS)
 
-test: build build-asan format-check
+test: build build-asan web format-check
 	ctest --preset default -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+	ctest --preset web -j $(JOBS)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
