@@ -412,6 +412,10 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
     };
 
     std::error_code ec;
+    // Asked first: what creating a folder over a file reports differs between libraries.
+    if (fs::exists(dataDir, ec) && !fs::is_directory(dataDir, ec))
+        return inMemory("cannot use the data directory " + dataDir.string() +
+                        ": it is not a directory");
     fs::create_directories(dataDir, ec);
     if (ec || !fs::is_directory(dataDir, ec))
         return inMemory("cannot use the data directory " + dataDir.string() + ": " +
