@@ -165,8 +165,8 @@ std::from_chars_result Read(const char* first, const char* last, T& value) {
         p += 3;
         if (p != last && *p == '(') {
             const char* q = p + 1;
-            while (q != last && (IsDigit(*q) || ((*q | 0x20) >= 'a' && (*q | 0x20) <= 'z') ||
-                                 *q == '_'))
+            while (q != last &&
+                   (IsDigit(*q) || ((*q | 0x20) >= 'a' && (*q | 0x20) <= 'z') || *q == '_'))
                 ++q;
             if (q != last && *q == ')') p = q + 1;
         }

@@ -49,9 +49,7 @@ To BitCast(const From& from) noexcept {
 
 // An array whose elements are left uninitialised: for buffers that are written whole at once.
 template <class T>
-std::unique_ptr<T> MakeUniqueForOverwrite(std::size_t size)
-    requires std::is_unbounded_array_v<T>
-{
+std::unique_ptr<T> MakeUniqueForOverwrite(std::size_t size) requires std::is_unbounded_array_v<T> {
 #if defined(__cpp_lib_smart_ptr_for_overwrite)
     return std::make_unique_for_overwrite<T>(size);
 #else
@@ -70,9 +68,8 @@ std::from_chars_result FromChars(const char* first, const char* last, double& va
 }  // namespace standin
 
 template <class T>
-std::to_chars_result ToChars(char* first, char* last, T value)
-    requires std::is_floating_point_v<T>
-{
+std::to_chars_result ToChars(char* first, char* last,
+                             T value) requires std::is_floating_point_v<T> {
 #if defined(__cpp_lib_to_chars)
     return std::to_chars(first, last, value);
 #else
@@ -81,9 +78,8 @@ std::to_chars_result ToChars(char* first, char* last, T value)
 }
 
 template <class T>
-std::from_chars_result FromChars(const char* first, const char* last, T& value)
-    requires std::is_floating_point_v<T>
-{
+std::from_chars_result FromChars(const char* first, const char* last,
+                                 T& value) requires std::is_floating_point_v<T> {
 #if defined(__cpp_lib_to_chars)
     return std::from_chars(first, last, value, std::chars_format::general);
 #else

@@ -178,15 +178,18 @@ TEST(Compat, NotANumberKeepsItsSignAndTakesItsPayload) {
         int used;
         bool negative;
     };
-    for (const auto& c : std::vector<Case>{
-             {"nan", 3, false}, {"NaN", 3, false}, {"-nan", 4, true}, {"nan(123)", 8, false},
-             {"nan(12", 3, false}, {"nan()", 5, false}}) {
+    for (const auto& c : std::vector<Case>{{"nan", 3, false},
+                                           {"NaN", 3, false},
+                                           {"-nan", 4, true},
+                                           {"nan(123)", 8, false},
+                                           {"nan(12", 3, false},
+                                           {"nan()", 5, false}}) {
         SCOPED_TRACE(c.text);
         for (bool standin : {false, true}) {
             double value = 0;
             const char* last = c.text + std::strlen(c.text);
-            auto [end, ec] = standin ? standin::FromChars(c.text, last, value)
-                                     : FromChars(c.text, last, value);
+            auto [end, ec] =
+                standin ? standin::FromChars(c.text, last, value) : FromChars(c.text, last, value);
             EXPECT_EQ(ec, std::errc());
             EXPECT_EQ(end - c.text, c.used);
             EXPECT_TRUE(std::isnan(value));
