@@ -98,7 +98,6 @@ endfunction()
 # lacks fails here and not in a player's browser. The backend's own tests need a window and
 # the test helpers that start the real game need processes: both stay desktop-only.
 function(ww_web_tests)
-    enable_testing()
     add_library(ww_web_test_support STATIC ${CMAKE_SOURCE_DIR}/tests/support/EngineFixture.cpp)
     target_include_directories(ww_web_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
     target_link_libraries(ww_web_test_support PUBLIC ww_engine GTest::gtest GTest::gmock)

@@ -268,6 +268,9 @@ TEST_F(SqlitePreferenceStoreTest, UnreadableRowsAreSkippedButStayInTheFile) {
 // Root ignores file permissions, so the disk is made to refuse writes with a file-size limit
 // (as a full disk would).
 TEST_F(SqlitePreferenceStoreTest, FailedSaveKeepsEveryChangeForTheNextSave) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the browser's file system has no file-size limit to refuse writes with";
+#endif
     auto store = SqlitePreferenceStore::Open(dir);
     store->SetInt("old", 1);
     store->SetInt("gone", 1);

@@ -35,8 +35,8 @@ void BrowserSession::Run() {
     // The page's side (web/pre.js): the automation call, the visibility and leave
     // listeners, a refusal of storage found while the page was loading, onReady.
     EM_ASM({ Module.wordwheelStart($0); }, this);
-    emscripten_set_main_loop_arg([](void* session) { static_cast<BrowserSession*>(session)->Frame(); },
-                                 this, 0, 1);
+    emscripten_set_main_loop_arg(
+        [](void* session) { static_cast<BrowserSession*>(session)->Frame(); }, this, 0, 1);
     __builtin_unreachable();
 }
 

@@ -448,14 +448,13 @@ bool SdlBackend::SetClipboardText(const std::string& text) {
     if (impl_->options.headless) return false;
 #ifdef __EMSCRIPTEN__
     // SDL has no browser clipboard; the page's asks for no permission to write.
-    return EM_ASM_INT(
-               {
-                   if (!navigator.clipboard) return 0;
-                   navigator.clipboard.writeText(UTF8ToString($0))
-                       .catch(e = > console.error('Clipboard: ' + e));
-                   return 1;
-               },
-               text.c_str()) != 0;
+    // clang-format off
+    return EM_ASM_INT({
+        if (!navigator.clipboard) return 0;
+        navigator.clipboard.writeText(UTF8ToString($0)).catch((e) => console.error('Clipboard: ' + e));
+        return 1;
+    }, text.c_str()) != 0;
+    // clang-format on
 #endif
     if (SDL_SetClipboardText(text.c_str()) != 0) {
         Log::Error(std::string("Clipboard: cannot set the text: ") + SDL_GetError());
@@ -506,22 +505,19 @@ bool SdlBackend::SavePicture(const DrawList& frame, Rect area, const std::string
     }
 #ifdef __EMSCRIPTEN__
     // The file lives in the page's memory: the player gets it as a download.
-    EM_ASM(
-        {
-            const path = UTF8ToString($0);
-            const url = URL.createObjectURL(new Blob([FS.readFile(path)], {
-                type:
-                    'image/png'
-            }));
-            const link = document.createElement('a');
-            link.href = url;
-            link.download = path.split('/').pop();
-            document.body.appendChild(link);
-            link.click();
-            link.remove();
-            setTimeout(() = > URL.revokeObjectURL(url), 60000);
-        },
-        path.c_str());
+    // clang-format off
+    EM_ASM({
+        const path = UTF8ToString($0);
+        const url = URL.createObjectURL(new Blob([FS.readFile(path)], {type: 'image/png'}));
+        const link = document.createElement('a');
+        link.href = url;
+        link.download = path.split('/').pop();
+        document.body.appendChild(link);
+        link.click();
+        link.remove();
+        setTimeout(() => URL.revokeObjectURL(url), 60000);
+    }, path.c_str());
+    // clang-format on
 #endif
     return true;
 }
