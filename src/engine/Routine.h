@@ -3,9 +3,9 @@
 //   Routine Blink() { co_await WaitForSeconds{0.5f}; label->enabled = false; }
 //   StartCoroutine(Blink());
 //
-// A routine runs at once up to its first wait; the engine resumes it in step 5 of a later
-// frame (EndOfFrame: after the animators of the same frame). When its owner is destroyed
-// or deactivated, the routine is dropped without being resumed again.
+// A routine runs at once up to its first wait; the engine resumes it in FrameStep::Routines
+// of a later frame (EndOfFrame: in FrameStep::EndOfFrame of the same frame). When its owner is
+// destroyed or deactivated, the routine is dropped without being resumed again.
 #pragma once
 
 #include <exception>

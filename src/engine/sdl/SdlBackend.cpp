@@ -593,7 +593,7 @@ std::unique_ptr<Backend> CreateBackend(const SdlBackendOptions& options) {
     if (auto backend = SdlBackend::Create(options)) return backend;
     if (!options.headless) return nullptr;  // the caller tells the player: no window, no game
     Log::Error("Video: SDL cannot render at all; running without drawing");
-    return std::make_unique<NullBackend>(options.windowSize);
+    return std::make_unique<NullBackend>(std::make_unique<FontLibrary>(), options.windowSize);
 }
 
 }  // namespace ww::engine::sdl

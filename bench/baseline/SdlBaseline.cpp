@@ -1,4 +1,4 @@
-#include "engine/sdl/SdlBaseline.h"
+#include "baseline/SdlBaseline.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
