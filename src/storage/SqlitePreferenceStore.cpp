@@ -457,10 +457,15 @@ void SqlitePreferenceStore::NoticeCannotSave(const std::string& why) {
     noticeGiven_ = true;
     std::string lower = Lower(why);
     std::string reason = "right now";
-    if (lower.find("readonly") != std::string::npos ||
-        lower.find("read-only") != std::string::npos ||
-        lower.find("permission") != std::string::npos ||
-        lower.find("unable to open") != std::string::npos)
+    // A refusal names its own cause (often a permission): it is told as a refusal.
+    if (lower.find("quota") != std::string::npos)
+        reason = "storage is full";
+    else if (lower.find("refused") != std::string::npos)
+        reason = "storage is refused";
+    else if (lower.find("readonly") != std::string::npos ||
+             lower.find("read-only") != std::string::npos ||
+             lower.find("permission") != std::string::npos ||
+             lower.find("unable to open") != std::string::npos)
         reason = "the data folder is read-only";
     else if (lower.find("not a directory") != std::string::npos)
         reason = "the data folder is not a folder";
@@ -468,10 +473,6 @@ void SqlitePreferenceStore::NoticeCannotSave(const std::string& why) {
         reason = "the disk is full";
     else if (lower.find("locked") != std::string::npos || lower.find("busy") != std::string::npos)
         reason = "another copy of the game is using it";
-    else if (lower.find("quota") != std::string::npos)
-        reason = "storage is full";
-    else if (lower.find("refused") != std::string::npos)
-        reason = "storage is refused";
     notice_ = "Progress can't be saved: " + reason;
 }
 

@@ -343,11 +343,12 @@ TEST_F(SqlitePreferenceStoreTest, AReasonFromOutsideIsToldOnceInThePlayersWords)
         const char* why;
         const char* told;
     };
-    for (const auto& c :
-         std::vector<Case>{{"storage refused: IndexedDB is not available", "storage is refused"},
-                           {"QuotaExceededError: the quota has been exceeded", "storage is full"},
-                           {"no space left on device", "the disk is full"},
-                           {"something unforeseen", "right now"}}) {
+    for (const auto& c : std::vector<Case>{
+             {"storage refused: IndexedDB is not available", "storage is refused"},
+             {"storage refused: SecurityError: permission denied", "storage is refused"},
+             {"QuotaExceededError: the quota has been exceeded", "storage is full"},
+             {"no space left on device", "the disk is full"},
+             {"something unforeseen", "right now"}}) {
         SCOPED_TRACE(c.why);
         auto store = SqlitePreferenceStore::Open(dir);
         ASSERT_TRUE(store->IsPersistent());
