@@ -49,7 +49,12 @@ void BrowserSession::Frame() {
 
 const char* BrowserSession::Automation(const char* line) {
     if (stopped_) {
-        answer_ = R"({"ok":false,"error":"the game has quit"})";
+        const engine::Engine& engine = *app_.engine();
+        answer_ = nlohmann::json{{"ok", false},
+                                 {"error", "the game has quit"},
+                                 {"frame", engine.time().frameCount},
+                                 {"scene", engine.activeSceneIndex()}}
+                      .dump();
         return answer_.c_str();
     }
     bool quit = false;
