@@ -1,12 +1,14 @@
 # The two everyday commands:
 #   make play   installs what is missing, builds and starts the game
-#   make test   installs what is missing, builds and runs every test (default and asan builds)
+#   make test   installs what is missing, builds and runs every test (default and asan builds,
+#               and the browser build with its wasm unit tests under Node)
+#   make web    builds the game for the browser into build/web/
 JOBS ?= $(shell nproc)
 ARGS ?=
 PREFIX ?= /usr/local
 
-.PHONY: play test build build-asan deps format format-check bench levels definitions soak clean \
-    install uninstall deb screenshots
+.PHONY: play test build build-asan web web-unit deps format format-check bench levels definitions \
+    soak clean install uninstall deb screenshots
 
 deps:
 	@scripts/install-deps
@@ -19,15 +21,28 @@ build-asan: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
 
+# The libraries come from scripts/build-web-libs (built once, then reused from its cache).
+web: deps
+	@libs=$$(scripts/build-web-libs) && \
+	    emcmake cmake --preset web -DWW_WEB_LIBS="$$libs" >/dev/null
+	@cmake --build --preset web -j $(JOBS)
+	@echo "The page is in build/web/"
+
+# The engine and storage unit tests, compiled to wasm, under Node.
+web-unit: web
+	ctest --preset web -j $(JOBS)
+
 play: build
 	./build/default/wordwheel $(ARGS)
 
 # Each part ends with its wall time (the native part's goal: 10 minutes on 2 cores).
-test: build build-asan format-check
+test: build build-asan web format-check
 	@start=$$(date +%s); ctest --preset default -j $(JOBS); status=$$?; \
 	    echo "native tests: $$(( $$(date +%s) - start )) s wall on $(JOBS) jobs"; exit $$status
 	@start=$$(date +%s); ctest --preset asan -j $(JOBS); status=$$?; \
 	    echo "sanitised tests: $$(( $$(date +%s) - start )) s wall on $(JOBS) jobs"; exit $$status
+	@start=$$(date +%s); ctest --preset web -j $(JOBS); status=$$?; \
+	    echo "browser build's tests: $$(( $$(date +%s) - start )) s wall on $(JOBS) jobs"; exit $$status
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -582,6 +582,10 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
     };
 
     std::error_code ec;
+    // Asked first: what creating a folder over a file reports differs between libraries.
+    if (fs::exists(dataDir, ec) && !fs::is_directory(dataDir, ec))
+        return inMemory("cannot use the data directory " + dataDir.string() +
+                        ": it is not a directory");
     fs::create_directories(dataDir, ec);
     if (ec || !fs::is_directory(dataDir, ec))
         return inMemory("cannot use the data directory " + dataDir.string() + ": " +
@@ -660,10 +664,15 @@ void SqlitePreferenceStore::NoticeCannotSave(const std::string& why) {
     noticeGiven_ = true;
     std::string lower = Lower(why);
     std::string reason = "right now";
-    if (lower.find("readonly") != std::string::npos ||
-        lower.find("read-only") != std::string::npos ||
-        lower.find("permission") != std::string::npos ||
-        lower.find("unable to open") != std::string::npos)
+    // A refusal names its own cause (often a permission): it is told as a refusal.
+    if (lower.find("quota") != std::string::npos)
+        reason = "storage is full";
+    else if (lower.find("refused") != std::string::npos)
+        reason = "storage is refused";
+    else if (lower.find("readonly") != std::string::npos ||
+             lower.find("read-only") != std::string::npos ||
+             lower.find("permission") != std::string::npos ||
+             lower.find("unable to open") != std::string::npos)
         reason = "the data folder is read-only";
     else if (lower.find("not a directory") != std::string::npos)
         reason = "the data folder is not a folder";
