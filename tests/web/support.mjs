@@ -67,14 +67,14 @@ export async function servePage(root = WEB_DIR, options = {}) {
 }
 
 // Bounded polling: a page that never gets there fails with what it last saw.
-export async function until(what, probe, { timeout = 60000 } = {}) {
+export async function until(what, probe, { timeout = 60000, interval = 50 } = {}) {
     const end = Date.now() + timeout;
     let last;
     for (;;) {
         last = await probe();
         if (last) return last;
         if (Date.now() > end) throw new Error(`gave up waiting for ${what}`);
-        await new Promise((resolve) => setTimeout(resolve, 50));
+        await new Promise((resolve) => setTimeout(resolve, interval));
     }
 }
 
