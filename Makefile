@@ -6,7 +6,7 @@ ARGS ?=
 PREFIX ?= /usr/local
 
 .PHONY: play test build build-asan deps format format-check bench levels definitions soak clean \
-    install uninstall deb
+    install uninstall deb web-page web-play web-test
 
 deps:
 	@scripts/install-deps
@@ -25,6 +25,22 @@ play: build
 test: build build-asan format-check
 	ctest --preset default -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# The page around the browser build: icons drawn by the desktop icon tool, the web app
+# manifest, the service worker with this build's files.
+web-page: deps
+	@cmake --preset default >/dev/null
+	@cmake --build --preset default --target wordwheel_icon -j $(JOBS)
+	@node web/package-page.mjs build/web build/default/wordwheel_icon
+
+# PORT=8080 for a fixed port; otherwise a free one.
+web-play: web-page
+	node web/serve.mjs --open $(if $(PORT),--port $(PORT)) build/web
+
+# The browser tests in Debian's Chromium; npm ci installs the lockfile's playwright-core.
+web-test: web-page
+	@cd tests/web && npm ci --prefer-offline --no-audit --no-fund --loglevel=error
+	cd tests/web && node --test --test-concurrency=2
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
