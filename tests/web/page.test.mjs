@@ -1,5 +1,6 @@
 // The built page as a static host serves it: the right types, nothing outside its folder,
-// and a manifest whose icons are there at the sizes it names.
+// a manifest whose icons are there at the sizes it names; and a browser that cannot run the
+// game is told what it lacks.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import http from 'node:http';
@@ -8,7 +9,8 @@ import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import { pageFiles, themeColour } from '../../web/package-page.mjs';
-import { WEB_DIR, servePage } from './support.mjs';
+import { WEB_DIR, browserOptions, servePage } from './support.mjs';
+import { chromium } from 'playwright-core';
 
 const theme = fileURLToPath(new URL('../../src/scenes/theme/Theme.h', import.meta.url));
 let server;
@@ -63,4 +65,28 @@ test('the manifest names the game, its theme colour and icons that exist at thei
     }
     assert.ok(sizes.includes('192x192') && sizes.includes('512x512'), 'installable needs 192 and 512 px icons');
     assert.ok(pageFiles(WEB_DIR).includes('manifest.webmanifest'), 'the service worker caches the manifest');
+});
+
+test('a browser without WebAssembly or WebGL is told what is missing', async () => {
+    const cases = [
+        // Without its compilers V8 offers no WebAssembly.
+        { lacks: 'WebAssembly', flags: ['--js-flags=--jitless'] },
+        { lacks: 'WebGL', flags: ['--disable-3d-apis'] },
+    ];
+    for (const c of cases) {
+        const options = browserOptions();
+        const browser = await chromium.launch({ ...options, args: [...options.args, ...c.flags] });
+        try {
+            const page = await browser.newPage();
+            const requests = [];
+            page.on('request', (r) => requests.push(new URL(r.url()).pathname));
+            await page.goto(server.url);
+            const message = await page.textContent('#message');
+            assert.match(message, new RegExp(`needs ${c.lacks}`), c.lacks);
+            assert.ok(await page.isVisible('#message'), c.lacks);
+            assert.deepEqual(requests.filter((r) => /\.(js|wasm|data)$/.test(r)), [], `nothing more is downloaded without ${c.lacks}`);
+        } finally {
+            await browser.close();
+        }
+    }
 });
