@@ -14,8 +14,9 @@ self.addEventListener('install', (event) => {
     event.waitUntil(
         caches
             .open(CACHE)
-            // Past the HTTP cache: the stored copy must be this build's file.
-            .then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: 'reload' }))))
+            // Revalidated: the stored copy must be this build's file, yet one the page has
+            // just loaded comes from the HTTP cache rather than over the network again.
+            .then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: 'no-cache' }))))
             .then(() => self.skipWaiting()),
     );
 });
