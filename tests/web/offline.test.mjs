@@ -34,6 +34,8 @@ async function visit(context, url) {
     return page;
 }
 
+const build = (page) => page.evaluate(() => document.querySelector('meta[name=build]')?.content);
+
 async function cutNetwork(context, server) {
     await server.close();
     await context.setOffline(true);
@@ -67,14 +69,14 @@ test('a new build of the page is what the next visit gets, and then offline too'
         await first.close();
 
         const index = path.join(dir, 'index.html');
-        writeFileSync(index, readFileSync(index, 'utf8').replace('<title>wordwheel</title>', '<title>wordwheel, rebuilt</title>'));
+        writeFileSync(index, readFileSync(index, 'utf8').replace('</head>', '<meta name="build" content="rebuilt">\n</head>'));
         writeServiceWorker(dir);
         // Same address, same origin: the service worker's scope is the one from the first visit.
         await server.close();
         server = await servePage(dir, { port: server.port });
 
         const second = await visit(context, server.url);
-        assert.equal(await second.title(), 'wordwheel, rebuilt');
+        assert.equal(await build(second), 'rebuilt');
         await until('the new build in the cache', async () => {
             const names = await second.evaluate(() => caches.keys());
             return names.length === 1 && names[0] !== oldCache[0];
@@ -84,7 +86,7 @@ test('a new build of the page is what the next visit gets, and then offline too'
         await cutNetwork(context, server);
         const third = await context.newPage();
         await openGame(third, server.url);
-        assert.equal(await third.title(), 'wordwheel, rebuilt');
+        assert.equal(await build(third), 'rebuilt');
     } finally {
         await context.close();
         removeDir(dir);

@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import {
-    VIEWPORTS, answersOf, component, launchProfile, levelComplete, openFirstLevel, openGame, Pointer, removeDir,
+    VIEWPORTS, answersOf, closeDialog, component, launchProfile, levelComplete, openFirstLevel, openGame, Pointer, removeDir,
     servePage, solve, spell, tempDir, textOf, until, dialogInFront,
 } from './support.mjs';
 
@@ -24,12 +24,10 @@ async function soundEnabled(page) {
     return (await until('the sound player', () => component(page, 'Sound')))?.isEnabled;
 }
 
-// The level that PLAY opens, from the home screen.
-async function levelPlayOpens(page, pointer) {
-    await pointer.tapObject('ButtonPlay');
-    await until('a level', () => component(page, 'MainControllerScript').then((c) => c?.hasLevel));
-    const c = await component(page, 'MainControllerScript');
-    return [c.world, c.subWorld, c.level];
+// The furthest level unlocked, as the home screen's PLAY read it from the saved state.
+async function unlocked(page) {
+    const play = await until('the home screen', () => component(page, 'ButtonPlay'));
+    return [play.world, play.subWorld, play.level];
 }
 
 test('progress, rubies and settings outlive a reload and a new browser process', async () => {
@@ -38,15 +36,14 @@ test('progress, rubies and settings outlive a reload and a new browser process',
         let context = await launchProfile(profile, desktop.options);
         let page = context.pages()[0] ?? (await context.newPage());
         await openGame(page, server.url);
-        let pointer = new Pointer(page, false);
+        const pointer = new Pointer(page, false);
 
         await until('the home screen', () => textOf(page, 'RubyBalance/Amount'));
         await pointer.tapObject('ButtonSettings');
         await until('the settings', async () => (await dialogInFront(page)) === 'Settings');
         await pointer.tapObject('ToggleSound');
         assert.equal(await soundEnabled(page), false);
-        await page.keyboard.press('Escape');
-        await until('the settings to close', async () => (await dialogInFront(page)) === '');
+        await closeDialog(page, 'Settings');
 
         await openFirstLevel(page, pointer);
         for (const answer of answersOf()) await solve(page, pointer, answer);
@@ -61,7 +58,6 @@ test('progress, rubies and settings outlive a reload and a new browser process',
                     await context.close();
                     context = await launchProfile(profile, desktop.options);
                     page = context.pages()[0] ?? (await context.newPage());
-                    pointer = new Pointer(page, false);
                 },
             ],
         ];
@@ -70,7 +66,7 @@ test('progress, rubies and settings outlive a reload and a new browser process',
             await openGame(page, server.url);
             assert.equal(await textOf(page, 'RubyBalance/Amount'), rubies, `rubies after ${what}`);
             assert.equal(await soundEnabled(page), false, `the sound switch after ${what}`);
-            assert.deepEqual(await levelPlayOpens(page, pointer), [0, 0, 1], `progress after ${what}`);
+            assert.deepEqual(await unlocked(page), [0, 0, 1], `progress after ${what}`);
         }
         await context.close();
     } finally {
@@ -96,7 +92,7 @@ test(`a tab closed ${LOSS_WINDOW_MS} ms after the last answer keeps the win`, as
 
         page = await context.newPage();
         await openGame(page, server.url);
-        assert.deepEqual(await levelPlayOpens(page, new Pointer(page, false)), [0, 0, 1]);
+        assert.deepEqual(await unlocked(page), [0, 0, 1]);
         await context.close();
     } finally {
         removeDir(profile);

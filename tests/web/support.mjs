@@ -222,6 +222,16 @@ export async function textOf(page, name) {
     return found.objects?.find((o) => o.active)?.text;
 }
 
+// Closes the dialog in front with the back key (the browser's Escape) and waits until it
+// has left the screen: while it plays its closing animation it still takes the touches.
+export async function closeDialog(page, name) {
+    await page.keyboard.press('Escape');
+    await until(`${name} to close`, async () => {
+        const found = await automation(page, { cmd: 'find', name });
+        return (await dialogInFront(page)) !== name && !found.objects?.some((o) => o.active);
+    });
+}
+
 // From the home screen to the first level's board, as a player: PLAY, then the back key
 // (the browser's Escape) closes the how-to-play card that the first level opens with.
 export async function openFirstLevel(page, pointer) {
@@ -229,8 +239,7 @@ export async function openFirstLevel(page, pointer) {
     await pointer.tapObject('ButtonPlay');
     await until('the first level', async () => (await automation(page, { cmd: 'state' })).scene === 3);
     await until('the how-to-play card', async () => (await dialogInFront(page)) === 'HowtoPlay');
-    await page.keyboard.press('Escape');
-    await until('the card to close', async () => (await dialogInFront(page)) === '');
+    await closeDialog(page, 'HowtoPlay');
 }
 
 // Spells one answer and waits until the board shows it.
