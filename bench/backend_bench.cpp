@@ -26,11 +26,11 @@
 #include <string>
 
 #include "BenchReport.h"
+#include "baseline/SdlBaseline.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/sdl/Letterbox.h"
 #include "engine/sdl/SdlBackend.h"
-#include "engine/sdl/SdlBaseline.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LineRenderer.h"
 #include "engine/ui/Text.h"
@@ -49,13 +49,6 @@ using Clock = std::chrono::steady_clock;
 
 double Ms(Clock::time_point since) {
     return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
-}
-
-double ResidentMegabytes() {
-    std::ifstream statm("/proc/self/statm");
-    long size = 0, resident = 0;
-    statm >> size >> resident;
-    return double(resident) * double(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 // ---- the busy gameplay screen ------------------------------------------------------------
@@ -249,10 +242,10 @@ void ResidentAfter600Frames(benchmark::State& state) {
             return;
         }
         world.engine->RunFrames(600 - 120);
-        state.counters["resident_MB"] = ResidentMegabytes();
+        state.counters["resident_MB"] = ww::bench::ResidentMegabytes();
         state.counters["cached_MB"] =
             double(world.backend->stats().cachedBytes) / (1024.0 * 1024.0);
-        Figures()["memory.resident"] = ResidentMegabytes();
+        Figures()["memory.resident"] = ww::bench::ResidentMegabytes();
     }
 }
 BENCHMARK(ResidentAfter600Frames)->Iterations(1)->Unit(benchmark::kMillisecond);

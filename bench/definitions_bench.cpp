@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/NullBackend.h"
 #include "engine/Services.h"
+#include "engine/sdl/FontLibrary.h"
 #include "game/board/GameStateScript.h"
 #include "game/definitions/WordDefinitions.h"
 #include "scenes/Scenes.h"
@@ -42,7 +43,8 @@ void OpenTheGameplayScene(benchmark::State& state) {
     for (auto _ : state) {
         engine::Services services;
         services.resources.SetRoot(WW_BENCH_ASSETS_DIR);
-        engine::Engine engine(std::make_unique<engine::NullBackend>());
+        engine::Engine engine(
+            std::make_unique<engine::NullBackend>(std::make_unique<engine::sdl::FontLibrary>()));
         scenes::RegisterScenes(engine);
         game::GameStateScript::currentWorld = game::GameStateScript::currentSubWorld = 0;
         game::GameStateScript::currentLevel = 1;

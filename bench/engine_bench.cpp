@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/NullBackend.h"
+#include "engine/sdl/FontLibrary.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 
@@ -13,7 +14,8 @@ namespace {
 
 struct World {
     Services services;
-    std::unique_ptr<Engine> engine = std::make_unique<Engine>(std::make_unique<NullBackend>());
+    std::unique_ptr<Engine> engine = std::make_unique<Engine>(
+        std::make_unique<NullBackend>(std::make_unique<sdl::FontLibrary>()));
     World(std::function<void(Scene&)> build) {
         engine->RegisterScene(0, "Bench", std::move(build));
         engine->LoadScene(0);

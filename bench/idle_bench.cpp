@@ -18,11 +18,11 @@
 #include <vector>
 
 #include "BenchReport.h"
+#include "baseline/SdlBaseline.h"
 #include "engine/Engine.h"
 #include "engine/FrameLoop.h"
 #include "engine/Log.h"
 #include "engine/sdl/SdlBackend.h"
-#include "engine/sdl/SdlBaseline.h"
 #include "framework/CUtils.h"
 #include "framework/DialogController.h"
 #include "framework/ScreenFader.h"

@@ -16,6 +16,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/NullBackend.h"
+#include "engine/sdl/FontLibrary.h"
 #include "framework/CUtils.h"
 #include "framework/KeyboardFocus.h"
 #include "framework/ScreenFader.h"
@@ -44,7 +45,8 @@ int main() {
     engine::Log::SetLevel(engine::LogLevel::Error);
     engine::Services services;
     services.resources.SetRoot(WW_BENCH_ASSETS_DIR);
-    engine::Engine engine(std::make_unique<engine::NullBackend>(Vec2{540, 960}));
+    engine::Engine engine(std::make_unique<engine::NullBackend>(
+        std::make_unique<engine::sdl::FontLibrary>(), Vec2{540, 960}));
     scenes::RegisterScenes(engine);
     game::GameStateScript::currentWorld = 6;
     game::GameStateScript::currentSubWorld = 0;

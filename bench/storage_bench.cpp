@@ -16,6 +16,7 @@
 #include "engine/Engine.h"
 #include "engine/NullBackend.h"
 #include "engine/Services.h"
+#include "engine/sdl/FontLibrary.h"
 #include "game/rewards/CurrencyController.h"
 #include "storage/CSecurePrefs.h"
 #include "storage/CipherService.h"
@@ -129,7 +130,8 @@ void FrameCommit(benchmark::State& state) {
     engine::Services services;
     services.SetPrefs(storage::SqlitePreferenceStore::Open(dir.path));
     {
-        engine::Engine engine(std::make_unique<engine::NullBackend>());
+        engine::Engine engine(
+            std::make_unique<engine::NullBackend>(std::make_unique<engine::sdl::FontLibrary>()));
         KeyChanger* changer = nullptr;
         engine.RegisterScene(0, "Commit", [&](engine::Scene& scene) {
             changer = &scene.CreateObject("Changer").AddComponent<KeyChanger>();

@@ -5,7 +5,7 @@
 
 # The icons are the home screen's emblem drawn by the game's own renderer, once per size.
 add_executable(wordwheel_icon tools/icon/main.cpp)
-target_link_libraries(wordwheel_icon PRIVATE ww_scenes)
+target_link_libraries(wordwheel_icon PRIVATE ww_scenes ww_engine_sdl)
 set(WW_ICON_SIZES 16 24 32 48 64 128 256)
 set(WW_ICON_DIR ${CMAKE_BINARY_DIR}/icons)
 set(icon_files)

@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "app/AutomationDriver.h"
 #include "engine/Engine.h"
 #include "engine/FrameLoop.h"
 #include "engine/LocalNotificationService.h"
@@ -117,7 +116,7 @@ int App::RunInteractive() {
     return 0;
 }
 
-int App::RunAutomation() {
+AutomationDriver::Hooks App::AutomationHooks() {
     AutomationDriver::Hooks hooks;
     hooks.quit = [this] { Quit(); };
     // As the game changes scenes: behind the fader, ready once it has faded back in. Before
@@ -128,7 +127,11 @@ int App::RunAutomation() {
     hooks.sceneReady = [] {
         return !framework::ScreenFader::instance || !framework::ScreenFader::instance->IsBusy();
     };
-    AutomationDriver driver(*engine_, std::move(hooks));
+    return hooks;
+}
+
+int App::RunAutomation() {
+    AutomationDriver driver(*engine_, AutomationHooks());
     std::string line;
     while (std::getline(std::cin, line)) {
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "app/AutomationDriver.h"
 #include "app/CommandLine.h"
 #include "app/WindowMemory.h"
 
@@ -26,11 +27,18 @@ class App {
     ~App();
     int Run();
 
+    // For a loop of the platform's own (the browser's): null when the game could not start.
+    engine::Engine* engine() { return engine_.get(); }
+    engine::Services& services() { return *services_; }
+    const Options& options() const { return options_; }
+    // What the automation driver needs from the game around it.
+    AutomationDriver::Hooks AutomationHooks();
+    // Quit as on a phone: quit hooks, then the saved state is written.
+    void Quit();
+
   private:
     int RunInteractive();
     int RunAutomation();
-    // Quit as on a phone: quit hooks, then the saved state is written.
-    void Quit();
 
     Options options_;
     std::unique_ptr<engine::Services> services_;

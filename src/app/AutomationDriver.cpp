@@ -71,6 +71,10 @@ AutomationDriver::AutomationDriver(Engine& engine, Hooks hooks)
     if (!hooks_.loadScene) hooks_.loadScene = [this](int index) { engine_.LoadScene(index); };
 }
 
+AutomationDriver::~AutomationDriver() {
+    if (soundLog_ && engine_.soundLog() == soundLog_.get()) engine_.SetSoundLog(nullptr);
+}
+
 json AutomationDriver::Answer(json body, bool ok) const {
     if (!body.is_object()) body = json::object();
     body["ok"] = ok;
@@ -318,7 +322,13 @@ json AutomationDriver::Run(const json& cmd, bool& quit) {
         Vec2 size = engine_.backend().windowSize();
         return Answer({{"width", int(size.x)}, {"height", int(size.y)}});
     }
-    if (name == "sounds") return Answer({{"sounds", engine_.TakeSoundEvents()}});
+    if (name == "sounds") {
+        if (!soundLog_) {
+            soundLog_ = std::make_unique<engine::SoundLog>();
+            engine_.SetSoundLog(soundLog_.get());
+        }
+        return Answer({{"sounds", soundLog_->Take()}});
+    }
     if (name == "notifications") {
         json list = json::array();
         for (auto& n : engine_.services().notifications().Pending())

@@ -6,12 +6,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
 namespace ww::engine {
 class Engine;
 class GameObject;
+class SoundLog;
 }  // namespace ww::engine
 
 namespace ww::app {
@@ -28,6 +30,9 @@ class AutomationDriver {
     };
 
     AutomationDriver(engine::Engine& engine, Hooks hooks);
+    ~AutomationDriver();
+    AutomationDriver(const AutomationDriver&) = delete;
+    AutomationDriver& operator=(const AutomationDriver&) = delete;
 
     // Executes one line. Sets `quit` when the game must end after this answer.
     nlohmann::json Execute(const std::string& line, bool& quit);
@@ -41,6 +46,8 @@ class AutomationDriver {
 
     engine::Engine& engine_;
     Hooks hooks_;
+    // Installed at the first "sounds" command: a run that never asks keeps no record.
+    std::unique_ptr<engine::SoundLog> soundLog_;
 };
 
 }  // namespace ww::app

@@ -13,6 +13,11 @@ std::unique_ptr<engine::Backend> CreateBackend(const Options& options) {
     sdl.fullscreen = options.fullscreen;
     sdl.headless = options.headless;
     sdl.appId = WW_APP_ID;
+#ifdef __EMSCRIPTEN__
+    // The page's viewport sizes the canvas; a phone's is narrower than a desktop window's
+    // least width, and the layout stays legible there.
+    sdl.minimumWindowSize = {1, 1};
+#endif
     // The window icon is the letter wheel: rim, disc and three letter dots.
     namespace color = scenes::theme::color;
     using Layer = engine::sdl::SdlBackendOptions::IconLayer;

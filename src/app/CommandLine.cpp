@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <type_traits>
+
+#include "engine/Compat.h"
 
 namespace ww::app {
 
@@ -35,7 +38,12 @@ constexpr OptionInfo OPTIONS[] = {
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    std::from_chars_result result;
+    if constexpr (std::is_floating_point_v<T>)
+        result = compat::FromChars(text.data(), end, out);
+    else
+        result = std::from_chars(text.data(), end, out);
+    auto [ptr, ec] = result;
     return ec == std::errc() && ptr == end && !text.empty();
 }
 

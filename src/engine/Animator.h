@@ -1,7 +1,7 @@
 // Animation state machines. States have a name and a clip (a length and tracks that drive
 // the scale, position or opacity of the object or of a named descendant). Transitions fire
 // on a trigger, on a boolean parameter, or when a state's clip ends. The first state added
-// is the entry state. Advanced in step 8 of every frame, in scaled time.
+// is the entry state. Advanced in FrameStep::Animators of every frame, in scaled time.
 #pragma once
 
 #include <map>
@@ -67,7 +67,7 @@ class Animator : public Component {
     void OnDestroy() override;
     void DescribeFields(nlohmann::json& out) const override;
 
-    // Step 8: transitions, then the clip at its new time.
+    // FrameStep::Animators: transitions, then the clip at its new time.
     void Advance(float deltaTime);
     // The next Advance may change something: a clip still playing or looping, or a
     // transition waiting to fire (a trigger, a parameter, the end of the clip).

@@ -20,23 +20,25 @@ void AudioSource::OnDestroy() {
 void AudioSource::Play() {
     if (channel_ < 0 || clip.empty()) return;
     engine().backend().audio().Play(channel_, clip, loop);
-    engine().RecordSound({{"kind", "music"},
-                          {"action", "play"},
-                          {"clip", clip},
-                          {"muted", mute_},
-                          {"volume", volume_},
-                          {"frame", engine().time().frameCount}});
+    if (SoundLog* log = engine().soundLog())
+        log->Record({{"kind", "music"},
+                     {"action", "play"},
+                     {"clip", clip},
+                     {"muted", mute_},
+                     {"volume", volume_},
+                     {"frame", engine().time().frameCount}});
 }
 
 void AudioSource::Stop() {
     if (channel_ < 0) return;
     bool wasPlaying = isPlaying();
     engine().backend().audio().Stop(channel_);
-    if (wasPlaying)
-        engine().RecordSound({{"kind", "music"},
-                              {"action", "stop"},
-                              {"clip", clip},
-                              {"frame", engine().time().frameCount}});
+    SoundLog* log = engine().soundLog();
+    if (wasPlaying && log)
+        log->Record({{"kind", "music"},
+                     {"action", "stop"},
+                     {"clip", clip},
+                     {"frame", engine().time().frameCount}});
 }
 
 bool AudioSource::isPlaying() const {
@@ -46,12 +48,13 @@ bool AudioSource::isPlaying() const {
 void AudioSource::PlayOneShot(const std::string& clipName, float volumeScale, float pitch) {
     if (channel_ < 0) return;
     engine().backend().audio().PlayOneShot(channel_, clipName, volumeScale, pitch);
-    engine().RecordSound({{"kind", "effect"},
-                          {"clip", clipName},
-                          {"volume", volume_ * volumeScale},
-                          {"pitch", pitch},
-                          {"muted", mute_},
-                          {"frame", engine().time().frameCount}});
+    if (SoundLog* log = engine().soundLog())
+        log->Record({{"kind", "effect"},
+                     {"clip", clipName},
+                     {"volume", volume_ * volumeScale},
+                     {"pitch", pitch},
+                     {"muted", mute_},
+                     {"frame", engine().time().frameCount}});
 }
 
 void AudioSource::SetVolume(float volume) {

@@ -1,6 +1,7 @@
 // An audio channel on an object: a clip to play (looping or not), one-shot effects, a
-// volume and a mute switch. What every source plays is also recorded by the engine, so
-// automation and tests can tell what the player would have heard, device or not.
+// volume and a mute switch. What every source plays also goes to the engine's sound log
+// while one is installed, so automation and tests can tell what the player would have heard,
+// device or not.
 #pragma once
 
 #include <string>

@@ -4,9 +4,9 @@
 //   Awake            once, when its object first becomes active after the component was
 //                    added (for a scene or an instantiated template: after the whole tree
 //                    was built, in the order the components were added);
-//   Start            once, in step 3 of the first frame it is active and enabled;
-//   Update           every later frame while active and enabled (step 4, tree order:
-//                    a parent's components before its children's);
+//   Start            once, in FrameStep::Start of the first frame it is active and enabled;
+//   Update           every later frame while active and enabled (FrameStep::Update, tree
+//                    order: a parent's components before its children's);
 //   OnApplicationPause(bool) / OnApplicationQuit   between frames, active components;
 //   OnDestroy        when its object is destroyed (end of the frame), if it was awoken.
 // An exception escaping any of these is caught by the engine, logged with the object's and

@@ -107,12 +107,16 @@ ConstructionScope::~ConstructionScope() {
 }
 
 void Engine::FlushConstruction() {
-    // Awake may build more objects; those join the queue and wake in the same flush.
+    // Awake may build more objects; those join the end of the queue and wake in this flush,
+    // after the Awake that built them has returned, never inside it.
+    if (flushing_) return;
+    flushing_ = true;
     for (size_t i = 0; i < pendingAwake_.size(); ++i) {
         Component* c = pendingAwake_[i].get();
         if (c && !c->awoken_ && c->gameObject().activeInHierarchy()) AwakeComponent(*c);
     }
     pendingAwake_.clear();
+    flushing_ = false;
 }
 
 void Engine::Destroy(GameObject& object, float delaySeconds) {
@@ -128,7 +132,7 @@ void Engine::OnDestroyRequested(GameObject& object) {
 }
 
 void Engine::OnComponentAdded(Component& component) {
-    if (constructionDepth_ > 0) {
+    if (constructionDepth_ > 0 || flushing_) {
         pendingAwake_.emplace_back(component);
         return;
     }
@@ -136,8 +140,8 @@ void Engine::OnComponentAdded(Component& component) {
 }
 
 void Engine::OnActivated(GameObject& object) {
-    if (constructionDepth_ > 0) {
-        // The construction scope wakes them when it ends.
+    if (constructionDepth_ > 0 || flushing_) {
+        // The construction scope (or the flush under way) wakes them.
         std::vector<GameObject*> stack{&object};
         while (!stack.empty()) {
             GameObject* o = stack.back();
@@ -181,7 +185,8 @@ void Engine::ReportException(const Component& component, const char* hook, const
 
 template <class F>
 void Engine::ForEachComponent(F&& f) {
-    // Raw pointers are safe for the length of one pass: nothing is freed before step 10.
+    // Raw pointers are safe for the length of one pass: nothing is freed before
+    // FrameStep::Destruction.
     std::vector<Component*> list;
     list.reserve(256);
     WalkObjects({persistent_.get(), active_.get()}, false, [&](GameObject& o) {
@@ -203,20 +208,53 @@ void Engine::RunFrame(float deltaTime) {
     camera_.SetWindowSize(backend_->windowSize());
 
     services_.prefs().HoldSaves();
-    input_.BeginFrame();                                        // 1
-    if (pendingScene_) ApplySceneChange();                      // 2
-    StartComponents();                                          // 3
-    HandleTouches();                                            // 4
-    UpdateComponents();                                         // 5
-    scheduler_.ResumeRoutines(false);                           // 6
-    scheduler_.RunDelayedCalls();                               // 7
-    tweens_.Advance(time_.deltaTime, time_.unscaledDeltaTime);  // 8
-    AdvanceAnimators();                                         // 9
-    scheduler_.ResumeRoutines(true);
-    DestroyMarked();                // 10
-    CommitSavedState();             // 11
-    if (backend_->draws()) Draw();  // 12
-    backend_->EndFrame();
+    for (FrameStep step : FRAME_STEPS)
+        RunStep(step);
+}
+
+void Engine::RunStep(FrameStep step) {
+    switch (step) {
+        case FrameStep::Input:
+            input_.BeginFrame();
+            break;
+        case FrameStep::SceneChange:
+            if (pendingScene_) ApplySceneChange();
+            break;
+        case FrameStep::Start:
+            StartComponents();
+            break;
+        case FrameStep::Touches:
+            HandleTouches();
+            break;
+        case FrameStep::Update:
+            UpdateComponents();
+            break;
+        case FrameStep::Routines:
+            scheduler_.ResumeRoutines(false);
+            break;
+        case FrameStep::DelayedCalls:
+            scheduler_.RunDelayedCalls();
+            break;
+        case FrameStep::Tweens:
+            tweens_.Advance(time_.deltaTime, time_.unscaledDeltaTime);
+            break;
+        case FrameStep::Animators:
+            AdvanceAnimators();
+            break;
+        case FrameStep::EndOfFrame:
+            scheduler_.ResumeRoutines(true);
+            break;
+        case FrameStep::Destruction:
+            DestroyMarked();
+            break;
+        case FrameStep::Commit:
+            CommitSavedState();
+            break;
+        case FrameStep::Draw:
+            if (backend_->draws()) Draw();
+            backend_->EndFrame();
+            break;
+    }
 }
 
 Engine::Wake Engine::NextWake() const {
@@ -501,7 +539,7 @@ void Engine::HandleTouches() {
     }
 }
 
-// --- lookup and sounds --------------------------------------------------------------------
+// --- lookup -------------------------------------------------------------------------------
 
 std::vector<GameObject*> Engine::FindAll(std::string_view nameOrPath, bool includeInactive) const {
     std::vector<GameObject*> out;
@@ -533,12 +571,6 @@ GameObject* Engine::FindWithTag(std::string_view tag) const {
         return found == nullptr;
     });
     return found;
-}
-
-nlohmann::json Engine::TakeSoundEvents() {
-    nlohmann::json out = nlohmann::json::array();
-    out.swap(soundEvents_);
-    return out;
 }
 
 }  // namespace ww::engine

@@ -1,31 +1,9 @@
 // The engine: scenes, the object tree, the frame loop, time, input, the camera, tweens,
 // routines, delayed calls, animators, drawing and the UI's touch handling.
 //
-// One frame (RunFrame), always in this order:
-//   1. the input state takes this frame's events (the backend or the automation driver
-//      queued them);
-//   2. a scene change requested during the previous frame takes effect: the old scene's
-//      objects are destroyed, the new scene is built, its components get Awake, then
-//      `sceneLoaded` is raised;
-//   3. Start for every active component that has not started;
-//   4. touches on buttons: press and release hit-tested against the topmost target, click
-//      listeners run;
-//   5. Update of every active component, in tree order (persistent objects first);
-//   6. routines whose wait is over are resumed (Scheduler);
-//   7. delayed calls that are due run (one scheduled during a frame runs in a later frame
-//      at the earliest, even with delay 0);
-//   8. tweens advance, with their per-step and completion callbacks;
-//   9. animators advance; then routines waiting for the end of the frame resume;
-//  10. objects marked for destruction (and delayed destructions that are due) are
-//      destroyed: OnDestroy, then they leave the tree;
-//  11. every change of saved state made during the frame is committed to the preference
-//      store in one transaction (saves asked for during the frame are folded into it; a
-//      frame without changes writes nothing; after a failed commit the next try waits
-//      COMMIT_RETRY_FRAMES frames, nothing is dropped);
-//  12. the frame is drawn when the backend draws and the frame differs from the one on
-//      screen (FrameDrawer); then the backend's end of frame.
-// Pause, resume and quit are delivered between frames (SendApplicationPause/Quit), each
-// followed by its own commit.
+// One frame (RunFrame) runs the FrameSteps below, always in their order; every other comment
+// names a step by its FrameStep name. Pause, resume and quit are delivered between frames
+// (SendApplicationPause/Quit), each followed by its own commit.
 // "Next frame", "a later frame" and "before the first frame" mean these steps.
 //
 // Between frames, NextWake says when the next one is needed: at once while anything moves
@@ -52,6 +30,7 @@
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/Services.h"
+#include "engine/SoundLog.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
 
@@ -59,6 +38,52 @@ namespace ww::engine {
 
 class Animator;
 class Button;
+
+enum class FrameStep {
+    // The input state takes this frame's events (the backend or the automation driver
+    // queued them).
+    Input,
+    // A scene change requested during the previous frame takes effect: the old scene's
+    // objects are destroyed, the new scene is built, its components get Awake, then
+    // `sceneLoaded` is raised.
+    SceneChange,
+    // Start for every active component that has not started.
+    Start,
+    // Touches on buttons: press and release hit-tested against the topmost target, click
+    // listeners run.
+    Touches,
+    // Update of every active component, in tree order (persistent objects first).
+    Update,
+    // Routines whose wait is over are resumed (Scheduler).
+    Routines,
+    // Delayed calls that are due run (one scheduled during a frame runs in a later frame at
+    // the earliest, even with delay 0).
+    DelayedCalls,
+    // Tweens advance, with their per-step and completion callbacks.
+    Tweens,
+    // Animators advance.
+    Animators,
+    // Routines waiting for the end of the frame resume.
+    EndOfFrame,
+    // Objects marked for destruction (and delayed destructions that are due) are destroyed:
+    // OnDestroy, then they leave the tree.
+    Destruction,
+    // Every change of saved state made during the frame is committed to the preference
+    // store in one transaction (saves asked for during the frame are folded into it; a frame
+    // without changes writes nothing; after a failed commit the next try waits
+    // COMMIT_RETRY_FRAMES frames, nothing is dropped).
+    Commit,
+    // The frame is drawn when the backend draws and the frame differs from the one on
+    // screen (FrameDrawer); then the backend's end of frame.
+    Draw,
+};
+
+inline constexpr FrameStep FRAME_STEPS[] = {
+    FrameStep::Input,     FrameStep::SceneChange, FrameStep::Start,        FrameStep::Touches,
+    FrameStep::Update,    FrameStep::Routines,    FrameStep::DelayedCalls, FrameStep::Tweens,
+    FrameStep::Animators, FrameStep::EndOfFrame,  FrameStep::Destruction,  FrameStep::Commit,
+    FrameStep::Draw,
+};
 
 class Engine {
   public:
@@ -74,7 +99,8 @@ class Engine {
     // Scenes.
     void RegisterScene(int buildIndex, std::string name, SceneBuilder builder);
     bool HasScene(int buildIndex) const { return sceneBuilders_.count(buildIndex) > 0; }
-    // Replaces the active scene at step 2 of the next frame (the last request wins).
+    // Replaces the active scene in FrameStep::SceneChange of the next frame (the last
+    // request wins).
     void LoadScene(int buildIndex);
     bool sceneChangePending() const { return pendingScene_.has_value(); }
     Scene* activeScene() const { return active_.get(); }
@@ -128,7 +154,7 @@ class Engine {
     // Drawing order of named sorting layers (unknown names draw as "Default").
     void SetSortingLayers(std::vector<std::string> names);
     int SortingLayerOrder(std::string_view name) const;
-    // Builds the frame's draw list (step 11 hands it to the backend).
+    // Builds the frame's draw list (FrameStep::Draw hands it to the backend).
     DrawList BuildDrawList() const;
     Color clearColor{0.06f, 0.07f, 0.12f, 1};
     // Applied to every colour as the frame is drawn (a second palette switches everything on
@@ -146,9 +172,10 @@ class Engine {
     // The object's layout rectangle on screen (window px, axis-aligned bounds).
     Rect ScreenRect(const GameObject& object) const;
 
-    // Sounds and music started since the last call (automation "sounds").
-    nlohmann::json TakeSoundEvents();
-    void RecordSound(nlohmann::json event) { soundEvents_.push_back(std::move(event)); }
+    // Where audio sources report what they play: nowhere while none is set. The log must
+    // outlive the engine or be unset first.
+    void SetSoundLog(SoundLog* log) { soundLog_ = log; }
+    SoundLog* soundLog() const { return soundLog_; }
     int AllocateAudioChannel() { return nextAudioChannel_++; }
 
     // Used by components.
@@ -187,6 +214,7 @@ class Engine {
     // Fills each hit's target in one walk of the scenes (`world` and `canvas` set by the caller).
     void Raycast(std::span<RaycastHit> hits) const;
 
+    void RunStep(FrameStep step);
     void ApplySceneChange();
     void AwakeComponent(Component& component);
     void AwakePending(GameObject& root);
@@ -215,6 +243,7 @@ class Engine {
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> active_;
     int constructionDepth_ = 0;
+    bool flushing_ = false;  // FlushConstruction is waking the queue
     std::vector<Ref<Component>> pendingAwake_;
     Scheduler scheduler_{*this};
     FrameDrawer drawer_;
@@ -223,14 +252,15 @@ class Engine {
     std::vector<std::string> sortingLayers_{"Default"};
     Ref<Button> pressedButton_;
     Ref<Button> hoveredButton_;
-    nlohmann::json soundEvents_ = nlohmann::json::array();
+    SoundLog* soundLog_ = nullptr;
     int nextAudioChannel_ = 0;
     int commitRetryIn_ = 0;
     friend class ConstructionScope;
 };
 
 // Defers Awake of components added while it lives until it ends (scene building and
-// templates, so components see their fields set before they wake).
+// templates, so components see their fields set before they wake). Objects built by an Awake
+// during that flush join its queue: they wake after that Awake returns, in the order created.
 class ConstructionScope {
   public:
     explicit ConstructionScope(Engine& engine) : engine_(engine) { ++engine_.constructionDepth_; }

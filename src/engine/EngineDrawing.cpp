@@ -1,4 +1,4 @@
-// The engine's drawing: sorting layers and the draw list built from the scenes (step 12).
+// The engine's drawing: sorting layers and the draw list built from the scenes (FrameStep::Draw).
 #include <algorithm>
 
 #include "engine/DrawWalk.h"

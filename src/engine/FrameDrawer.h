@@ -1,4 +1,4 @@
-// Step 12's "did anything change": hands the backend a frame only when it differs from the
+// FrameStep::Draw's "did anything change": hands the backend a frame only when it differs from the
 // one on screen, or when the screen must be drawn again anyway (its pixels were lost, the
 // output changed size, or the backend drew stand-ins it replaces on a later draw). An idle
 // screen therefore costs no drawing and no presenting.

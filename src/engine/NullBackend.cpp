@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/sdl/FontLibrary.h"
-
 namespace ww::engine {
 
 void NullAudioDevice::LoadClip(const AudioClipData& clip) {
@@ -28,8 +26,8 @@ bool NullAudioDevice::IsPlaying(int channel) const {
     return std::find(playing_.begin(), playing_.end(), channel) != playing_.end();
 }
 
-NullBackend::NullBackend(Vec2 windowSize)
-    : window_(windowSize), text_(std::make_unique<sdl::FontLibrary>()) {}
+NullBackend::NullBackend(std::unique_ptr<TextMeasurer> text, Vec2 windowSize)
+    : window_(windowSize), text_(std::move(text)) {}
 
 NullBackend::~NullBackend() = default;
 

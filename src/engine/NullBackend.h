@@ -1,5 +1,6 @@
-// The backend for unit tests and runs that draw nothing: no window, no audio device, real
-// font metrics (through the shared font library), and a record of every sound played.
+// The backend for unit tests and runs that draw nothing: no window, no audio device, and the
+// text metrics of the measurer it is given (the SDL backend's font library gives real ones,
+// so layouts match the drawn game).
 #pragma once
 
 #include <memory>
@@ -29,7 +30,7 @@ class NullAudioDevice : public AudioDevice {
 
 class NullBackend : public Backend {
   public:
-    explicit NullBackend(Vec2 windowSize = {540, 960});
+    explicit NullBackend(std::unique_ptr<TextMeasurer> text, Vec2 windowSize = {540, 960});
     ~NullBackend() override;
 
     Vec2 windowSize() const override { return window_; }

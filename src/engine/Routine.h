@@ -3,15 +3,16 @@
 //   Routine Blink() { co_await WaitForSeconds{0.5f}; label->enabled = false; }
 //   StartCoroutine(Blink());
 //
-// A routine runs at once up to its first wait; the engine resumes it in step 5 of a later
-// frame (EndOfFrame: after the animators of the same frame). When its owner is destroyed
-// or deactivated, the routine is dropped without being resumed again.
+// A routine runs at once up to its first wait; the engine resumes it in FrameStep::Routines
+// of a later frame (EndOfFrame: in FrameStep::EndOfFrame of the same frame). When its owner is
+// destroyed or deactivated, the routine is dropped without being resumed again.
 #pragma once
 
-#include <coroutine>
 #include <exception>
 #include <functional>
 #include <utility>
+
+#include "engine/Compat.h"
 
 namespace ww::engine {
 
@@ -38,32 +39,32 @@ class Routine {
         std::exception_ptr exception;
 
         Routine get_return_object() {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+            return Routine(compat::coroutine_handle<promise_type>::from_promise(*this));
         }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        compat::suspend_always initial_suspend() noexcept { return {}; }
+        compat::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { exception = std::current_exception(); }
 
-        std::suspend_always await_transform(WaitForSeconds w) {
+        compat::suspend_always await_transform(WaitForSeconds w) {
             wait = WaitKind::Seconds;
             seconds = w.seconds;
             return {};
         }
-        std::suspend_always await_transform(WaitForSecondsRealtime w) {
+        compat::suspend_always await_transform(WaitForSecondsRealtime w) {
             wait = WaitKind::RealSeconds;
             seconds = w.seconds;
             return {};
         }
-        std::suspend_always await_transform(NextFrame) {
+        compat::suspend_always await_transform(NextFrame) {
             wait = WaitKind::NextFrame;
             return {};
         }
-        std::suspend_always await_transform(EndOfFrame) {
+        compat::suspend_always await_transform(EndOfFrame) {
             wait = WaitKind::EndOfFrame;
             return {};
         }
-        std::suspend_always await_transform(WaitUntil w) {
+        compat::suspend_always await_transform(WaitUntil w) {
             wait = WaitKind::Until;
             until = std::move(w.condition);
             return {};
@@ -87,12 +88,12 @@ class Routine {
     void Resume() { handle_.resume(); }
 
   private:
-    explicit Routine(std::coroutine_handle<promise_type> h) : handle_(h) {}
+    explicit Routine(compat::coroutine_handle<promise_type> h) : handle_(h) {}
     void Reset() {
         if (handle_) handle_.destroy();
         handle_ = {};
     }
-    std::coroutine_handle<promise_type> handle_;
+    compat::coroutine_handle<promise_type> handle_;
 };
 
 }  // namespace ww::engine

@@ -1,8 +1,8 @@
 // What runs later: routines and delayed calls, and when the next of them is due.
-// Routines resume at step 6 of a frame (those waiting for the end of the frame after step 9),
-// delayed calls run at step 7. Both belong to a component: while it is inactive or once it is
-// destroyed they are dropped without running. NextDue tells the frame loop how long nothing
-// here needs a frame, so an idle game can sleep until then.
+// Routines resume in FrameStep::Routines (those waiting for the end of the frame in
+// FrameStep::EndOfFrame), delayed calls run in FrameStep::DelayedCalls. Both belong to a component:
+// while it is inactive or once it is destroyed they are dropped without running. NextDue tells the
+// frame loop how long nothing here needs a frame, so an idle game can sleep until then.
 #pragma once
 
 #include <cstdint>
@@ -43,8 +43,9 @@ class Scheduler {
     // Runs `fn` in a later frame once `delay` seconds of game time have passed.
     void Invoke(Component& owner, std::function<void()> fn, float delay);
 
-    void ResumeRoutines(bool endOfFrame);  // step 6, and after step 9 with endOfFrame
-    void RunDelayedCalls();                // step 7
+    // FrameStep::Routines, or FrameStep::EndOfFrame with endOfFrame.
+    void ResumeRoutines(bool endOfFrame);
+    void RunDelayedCalls();  // FrameStep::DelayedCalls
     Due NextDue() const;
     void Clear();
 

@@ -64,7 +64,7 @@ class Tweens {
     // Some tween moves this frame: its target is alive and active (a paused one waits).
     bool AnyRunning() const;
 
-    // Step 7 of a frame.
+    // FrameStep::Tweens.
     void Advance(float deltaTime, float unscaledDeltaTime);
 
   private:

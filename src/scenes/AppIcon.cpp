@@ -1,6 +1,7 @@
 #include "scenes/AppIcon.h"
 
 #include <memory>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/NullBackend.h"
@@ -19,11 +20,11 @@ engine::Rect AppIconRegion() {
             2 * half};
 }
 
-engine::DrawList AppIconDrawing() {
+engine::DrawList AppIconDrawing(std::unique_ptr<engine::TextMeasurer> text) {
     // The icon tool has no game around it, so it brings the services an engine expects.
     std::unique_ptr<engine::Services> services;
     if (!engine::Services::Exists()) services = std::make_unique<engine::Services>();
-    engine::Engine engine(std::make_unique<engine::NullBackend>());
+    engine::Engine engine(std::make_unique<engine::NullBackend>(std::move(text)));
     engine.RegisterScene(0, "AppIcon", [](engine::Scene& scene) {
         BuildEmblem(Ui::CanvasRoot(scene, "Canvas").Child("Emblem").object());
     });

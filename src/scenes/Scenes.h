@@ -1,6 +1,7 @@
-// The game's four scenes by build index, registered with the engine.
+// The game's four scenes, registered with the engine under their build indices.
 #pragma once
 
+#include "framework/SceneIndex.h"
 #include "scenes/SceneSettings.h"
 
 namespace ww::engine {
@@ -9,10 +10,10 @@ class Engine;
 
 namespace ww::scenes {
 
-inline constexpr int HOME_SCENE = 0;
-inline constexpr int WORLD_SCENE = 1;
-inline constexpr int LEVEL_SCENE = 2;
-inline constexpr int GAMEPLAY_SCENE = 3;
+using framework::GAMEPLAY_SCENE;
+using framework::HOME_SCENE;
+using framework::LEVEL_SCENE;
+using framework::WORLD_SCENE;
 
 // Registers every scene and the drawing order of the sorting layers.
 void RegisterScenes(engine::Engine& engine, const SceneSettings& settings = {});

@@ -3,8 +3,8 @@
 #pragma once
 
 #include <algorithm>
-#include <bit>
 
+#include "engine/Compat.h"
 #include "engine/Log.h"
 #include "storage/ArrayPrefs.h"
 #include "storage/TextEncoding.h"
@@ -25,10 +25,10 @@ inline std::uint32_t ConvertFrom4Bytes(const std::uint8_t* in) {
 }
 
 inline void ConvertFromFloat(float v, std::uint8_t* out) {
-    ConvertTo4Bytes(std::bit_cast<std::uint32_t>(v), out);
+    ConvertTo4Bytes(compat::BitCast<std::uint32_t>(v), out);
 }
 inline float ConvertToFloat(const std::uint8_t* in) {
-    return std::bit_cast<float>(ConvertFrom4Bytes(in));
+    return compat::BitCast<float>(ConvertFrom4Bytes(in));
 }
 inline void ConvertFromInt(std::int32_t v, std::uint8_t* out) {
     ConvertTo4Bytes(std::uint32_t(v), out);

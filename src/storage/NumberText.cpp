@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <system_error>
+#include <type_traits>
+
+#include "engine/Compat.h"
 
 namespace ww::storage {
 
@@ -10,7 +13,12 @@ namespace {
 template <class T>
 std::string Format(T value) {
     char buffer[64];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    std::to_chars_result result;
+    if constexpr (std::is_floating_point_v<T>)
+        result = compat::ToChars(buffer, buffer + sizeof buffer, value);
+    else
+        result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    auto [end, ec] = result;
     return ec == std::errc() ? std::string(buffer, end) : std::string();
 }
 
@@ -35,12 +43,17 @@ std::optional<std::string_view> StripPlus(std::string_view text) {
     return text;
 }
 
-template <class T, class... Format>
-std::optional<T> Parse(std::string_view text, Format... format) {
+template <class T>
+std::optional<T> Parse(std::string_view text) {
     auto body = StripPlus(Trim(text));
     if (!body || body->empty()) return std::nullopt;
     T value{};
-    auto [end, ec] = std::from_chars(body->data(), body->data() + body->size(), value, format...);
+    std::from_chars_result result;
+    if constexpr (std::is_floating_point_v<T>)
+        result = compat::FromChars(body->data(), body->data() + body->size(), value);
+    else
+        result = std::from_chars(body->data(), body->data() + body->size(), value, 10);
+    auto [end, ec] = result;
     if (ec != std::errc() || end != body->data() + body->size()) return std::nullopt;
     return value;
 }
@@ -58,16 +71,16 @@ std::string FormatDouble(double value) {
 }
 
 std::optional<std::int32_t> ParseInt32(std::string_view text) {
-    return Parse<std::int32_t>(text, 10);
+    return Parse<std::int32_t>(text);
 }
 std::optional<std::int64_t> ParseInt64(std::string_view text) {
-    return Parse<std::int64_t>(text, 10);
+    return Parse<std::int64_t>(text);
 }
 std::optional<float> ParseFloat(std::string_view text) {
-    return Parse<float>(text, std::chars_format::general);
+    return Parse<float>(text);
 }
 std::optional<double> ParseDouble(std::string_view text) {
-    return Parse<double>(text, std::chars_format::general);
+    return Parse<double>(text);
 }
 
 }  // namespace ww::storage

@@ -412,6 +412,10 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
     };
 
     std::error_code ec;
+    // Asked first: what creating a folder over a file reports differs between libraries.
+    if (fs::exists(dataDir, ec) && !fs::is_directory(dataDir, ec))
+        return inMemory("cannot use the data directory " + dataDir.string() +
+                        ": it is not a directory");
     fs::create_directories(dataDir, ec);
     if (ec || !fs::is_directory(dataDir, ec))
         return inMemory("cannot use the data directory " + dataDir.string() + ": " +
@@ -464,6 +468,10 @@ void SqlitePreferenceStore::NoticeCannotSave(const std::string& why) {
         reason = "the disk is full";
     else if (lower.find("locked") != std::string::npos || lower.find("busy") != std::string::npos)
         reason = "another copy of the game is using it";
+    else if (lower.find("quota") != std::string::npos)
+        reason = "storage is full";
+    else if (lower.find("refused") != std::string::npos)
+        reason = "storage is refused";
     notice_ = "Progress can't be saved: " + reason;
 }
 

@@ -69,6 +69,10 @@ class SqlitePreferenceStore final : public engine::PreferenceStore {
     const std::filesystem::path& file() const { return file_; }
     // Keys changed since the last successful save (a DeleteAll counts once).
     std::size_t PendingCount() const { return dirty_.size() + (clearAll_ ? 1 : 0); }
+    // Tells the player once that progress cannot be saved, for `why` (a reason in words:
+    // the kind of failure is read from it). Also for what the store cannot see itself: a
+    // folder that takes the file but keeps nothing past this session.
+    void NoticeCannotSave(const std::string& why);
 
   protected:
     bool WritePending() override;
@@ -87,7 +91,6 @@ class SqlitePreferenceStore final : public engine::PreferenceStore {
     std::optional<std::string> notice_;
     bool noticeGiven_ = false;  // of a failure to save; told again after saving worked
 
-    void NoticeCannotSave(const std::string& why);
     bool Reopen();
 };
 

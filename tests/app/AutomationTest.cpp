@@ -61,6 +61,23 @@ TEST(Automation, AnswersEveryLineAndSurvivesBadOnes) {
     EXPECT_EQ(game.Finish(), 0);
 }
 
+// The log starts at the first "sounds": the menu music and everything before it are gone,
+// so a run that never asks holds nothing; from then on each call takes what came since.
+TEST(Automation, KeepsSoundsOnlyFromTheFirstSoundsCommandOn) {
+    GameProcess game;
+    game.Send(R"({"cmd":"step","frames":60})");
+    EXPECT_EQ(game.Send(R"({"cmd":"sounds"})")["sounds"], json::array());
+    ASSERT_EQ(game.Send(R"({"cmd":"click","name":"ButtonPlay"})")["ok"], true);
+    game.Send(R"({"cmd":"step","frames":30})");
+    json sounds = game.Send(R"({"cmd":"sounds"})")["sounds"];
+    bool button = false;
+    for (const json& s : sounds)
+        button = button || s["kind"] == "effect";
+    EXPECT_TRUE(button) << sounds.dump();
+    EXPECT_EQ(game.Send(R"({"cmd":"sounds"})")["sounds"], json::array());
+    EXPECT_EQ(game.Finish(), 0);
+}
+
 TEST(Automation, EndOfInputQuitsCleanly) {
     GameProcess game;
     EXPECT_EQ(game.Send(R"({"cmd":"step"})")["ok"], true);

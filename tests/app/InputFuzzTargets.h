@@ -18,6 +18,7 @@
 #include "framework/GameConfig.h"
 #include "game/board/LevelCatalogue.h"
 #include "scenes/Scenes.h"
+#include "support/TestBackend.h"
 
 namespace ww::test {
 
@@ -49,7 +50,7 @@ inline bool FuzzLink(std::string_view url) {
 class AutomationTarget {
   public:
     AutomationTarget() {
-        engine_ = std::make_unique<engine::Engine>(std::make_unique<engine::NullBackend>());
+        engine_ = std::make_unique<engine::Engine>(test::MakeNullBackend());
         scenes::RegisterScenes(*engine_);
         engine_->LoadScene(0);
         engine_->RunFrames(2);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/NullBackend.h"
+#include "support/TestBackend.h"
 
 namespace ww::app {
 namespace {
@@ -15,6 +16,7 @@ using engine::Vec2;
 // A backend whose window the test turns and resizes by hand.
 class WindowBackend : public engine::NullBackend {
   public:
+    WindowBackend() : NullBackend(test::GameFonts()) {}
     WindowState state{{540, 960}, false};
     WindowState windowState() const override { return state; }
 };

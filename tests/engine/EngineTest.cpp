@@ -81,6 +81,40 @@ TEST_F(EngineTest, LifecycleRunsInTheDocumentedOrder) {
     EXPECT_EQ(j, (Journal{"hidden.Start", "parent.Update", "child.Update", "hidden.Update"}));
 }
 
+// Builds an object (and a component on its own) in its Awake, as a scene's controller
+// brings in the services it needs.
+class Builder : public Component {
+  public:
+    explicit Builder(Journal& journal) : journal_(journal) {}
+    void Awake() override {
+        journal_.push_back("builder.Awake");
+        engine().Instantiate(
+            [this](GameObject& o) {
+                o.AddComponent<Recorder>(journal_, "built");
+                o.CreateChild("Child").AddComponent<Recorder>(journal_, "builtChild");
+            },
+            "Built");
+        gameObject().AddComponent<Recorder>(journal_, "added");
+        journal_.push_back("builder.Awake returns");
+    }
+
+  private:
+    Journal& journal_;
+};
+
+TEST_F(EngineTest, WhatAnAwakeBuildsWakesAfterItReturnsInTheOrderCreated) {
+    LoadScene([&](Scene& s) {
+        s.CreateObject("First").AddComponent<Builder>(j);
+        s.CreateObject("Second").AddComponent<Recorder>(j, "second");
+    });
+    // The scene's own components first (queued before), then what the Awake built.
+    Journal awakes;
+    for (const std::string& entry : j)
+        if (entry.find("Awake") != std::string::npos) awakes.push_back(entry);
+    EXPECT_EQ(awakes, (Journal{"builder.Awake", "builder.Awake returns", "second.Awake",
+                               "built.Awake", "builtChild.Awake", "added.Awake"}));
+}
+
 TEST_F(EngineTest, ObjectDestroyedDuringAnotherUpdateLeavesAtTheEndOfTheFrame) {
     bool kill = false;
     Ref<GameObject> victim;

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "support/EngineFixture.h"
+#include "support/TestBackend.h"
 
 namespace ww::engine {
 namespace {
@@ -20,7 +21,7 @@ namespace {
 // it moves the test's clock on by the wait unless an event was lined up for it.
 class CountingBackend : public NullBackend {
   public:
-    explicit CountingBackend(double& now) : now_(now) {}
+    explicit CountingBackend(double& now) : NullBackend(test::GameFonts()), now_(now) {}
     bool draws() const override { return true; }
     void Render(const DrawList&) override { ++presented; }
     void PollEvents(Input& input, AppEvents& events) override {

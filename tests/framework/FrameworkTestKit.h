@@ -161,7 +161,7 @@ class FrameworkFixture : public test::EngineFixture {
     // Sound events of one kind ("effect" or "music") since the last call.
     std::vector<nlohmann::json> Sounds(const std::string& kind) {
         std::vector<nlohmann::json> out;
-        for (auto& e : engine().TakeSoundEvents())
+        for (auto& e : TakeSoundEvents())
             if (e["kind"] == kind) out.push_back(e);
         return out;
     }

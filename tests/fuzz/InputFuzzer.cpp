@@ -1,8 +1,8 @@
 // Coverage-guided fuzzing of the readers of outside input with libFuzzer (clang only, so it
 // is not part of the normal build). The first byte picks the reader: 0 the level catalogue,
 // 1 the stored configuration, 2 the link check, 3 the automation command parser. Build it
-// like PrefsFuzzer.cpp, with every src/ folder's sources but src/app/main.cpp, and the SDL,
-// fontconfig, OpenSSL and SQLite libraries.
+// like PrefsFuzzer.cpp, with every src/ folder's sources but src/app/main.cpp, plus
+// tests/support/TestBackend.cpp, and the SDL, fontconfig, OpenSSL and SQLite libraries.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

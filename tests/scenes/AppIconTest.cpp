@@ -4,6 +4,7 @@
 
 #include "engine/sdl/ImageRenderer.h"
 #include "scenes/theme/Theme.h"
+#include "support/TestBackend.h"
 
 namespace ww::scenes {
 namespace {
@@ -16,7 +17,8 @@ std::uint32_t Argb(engine::Color c) {
 TEST(AppIcon, IsTheEmblemsDiscCentredOnTransparency) {
     std::string error;
     const int size = 64;
-    auto icon = engine::sdl::RenderImage(AppIconDrawing(), AppIconRegion(), size, size, error);
+    auto icon = engine::sdl::RenderImage(AppIconDrawing(test::GameFonts()), AppIconRegion(), size,
+                                         size, error);
     ASSERT_EQ(icon.pixels.size(), size_t(size * size)) << error;
     auto at = [&](int x, int y) { return icon.pixels[size_t(y * size + x)]; };
     // The middle of the wheel lies between its letters: the disc's own colour, not darkened

@@ -52,30 +52,37 @@ void Solve(Player& player, const Address& level) {
     EXPECT_EQ(player.DialogInFront(), "Win");
 }
 
-TEST(CataloguePlay, OneLevelOfEverySubWorldPlaysToItsWin) {
-    for (int w = 0; w < WORLDS && !HasFailure(); ++w) {
-        for (int s = 0; s < SUB_WORLDS && !HasFailure(); ++s) {
-            // In the sanitised build one sub-world of each world, a different one each time.
-            if ((w * SUB_WORLDS + s) % WW_TEST_SAMPLE != w % WW_TEST_SAMPLE) continue;
-            SCOPED_TRACE(std::to_string(w) + "/" + std::to_string(s));
-            const Address level{w, s, (w * SUB_WORLDS + s) % LevelCount(w, s)};
-            fs::path dir = FreshFolder();
-            Seed(dir, 10, level, 0);
-            {
-                GameProcess game({}, dir);
-                Player player(game);
-                if (player.OpenLevel(level)) Solve(player, level);
-                EXPECT_EQ(game.Send(R"({"cmd":"quit"})")["ok"], true);
-                EXPECT_EQ(game.Finish(), 0);
-            }
-            Saved saved = ReadSaved(dir, level);
-            EXPECT_EQ(saved.coins, 12);
-            EXPECT_EQ(saved.unlocked, After(level));
-            EXPECT_FALSE(saved.hasProgress);
-            fs::remove_all(dir);
+// One test a world, so that the shards share the worlds out.
+class CataloguePlayWorld : public ::testing::TestWithParam<int> {};
+
+TEST_P(CataloguePlayWorld, OneLevelOfEverySubWorldPlaysToItsWin) {
+    const int w = GetParam();
+    for (int s = 0; s < SUB_WORLDS && !HasFailure(); ++s) {
+        // In the sanitised build one sub-world of each world, a different one each time.
+        if ((w * SUB_WORLDS + s) % WW_TEST_SAMPLE != w % WW_TEST_SAMPLE) continue;
+        SCOPED_TRACE(std::to_string(w) + "/" + std::to_string(s));
+        const Address level{w, s, (w * SUB_WORLDS + s) % LevelCount(w, s)};
+        fs::path dir = FreshFolder();
+        Seed(dir, 10, level, 0);
+        {
+            GameProcess game({}, dir);
+            Player player(game);
+            if (player.OpenLevel(level)) Solve(player, level);
+            EXPECT_EQ(game.Send(R"({"cmd":"quit"})")["ok"], true);
+            EXPECT_EQ(game.Finish(), 0);
         }
+        Saved saved = ReadSaved(dir, level);
+        EXPECT_EQ(saved.coins, 12);
+        EXPECT_EQ(saved.unlocked, After(level));
+        EXPECT_FALSE(saved.hasProgress);
+        fs::remove_all(dir);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryWorld, CataloguePlayWorld, ::testing::Range(0, WORLDS),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "World_" + std::to_string(info.param);
+                         });
 
 TEST(CataloguePlay, DISABLED_EveryLevelInOrder) {
     const auto start = std::chrono::steady_clock::now();

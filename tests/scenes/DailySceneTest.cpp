@@ -164,12 +164,12 @@ TEST_F(DailySceneTest, TheStatisticsShowThePlayersNumbersFromHomeAndTheWinDialog
                                            framework::DialogShow::REPLACE_CURRENT);
     Step(0.4f);
     const auto saved = services().prefs().Entries();
-    engine().TakeSoundEvents();
+    TakeSoundEvents();
     TapObject("Win/Panel/ButtonLeaderboard");
     Step(0.4f);
     EXPECT_EQ(Current(), "Statistics");
     bool clicked = false;
-    for (auto& e : engine().TakeSoundEvents())
+    for (auto& e : TakeSoundEvents())
         clicked = clicked || e.value("clip", "") == "click";
     EXPECT_TRUE(clicked);
     EXPECT_EQ(services().prefs().Entries(), saved);

@@ -118,6 +118,7 @@ TEST(KeyboardPlay, FromAFreshStartThroughTwoLevelsAndTheSettingsWithoutAPointer)
     EXPECT_EQ(game.Finish(), 0);
 
     GameProcess again({}, game.dataDir());
+    EXPECT_EQ(again.Send(R"({"cmd":"sounds"})")["sounds"], json::array()) << "nothing kept yet";
     again.Send(R"({"cmd":"step","frames":120})");
     json sounds = again.Send(R"({"cmd":"sounds"})")["sounds"];
     for (const json& s : sounds)

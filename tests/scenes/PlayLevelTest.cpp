@@ -35,6 +35,7 @@ TEST(PlayLevel, SolvingTheFirstLevelWinsItAndPaysTheReward) {
 
     // The first level's answers are "act" and "cat".
     ASSERT_TRUE(letters.count('A') && letters.count('C') && letters.count('T'));
+    game.Send(R"({"cmd":"sounds"})");  // the log starts here
     DragLetters(game, letters, "CAT");
     game.Send(R"({"cmd":"step","frames":60})");
     json sounds = game.Send(R"({"cmd":"sounds"})")["sounds"];

@@ -51,7 +51,7 @@ TEST_F(CryptoPrefsXTest, EveryTypeRoundTripsThroughEncryption) {
     EXPECT_EQ(CryptoPrefsX::GetVector3Array("v"), points);
     EXPECT_EQ(CryptoPrefsX::GetBoolArray("b"), (std::vector<bool>{false, true}));
     EXPECT_EQ(CryptoPrefsX::GetStringArray("s"), (Strings{"", "a|b", "\xF0\x9F\x98\x80"}));
-    EXPECT_EQ(CryptoPrefsX::GetColor("c"), engine::Color(0.25f, 0.5f, 0.75f, 1));
+    EXPECT_EQ(CryptoPrefsX::GetColor("c"), (engine::Color{0.25f, 0.5f, 0.75f, 1}));
 
     EXPECT_TRUE(CryptoPrefsX::SetBool("flag", true));
     EXPECT_EQ(CSecurePrefs::GetInt("flag"), 1);

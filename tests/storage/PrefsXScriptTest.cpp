@@ -97,11 +97,11 @@ TEST_F(PrefsXScriptTest, EveryTypeRoundTrips) {
     EXPECT_EQ(PrefsXScript::GetStringArray("s"), texts);
 
     PrefsXScript::SetVector2("one", {1, 2});
-    EXPECT_EQ(PrefsXScript::GetVector2("one"), Vec2(1, 2));
+    EXPECT_EQ(PrefsXScript::GetVector2("one"), (Vec2{1, 2}));
     PrefsXScript::SetQuaternion("one", {1, 2, 3, 4});
-    EXPECT_EQ(PrefsXScript::GetQuaternion("one"), Quaternion(1, 2, 3, 4));
+    EXPECT_EQ(PrefsXScript::GetQuaternion("one"), (Quaternion{1, 2, 3, 4}));
     PrefsXScript::SetColor("one", {1, 0, 1, 0.5f});
-    EXPECT_EQ(PrefsXScript::GetColor("one"), Color(1, 0, 1, 0.5f));
+    EXPECT_EQ(PrefsXScript::GetColor("one"), (Color{1, 0, 1, 0.5f}));
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
@@ -128,9 +128,9 @@ TEST_F(PrefsXScriptTest, SingleValuesNeedEnoughStoredFloats) {
     PrefsXScript::SetFloatArray("k", two);
     EXPECT_EQ(PrefsXScript::GetVector3("k"), Vec3(0, 0, 0));
     EXPECT_EQ(PrefsXScript::GetVector3("k", {7, 7, 7}), Vec3(0, 0, 0));
-    EXPECT_EQ(PrefsXScript::GetQuaternion("k"), Quaternion(0, 0, 0, 1));
-    EXPECT_EQ(PrefsXScript::GetColor("k"), Color(0, 0, 0, 0));
-    EXPECT_EQ(PrefsXScript::GetVector2("k"), Vec2(1, 2));
+    EXPECT_EQ(PrefsXScript::GetQuaternion("k"), (Quaternion{0, 0, 0, 1}));
+    EXPECT_EQ(PrefsXScript::GetColor("k"), (Color{0, 0, 0, 0}));
+    EXPECT_EQ(PrefsXScript::GetVector2("k"), (Vec2{1, 2}));
     EXPECT_EQ(PrefsXScript::GetVector3("absent"), Vec3(0, 0, 0));
     EXPECT_EQ(PrefsXScript::GetVector3("absent", {7, 7, 7}), Vec3(7, 7, 7));
     EXPECT_EQ(PrefsXScript::GetColor("absent", Color::Hex(0xff0000)), Color::Hex(0xff0000));

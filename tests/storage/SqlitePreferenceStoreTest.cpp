@@ -268,6 +268,9 @@ TEST_F(SqlitePreferenceStoreTest, UnreadableRowsAreSkippedButStayInTheFile) {
 // Root ignores file permissions, so the disk is made to refuse writes with a file-size limit
 // (as a full disk would).
 TEST_F(SqlitePreferenceStoreTest, FailedSaveKeepsEveryChangeForTheNextSave) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the browser's file system has no file-size limit to refuse writes with";
+#endif
     auto store = SqlitePreferenceStore::Open(dir);
     store->SetInt("old", 1);
     store->SetInt("gone", 1);
@@ -331,6 +334,29 @@ TEST_F(SqlitePreferenceStoreTest, UnusableDirectoryPlaysOnInMemoryWithoutTouchin
     EXPECT_EQ(store->TakePlayerNotice().value_or(""),
               "Progress can't be saved: the data folder is not a folder");
     EXPECT_FALSE(store->TakePlayerNotice()) << "the player is told once";
+}
+
+// Reasons found outside the store (a folder that keeps nothing past the session) reach the
+// player once, in the same words as the store's own.
+TEST_F(SqlitePreferenceStoreTest, AReasonFromOutsideIsToldOnceInThePlayersWords) {
+    struct Case {
+        const char* why;
+        const char* told;
+    };
+    for (const auto& c :
+         std::vector<Case>{{"storage refused: IndexedDB is not available", "storage is refused"},
+                           {"QuotaExceededError: the quota has been exceeded", "storage is full"},
+                           {"no space left on device", "the disk is full"},
+                           {"something unforeseen", "right now"}}) {
+        SCOPED_TRACE(c.why);
+        auto store = SqlitePreferenceStore::Open(dir);
+        ASSERT_TRUE(store->IsPersistent());
+        store->NoticeCannotSave(c.why);
+        store->NoticeCannotSave("storage refused again");
+        EXPECT_EQ(store->TakePlayerNotice().value_or(""),
+                  std::string("Progress can't be saved: ") + c.told);
+        EXPECT_FALSE(store->TakePlayerNotice()) << "the player is told once";
+    }
 }
 
 TEST_F(SqlitePreferenceStoreTest, AStoreLockedAtStartIsOpenedByALaterSaveAndKeepsTheFile) {

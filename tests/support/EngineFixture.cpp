@@ -13,9 +13,10 @@ EngineFixture::EngineFixture() : services_(std::make_unique<engine::Services>())
     services_->random.Seed(12345);
     services_->clock.Set(1'700'000'000.0);
     services_->resources.SetRoot(WW_TEST_ASSETS_DIR);
-    auto backend = std::make_unique<engine::NullBackend>();
+    auto backend = MakeNullBackend();
     backend_ = backend.get();
     engine_ = std::make_unique<engine::Engine>(std::move(backend));
+    engine_->SetSoundLog(&sounds_);
 }
 
 EngineFixture::~EngineFixture() {

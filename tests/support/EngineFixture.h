@@ -1,5 +1,6 @@
 // A running engine on the null backend for unit tests: fresh services (in-memory
-// preference store, seeded random source, manual wall clock), fixed 1/60 s frames.
+// preference store, seeded random source, manual wall clock), fixed 1/60 s frames, and a
+// log of the sounds played.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/NullBackend.h"
 #include "engine/Services.h"
+#include "support/TestBackend.h"
 
 namespace ww::test {
 
@@ -29,6 +31,8 @@ class EngineFixture : public ::testing::Test {
     // Registers `build` as scene `index`, loads it and runs the frame that builds it.
     engine::Scene& LoadScene(std::function<void(engine::Scene&)> build, int index = 0,
                              const std::string& name = "Test");
+    // What the audio sources played since the last call.
+    nlohmann::json TakeSoundEvents() { return sounds_.Take(); }
     void Frames(int n) { engine_->RunFrames(n); }
     void Step(float seconds) { engine_->Step(seconds); }
     // A full press and release at a window position, over two frames.
@@ -39,6 +43,7 @@ class EngineFixture : public ::testing::Test {
   private:
     std::unique_ptr<engine::Services> services_;
     engine::NullBackend* backend_ = nullptr;
+    engine::SoundLog sounds_;
     std::unique_ptr<engine::Engine> engine_;
 };
 

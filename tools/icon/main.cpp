@@ -5,10 +5,12 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/Log.h"
+#include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/ImageRenderer.h"
 #include "scenes/AppIcon.h"
 
@@ -29,7 +31,8 @@ int main(int argc, char** argv) {
     ww::engine::Log::SetLevel(ww::engine::LogLevel::Error);
     const std::filesystem::path out = argv[1];
     const std::string name = argv[2];
-    const ww::engine::DrawList icon = ww::scenes::AppIconDrawing();
+    const ww::engine::DrawList icon =
+        ww::scenes::AppIconDrawing(std::make_unique<ww::engine::sdl::FontLibrary>());
     for (int i = 3; i < argc; ++i) {
         int size = 0;
         if (!ParseSize(argv[i], size)) {

@@ -1,7 +1,9 @@
 #include "engine/sdl/FontLibrary.h"
 
 #include <SDL_ttf.h>
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -14,6 +16,31 @@
 
 namespace ww::engine::sdl {
 
+#ifdef __EMSCRIPTEN__
+// The browser has no fontconfig: the page packs the game's font files in this folder.
+namespace {
+constexpr const char* PAGE_FONTS = "/fonts/";
+struct PageFont {
+    const char* pattern;
+    const char* file;
+};
+constexpr PageFont PAGE_FONT_FILES[] = {
+    {"Open Sans:semibold", "OpenSans-Semibold.ttf"},
+    {"Open Sans:bold", "OpenSans-Bold.ttf"},
+    {"DejaVu Sans", "DejaVuSans.ttf"},
+    {"DejaVu Sans:bold", "DejaVuSans-Bold.ttf"},
+};
+}  // namespace
+
+std::string FindFontFile(const std::string& pattern) {
+    for (const PageFont& font : PAGE_FONT_FILES)
+        if (pattern == font.pattern) {
+            std::string file = std::string(PAGE_FONTS) + font.file;
+            if (std::filesystem::exists(file)) return file;
+        }
+    return {};
+}
+#else
 std::string FindFontFile(const std::string& pattern) {
     FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
     if (!pat) return {};
@@ -33,10 +60,6 @@ std::string FindFontFile(const std::string& pattern) {
 }
 
 namespace {
-bool IsFamily(const std::string& file, std::string_view family) {
-    return std::filesystem::path(file).filename().string().find(family) != std::string::npos;
-}
-
 // The upright, normal-width file of `family` nearest to each weight (fontconfig's scale),
 // from one listing: a match runs fontconfig's whole rule set each time, which was most of
 // opening the fonts.
@@ -70,6 +93,13 @@ std::array<std::string, 2> ListFamily(const char* family, const std::array<int, 
     return files;
 }
 }  // namespace
+#endif
+
+namespace {
+bool IsFamily(const std::string& file, std::string_view family) {
+    return std::filesystem::path(file).filename().string().find(family) != std::string::npos;
+}
+}  // namespace
 
 FontLibrary::FontLibrary() {
     // TTF_Init counts its callers, so every library takes and releases its own reference
@@ -80,7 +110,12 @@ FontLibrary::FontLibrary() {
         return;
     }
     ttfReady_ = true;
+#ifdef __EMSCRIPTEN__
+    const std::array<std::string, 2> wanted{FindFontFile("Open Sans:semibold"),
+                                            FindFontFile("Open Sans:bold")};
+#else
     const auto wanted = ListFamily("Open Sans", {FC_WEIGHT_SEMIBOLD, FC_WEIGHT_BOLD});
+#endif
     const char* fallback[2] = {"DejaVu Sans", "DejaVu Sans:bold"};
     for (std::size_t i = 0; i < 2; ++i)
         files_[i] = IsFamily(wanted[i], "OpenSans") ? wanted[i] : FindFontFile(fallback[i]);

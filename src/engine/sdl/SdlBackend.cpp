@@ -1,6 +1,9 @@
 #include "engine/sdl/SdlBackend.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -142,6 +145,9 @@ void SdlBackend::Impl::Translate(const SDL_Event& e, Input& input, AppEvents& ev
                 case SDL_WINDOWEVENT_CLOSE:
                     events.quit = true;
                     break;
+#ifndef __EMSCRIPTEN__
+                // In a browser the page's visibility pauses the game (the app listens to
+                // it): a click into another window leaves a visible game running.
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                 case SDL_WINDOWEVENT_MINIMIZED:
                     paused = true;
@@ -150,6 +156,7 @@ void SdlBackend::Impl::Translate(const SDL_Event& e, Input& input, AppEvents& ev
                 case SDL_WINDOWEVENT_RESTORED:
                     paused = false;
                     break;
+#endif
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     RefreshSizes();
                     events.redraw = true;
@@ -356,7 +363,13 @@ void SdlBackend::WaitEvents(Input& input, AppEvents& events, double timeoutSecon
     // frame changes nothing.
     const bool wasPaused = impl_->paused;
     SDL_Event e;
+#ifdef __EMSCRIPTEN__
+    // The browser calls the loop once per animation frame; a wait would freeze the page.
+    (void)timeoutSeconds;
+    const int ms = 0;
+#else
     const int ms = int(std::ceil(std::max(timeoutSeconds, 0.0) * 1000));
+#endif
     if (ms > 0 && SDL_WaitEventTimeout(&e, ms)) impl_->Translate(e, input, events);
     while (SDL_PollEvent(&e))
         impl_->Translate(e, input, events);
@@ -433,6 +446,16 @@ bool SdlBackend::SaveScreenshot(const std::string& path, int& width, int& height
 bool SdlBackend::SetClipboardText(const std::string& text) {
     // The offscreen driver only keeps the text inside this process: no one could paste it.
     if (impl_->options.headless) return false;
+#ifdef __EMSCRIPTEN__
+    // SDL has no browser clipboard; the page's asks for no permission to write.
+    // clang-format off
+    return EM_ASM_INT({
+        if (!navigator.clipboard) return 0;
+        navigator.clipboard.writeText(UTF8ToString($0)).catch((e) => console.error('Clipboard: ' + e));
+        return 1;
+    }, text.c_str()) != 0;
+    // clang-format on
+#endif
     if (SDL_SetClipboardText(text.c_str()) != 0) {
         Log::Error(std::string("Clipboard: cannot set the text: ") + SDL_GetError());
         return false;
@@ -480,6 +503,22 @@ bool SdlBackend::SavePicture(const DrawList& frame, Rect area, const std::string
         std::remove(tmp.c_str());
         return false;
     }
+#ifdef __EMSCRIPTEN__
+    // The file lives in the page's memory: the player gets it as a download.
+    // clang-format off
+    EM_ASM({
+        const path = UTF8ToString($0);
+        const url = URL.createObjectURL(new Blob([FS.readFile(path)], {type: 'image/png'}));
+        const link = document.createElement('a');
+        link.href = url;
+        link.download = path.split('/').pop();
+        document.body.appendChild(link);
+        link.click();
+        link.remove();
+        setTimeout(() => URL.revokeObjectURL(url), 60000);
+    }, path.c_str());
+    // clang-format on
+#endif
     return true;
 }
 
@@ -554,7 +593,7 @@ std::unique_ptr<Backend> CreateBackend(const SdlBackendOptions& options) {
     if (auto backend = SdlBackend::Create(options)) return backend;
     if (!options.headless) return nullptr;  // the caller tells the player: no window, no game
     Log::Error("Video: SDL cannot render at all; running without drawing");
-    return std::make_unique<NullBackend>(options.windowSize);
+    return std::make_unique<NullBackend>(std::make_unique<FontLibrary>(), options.windowSize);
 }
 
 }  // namespace ww::engine::sdl

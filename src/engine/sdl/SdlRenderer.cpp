@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/Compat.h"
 #include "engine/Log.h"
 #include "engine/sdl/ShapeRasterizer.h"
 
@@ -146,7 +147,7 @@ TexturePtr SdlRenderer::PaintTexture(int w, int h, const Painter& paint) {
         SDL_UnlockTexture(texture.get());
     } else {
         auto pixels =
-            std::make_unique_for_overwrite<std::uint32_t[]>(std::size_t(w) * std::size_t(h));
+            compat::MakeUniqueForOverwrite<std::uint32_t[]>(std::size_t(w) * std::size_t(h));
         paint(pixels.get(), w);
         SDL_UpdateTexture(texture.get(), nullptr, pixels.get(), w * 4);
     }

@@ -8,6 +8,7 @@
 #include "framework/CUtils.h"
 #include "framework/DialogController.h"
 #include "framework/Music.h"
+#include "framework/SceneIndex.h"
 #include "framework/Sound.h"
 #include "framework/Timer.h"
 #include "framework/Toast.h"
@@ -35,8 +36,6 @@ using framework::DialogType;
 MainControllerScript* MainControllerScript::instance = nullptr;
 
 namespace {
-constexpr int HOME_SCENE = 0;
-constexpr int LEVEL_SELECTION_SCENE = 2;
 
 // A longer title (the daily puzzle's date) shrinks to its box rather than running under the
 // buttons beside it.
@@ -86,7 +85,7 @@ void MainControllerScript::Start() {
             framework::Toast::instance->ShowMessage(
                 dailyDay ? "Today's puzzle could not be opened" : "This level could not be opened",
                 BROKEN_LEVEL_DELAY);
-        const int back = dailyDay ? HOME_SCENE : LEVEL_SELECTION_SCENE;
+        const int back = dailyDay ? framework::HOME_SCENE : framework::LEVEL_SCENE;
         framework::Timer::Schedule(*this, BROKEN_LEVEL_DELAY,
                                    [back] { framework::CUtils::LoadScene(back, true); });
         if (levelNameText) SetTitle(*levelNameText, title);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/CUtils.h"
+#include "framework/SceneIndex.h"
 #include "framework/Toast.h"
 #include "game/board/GameStateScript.h"
 #include "game/daily/DailyCalendar.h"
@@ -13,7 +14,6 @@
 namespace ww::game {
 
 namespace {
-constexpr int GAMEPLAY_SCENE = 3;
 constexpr float MESSAGE_SECONDS = 2.0f;
 
 const char* StateName(ButtonDaily::State state) {
@@ -71,7 +71,7 @@ void ButtonDaily::OnButtonClick() {
     switch (state) {
         case State::Waiting:
             GameStateScript::dailyDay = day;
-            framework::CUtils::LoadScene(GAMEPLAY_SCENE, true);
+            framework::CUtils::LoadScene(framework::GAMEPLAY_SCENE, true);
             break;
         case State::Solved:
             if (toast) toast->ShowMessage("A new puzzle comes tomorrow", MESSAGE_SECONDS);

@@ -3,14 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/CUtils.h"
+#include "framework/SceneIndex.h"
 #include "game/board/GameStateScript.h"
 #include "storage/Prefs.h"
 
 namespace ww::game {
-
-namespace {
-constexpr int GAMEPLAY_SCENE = 3;
-}
 
 void ButtonPlay::Start() {
     MyButton::Start();
@@ -23,7 +20,7 @@ void ButtonPlay::OnButtonClick() {
     MyButton::OnButtonClick();
     GameStateScript::dailyDay.reset();  // the main game, whatever was touched before
     bool newPlayer = world == 0 && subWorld == 0 && level == 0;
-    framework::CUtils::LoadScene(newPlayer ? GAMEPLAY_SCENE : gotoIndex, useScreenFader);
+    framework::CUtils::LoadScene(newPlayer ? framework::GAMEPLAY_SCENE : gotoIndex, useScreenFader);
 }
 
 void ButtonPlay::DescribeFields(nlohmann::json& out) const {

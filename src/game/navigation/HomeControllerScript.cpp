@@ -3,14 +3,11 @@
 #include "framework/CUtils.h"
 #include "framework/ConfigController.h"
 #include "framework/DialogController.h"
+#include "framework/SceneIndex.h"
 #include "framework/Sound.h"
 #include "game/navigation/UnlockState.h"
 
 namespace ww::game {
-
-namespace {
-constexpr int WORLD_SELECTION_SCENE = 1;
-}
 
 void HomeControllerScript::Start() {
     BaseController::Start();
@@ -28,7 +25,7 @@ void HomeControllerScript::OnClick(int index) {
         const auto& page = framework::ConfigController::Config().facebookPageID;
         framework::CUtils::LikeFacebookPage(page);
     } else if (index == PLAY) {
-        framework::CUtils::LoadScene(WORLD_SELECTION_SCENE, false);
+        framework::CUtils::LoadScene(framework::WORLD_SCENE, false);
     }
     if (framework::Sound::instance)
         framework::Sound::instance->PlayButton(framework::Sound::Button::Default);

@@ -18,6 +18,7 @@
 #include "framework/MonoUtilsScript.h"
 #include "framework/Music.h"
 #include "framework/PluginExtension.h"
+#include "framework/SceneIndex.h"
 #include "framework/Shake.h"
 #include "framework/Sound.h"
 #include "game/board/GameStateScript.h"
@@ -29,8 +30,6 @@
 namespace ww::game {
 
 namespace {
-
-constexpr int GAMEPLAY_SCENE = 3;
 constexpr float FALLBACK_LETTER_FONT = 44;
 constexpr int MIN_TILT = -15, MAX_TILT = 14;
 
@@ -153,7 +152,7 @@ void LevelButtonScript::OnButtonClick() {
         return;
     }
     GameStateScript::currentLevel = level;
-    framework::CUtils::LoadScene(GAMEPLAY_SCENE, true);
+    framework::CUtils::LoadScene(framework::GAMEPLAY_SCENE, true);
     if (framework::Sound::instance)
         framework::Sound::instance->PlayButton(framework::Sound::Button::Default);
     if (framework::Music::instance) {

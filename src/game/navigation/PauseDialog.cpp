@@ -4,16 +4,12 @@
 #include "framework/CUtils.h"
 #include "framework/ConfigController.h"
 #include "framework/DialogController.h"
+#include "framework/SceneIndex.h"
 #include "framework/YesNoDialog.h"
 #include "game/board/GameStateScript.h"
 #include "game/board/MainControllerScript.h"
 
 namespace ww::game {
-
-namespace {
-constexpr int HOME_SCENE = 0;
-constexpr int LEVEL_SELECTION_SCENE = 2;
-}  // namespace
 
 void PauseDialog::OnContinueClick() {
     PlayButton();
@@ -37,13 +33,13 @@ void PauseDialog::SelectLevelBeingPlayed() {
 
 void PauseDialog::OnMenuClick() {
     SelectLevelBeingPlayed();
-    framework::CUtils::LoadScene(LEVEL_SELECTION_SCENE, true);
+    framework::CUtils::LoadScene(framework::LEVEL_SCENE, true);
     PlayButton();
     Close();
 }
 
 void PauseDialog::OnHomeClick() {
-    framework::CUtils::LoadScene(HOME_SCENE, true);
+    framework::CUtils::LoadScene(framework::HOME_SCENE, true);
     PlayButton();
     Close();
 }

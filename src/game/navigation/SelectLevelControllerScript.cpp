@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "framework/CUtils.h"
 #include "framework/MonoUtilsScript.h"
+#include "framework/SceneIndex.h"
 #include "game/board/ConstScript.h"
 #include "game/board/GameStateScript.h"
 #include "game/board/UtilsScript.h"
@@ -36,7 +37,7 @@ void SelectLevelControllerScript::Awake() {
 void SelectLevelControllerScript::Update() {
     if (!leaving_ && TakeBackKey()) {
         leaving_ = true;
-        framework::CUtils::LoadScene(WORLD_SCENE, true);
+        framework::CUtils::LoadScene(framework::WORLD_SCENE, true);
     }
 }
 

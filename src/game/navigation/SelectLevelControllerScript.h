@@ -40,8 +40,6 @@ class SelectLevelControllerScript : public framework::BaseController {
     void OnDestroy() override;
     engine::Routine UpdateGrid();
 
-    static constexpr int WORLD_SCENE = 1;
-
   private:
     bool leaving_ = false;
 };

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "framework/CUtils.h"
 #include "framework/DialogController.h"
+#include "framework/SceneIndex.h"
 #include "framework/Sound.h"
 #include "game/board/ConstScript.h"
 #include "game/board/GameStateScript.h"
@@ -16,11 +17,6 @@
 namespace ww::game {
 
 namespace {
-
-constexpr int HOME_SCENE = 0;
-constexpr int WORLD_SCENE = 1;
-constexpr int LEVEL_SCENE = 2;
-constexpr int GAMEPLAY_SCENE = 3;
 
 void PlayButtonSound() {
     if (framework::Sound::instance)
@@ -89,22 +85,24 @@ void WinDialogScript::NextClick() {
     Close();
     PlayButtonSound();
     if (isDaily) {
-        framework::CUtils::LoadScene(HOME_SCENE, true);
+        framework::CUtils::LoadScene(framework::HOME_SCENE, true);
         return;
     }
     framework::CUtils::LoadScene(
-        FinishedSubWorld() || numLevels == 0 ? WORLD_SCENE : GAMEPLAY_SCENE, true);
+        FinishedSubWorld() || numLevels == 0 ? framework::WORLD_SCENE : framework::GAMEPLAY_SCENE,
+        true);
 }
 
 void WinDialogScript::MenuClick() {
     Close();
     PlayButtonSound();
     if (isDaily) {
-        framework::CUtils::LoadScene(HOME_SCENE, true);
+        framework::CUtils::LoadScene(framework::HOME_SCENE, true);
         return;
     }
-    framework::CUtils::LoadScene(FinishedSubWorld() || numLevels == 0 ? WORLD_SCENE : LEVEL_SCENE,
-                                 true);
+    framework::CUtils::LoadScene(
+        FinishedSubWorld() || numLevels == 0 ? framework::WORLD_SCENE : framework::LEVEL_SCENE,
+        true);
 }
 
 void WinDialogScript::LeaderboardClick() {

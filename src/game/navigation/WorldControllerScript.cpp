@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/CUtils.h"
+#include "framework/SceneIndex.h"
 #include "game/board/GameStateScript.h"
 #include "game/navigation/UnlockState.h"
 
@@ -32,7 +33,7 @@ void WorldControllerScript::Update() {
     UpdateUI();
     if (!leaving_ && TakeBackKey()) {
         leaving_ = true;  // one press, one scene change, even while the fade runs
-        framework::CUtils::LoadScene(HOME_SCENE, true);
+        framework::CUtils::LoadScene(framework::HOME_SCENE, true);
     }
 }
 

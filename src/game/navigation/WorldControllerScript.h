@@ -18,7 +18,6 @@ namespace ww::game {
 class WorldControllerScript : public framework::BaseController {
   public:
     static WorldControllerScript* instance;
-    static constexpr int HOME_SCENE = 0;
 
     // Set in the scene.
     engine::Ref<engine::GameObject> mainUI;

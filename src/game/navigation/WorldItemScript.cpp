@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "framework/CUtils.h"
+#include "framework/SceneIndex.h"
 #include "framework/Shake.h"
 #include "framework/Sound.h"
 #include "game/board/ConstScript.h"
@@ -17,8 +18,6 @@
 namespace ww::game {
 
 namespace {
-
-constexpr int LEVEL_SCENE = 2;
 
 void SetShown(engine::Component* component, bool shown) {
     if (component) component->gameObject().SetActive(shown);
@@ -94,7 +93,7 @@ void WorldItemScript::OnButtonClick() {
     GameStateScript::currentWorld = world;
     GameStateScript::currentSubWorld = subWorld;
     GameStateScript::currentSubWorldName = subWorldName ? subWorldName->text : std::string{};
-    framework::CUtils::LoadScene(LEVEL_SCENE, true);
+    framework::CUtils::LoadScene(framework::LEVEL_SCENE, true);
     if (framework::Sound::instance)
         framework::Sound::instance->PlayButton(framework::Sound::Button::Default);
 }

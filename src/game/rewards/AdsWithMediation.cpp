@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Services.h"
 #include "framework/CUtils.h"
+#include "framework/SceneIndex.h"
 #include "framework/Toast.h"
 #include "game/rewards/CurrencyController.h"
 
@@ -28,7 +29,7 @@ void AdsWithMediation::Start() {
     // first start, as if one had just been shown.
     if (!framework::CUtils::HasActionTime(framework::CUtils::SHOW_ADS_ACTION))
         framework::CUtils::SetActionTime(framework::CUtils::SHOW_ADS_ACTION);
-    if (engine().activeSceneIndex() == HOME_SCENE) StartCoroutine(ShowBannerLater());
+    if (engine().activeSceneIndex() == framework::HOME_SCENE) StartCoroutine(ShowBannerLater());
 }
 
 engine::Routine AdsWithMediation::ShowBannerLater() {

@@ -19,7 +19,6 @@ class AdsWithMediation : public engine::Component {
     static AdsWithMediation* instance;
     static constexpr int REWARD = 50;
     static constexpr float BANNER_DELAY = 0.5f;
-    static constexpr int HOME_SCENE = 0;
     static constexpr const char* BANNER_POSITION = "bottom";
 
     // Set in the scene: the toasts of a watched video and of one closed early.

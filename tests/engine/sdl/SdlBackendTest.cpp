@@ -10,6 +10,7 @@
 
 #include "engine/Log.h"
 #include "engine/NullBackend.h"
+#include "engine/sdl/FontLibrary.h"
 
 namespace ww::engine::sdl {
 namespace {
@@ -250,7 +251,7 @@ TEST_F(SdlBackendTest, UnusedTexturesAreEvicted) {
 }
 
 TEST_F(SdlBackendTest, TextMetricsMatchTheNullBackendAndTheDrawnGlyphs) {
-    NullBackend null;
+    NullBackend null(std::make_unique<FontLibrary>());
     struct Case {
         const char* text;
         float size;

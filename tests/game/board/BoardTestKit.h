@@ -196,7 +196,7 @@ class BoardFixture : public test::EngineFixture {
     // Effect clips played since the last call, in order.
     std::vector<std::string> Sounds() {
         std::vector<std::string> clips;
-        for (auto& e : engine().TakeSoundEvents())
+        for (auto& e : TakeSoundEvents())
             if (e.contains("clip")) clips.push_back(e["clip"].get<std::string>());
         return clips;
     }

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "framework/ConfigController.h"
 #include "framework/MonoUtilsScript.h"
+#include "framework/SceneIndex.h"
 #include "game/board/GameStateScript.h"
 #include "game/navigation/LevelButtonScript.h"
 #include "game/navigation/SelectLevelControllerScript.h"
@@ -27,7 +28,9 @@ namespace ww::game::testkit {
 
 using namespace ww::engine;
 
-inline constexpr int WORLD_SCENE = 1, LEVEL_SCENE = 2, GAMEPLAY_SCENE = 3;
+using framework::GAMEPLAY_SCENE;
+using framework::LEVEL_SCENE;
+using framework::WORLD_SCENE;
 inline constexpr float PAGE_WIDTH = 1080;
 inline constexpr float DISK_FONT = 30;
 

@@ -141,7 +141,7 @@ TEST_F(PanScriptTest, ShuffleAlwaysDrawsAnotherOrderSavesItAndMovesTheLetters) {
         SCOPED_TRACE(word);
         Open(word);
         Frames(1);
-        engine().TakeSoundEvents();
+        TakeSoundEvents();
         for (int round = 0; round < 12; ++round) {
             const auto before = pan().indexes;
             pan().Shuffle();
@@ -157,7 +157,7 @@ TEST_F(PanScriptTest, ShuffleAlwaysDrawsAnotherOrderSavesItAndMovesTheLetters) {
             EXPECT_EQ(storage::Prefs::GetPanWordIndexes(0, 0, 0), pan().indexes);
             for (size_t k = 0; k < word.size(); ++k)
                 EXPECT_EQ(preview().word[k], std::toupper(word[size_t(pan().indexes[k])]));
-            auto sounds = engine().TakeSoundEvents();
+            auto sounds = TakeSoundEvents();
             ASSERT_EQ(sounds.size(), 1u);
             EXPECT_EQ(sounds[0]["clip"], "click");
         }
@@ -172,11 +172,11 @@ TEST_F(PanScriptTest, ShuffleOfFewerThanTwoLettersDoesNothing) {
     for (const std::string word : {"a", " "}) {
         SCOPED_TRACE("[" + word + "]");
         Open(word);
-        engine().TakeSoundEvents();
+        TakeSoundEvents();
         const auto before = pan().indexes;
         pan().Shuffle();
         EXPECT_EQ(pan().indexes, before);
-        EXPECT_TRUE(engine().TakeSoundEvents().empty());
+        EXPECT_TRUE(TakeSoundEvents().empty());
     }
 }
 

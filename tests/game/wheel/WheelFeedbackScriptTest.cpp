@@ -28,11 +28,11 @@ class WheelFeedbackScriptTest : public testing::WheelFixture {
         });
         pan().Load(testing::Level(word));
         Frames(1);
-        engine().TakeSoundEvents();
+        TakeSoundEvents();
     }
     std::vector<float> TickPitches() {
         std::vector<float> pitches;
-        for (auto& e : engine().TakeSoundEvents())
+        for (auto& e : TakeSoundEvents())
             if (e["clip"] == "letter") pitches.push_back(e["pitch"].get<float>());
         return pitches;
     }

@@ -41,7 +41,7 @@ class MenuDialogsTest : public test::SceneTest {
     }
     int Clicks() {
         int n = 0;
-        for (auto& e : engine().TakeSoundEvents())
+        for (auto& e : TakeSoundEvents())
             n += e.value("clip", "") == std::string(theme::clip::CLICK);
         return n;
     }

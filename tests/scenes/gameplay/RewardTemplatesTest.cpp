@@ -38,11 +38,11 @@ class RewardTemplatesTest : public test::SceneTest {
     void Play() {
         SceneTest::Play(0, 0, 5, 0);
         Step(1);
-        engine().TakeSoundEvents();
+        TakeSoundEvents();
     }
     int Played(std::string_view clip) {
         int n = 0;
-        for (auto& e : engine().TakeSoundEvents())
+        for (auto& e : TakeSoundEvents())
             if (e.value("clip", "") == clip) ++n;
         return n;
     }

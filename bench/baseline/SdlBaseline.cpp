@@ -1,9 +1,8 @@
-#include "engine/sdl/SdlBaseline.h"
+#include "baseline/SdlBaseline.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <chrono>
@@ -13,6 +12,7 @@
 #include <utility>
 
 #include "engine/Log.h"
+#include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/SdlHandles.h"
 
 namespace ww::engine::sdl {
@@ -74,19 +74,7 @@ double OpenWindowFontAudioAndPresentText(Vec2 windowSize, bool headless) {
     const bool audio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
                        Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
     const bool ttf = TTF_Init() == 0;
-    std::string file;
-    if (FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("Open Sans:semibold"))) {
-        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-        FcDefaultSubstitute(pattern);
-        FcResult result;
-        if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
-            FcChar8* path = nullptr;
-            if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path)
-                file = reinterpret_cast<const char*>(path);
-            FcPatternDestroy(match);
-        }
-        FcPatternDestroy(pattern);
-    }
+    const std::string file = FindFontFile("Open Sans:semibold");
     {
         TTF_Font* font = ttf && !file.empty() ? TTF_OpenFont(file.c_str(), 48) : nullptr;
         WindowPtr window(SDL_CreateWindow("baseline", SDL_WINDOWPOS_CENTERED,
