@@ -9,7 +9,7 @@ ARGS ?=
 PREFIX ?= /usr/local
 
 .PHONY: play test build build-asan web web-unit web-play web-test deps format format-check bench \
-    levels definitions soak clean install uninstall deb
+    levels definitions soak clean install uninstall deb screenshots
 
 deps:
 	@scripts/install-deps
@@ -84,6 +84,10 @@ uninstall:
 deb: build
 	@cd build/default && cpack -G DEB
 	@ls build/default/wordwheel_*.deb
+
+# The metadata's screenshots, drawn by the game itself (fixed seed and clock).
+screenshots: build
+	scripts/make-screenshots build/default/wordwheel dist/screenshots
 
 levels:
 	python3 tools/levelgen/levelgen.py --out assets/levels.json --daily-out assets/daily.json

@@ -106,7 +106,7 @@ void CreditBalanceOnDisk(benchmark::State& state) {
     engine::Services services;
     services.SetPrefs(storage::SqlitePreferenceStore::Open(dir.path));
     for (auto _ : state)
-        game::CurrencyController::CreditBalance(1);
+        game::CurrencyController::CreditBalance(1, game::RubyReason::Level);
     services.SetPrefs(std::make_unique<engine::MemoryPreferenceStore>());
 }
 BENCHMARK(CreditBalanceOnDisk)->Unit(benchmark::kMillisecond);

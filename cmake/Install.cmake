@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installing the game like any desktop game: the program in bin/, its data in
 # share/wordwheel/, a desktop entry, hicolor icons, AppStream metadata and the licences of
 # what it ships; `make deb` packs the same tree with CPack. Everything a desktop looks up
@@ -25,9 +26,17 @@ add_custom_target(icons ALL DEPENDS ${icon_files})
 install(TARGETS wordwheel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/wordwheel)
 install(FILES dist/${WW_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES dist/${WW_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# Placeholders until the game has a site of its own; packagers set them on the command line.
+set(WW_HOMEPAGE "https://wordwheel.example.org/" CACHE STRING "The game's homepage")
+set(WW_SCREENSHOT_URL "https://wordwheel.example.org/screenshots" CACHE STRING
+    "Where the pictures of dist/screenshots are published (no trailing slash)")
+configure_file(dist/${WW_APP_ID}.metainfo.xml.in ${CMAKE_BINARY_DIR}/${WW_APP_ID}.metainfo.xml
+    @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/${WW_APP_ID}.metainfo.xml
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${WW_ICON_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 install(DIRECTORY dist/licenses/ DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES assets/definitions-LICENSE.txt DESTINATION ${CMAKE_INSTALL_DOCDIR}
     RENAME WordNet.txt)
 
@@ -45,8 +54,9 @@ buy hints. 895 levels in 10 worlds; progress is saved as you play.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://wordwheel.example.org/)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${WW_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-open-sans | fonts-dejavu-core")
 include(CPack)

@@ -61,7 +61,10 @@ App::App(Options options) : options_(std::move(options)) {
         return;
     }
     engine_ = std::make_unique<Engine>(std::move(backend));
-    services_->SetAds(std::make_unique<scenes::HouseAdService>(*engine_, !options_.noAds));
+    const scenes::AdsChoice ads = options_.noAds ? scenes::AdsChoice::Off
+                                  : options_.ads ? scenes::AdsChoice::On
+                                                 : scenes::AdsChoice::PlayerSetting;
+    services_->SetAds(std::make_unique<scenes::HouseAdService>(*engine_, ads));
     // Every sound the scenes name, synthesised in memory when first played.
     scenes::theme::LoadSounds(engine_->backend().audio());
     services_->links.SetOpener(

@@ -25,9 +25,12 @@ constexpr OptionInfo OPTIONS[] = {
     {"--seed", "N", "seed of the random source (default: from the time, or 1 when headless)"},
     {"--clock", "SECONDS", "start value of the wall clock (seconds since 1970, local time)"},
     {"--log-level", "LEVEL", "info, error or silent (default: info)"},
+    {"--ads", nullptr, "house banner and cards between levels, whatever the settings say"},
     {"--no-ads", nullptr, "no house banner and no interstitial cards (videos you ask for stay)"},
     {"--assets", "DIR",
      "folder of the game's data files (default: beside the program, else installed)"},
+    {"--export-progress", "FILE", "write your progress to FILE, to carry it elsewhere, and exit"},
+    {"--import-progress", "FILE", "show what FILE holds, ask, replace your progress (kept aside)"},
     {"--dev-ruby", "N", "development: set the ruby balance to N at start"},
     {"--dev-unlock-all", nullptr, "development: unlock every level"},
     {"--dev-clear-prefs", nullptr, "development: delete all saved progress at start"},
@@ -117,6 +120,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.fullscreen = true;
         } else if (arg == "--no-ads") {
             o.noAds = true;
+        } else if (arg == "--ads") {
+            o.ads = true;
         } else if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--automation") {
@@ -133,6 +138,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--log-level") {
             if (!engine::Log::ParseLevel(value, o.logLevel))
                 return bad("expected info, error or silent");
+        } else if (arg == "--export-progress" || arg == "--import-progress") {
+            if (value.empty()) return bad("expected a file");
+            if (o.importProgress || o.exportProgress)
+                return bad("export and import one file at a time");
+            (arg == "--export-progress" ? o.exportProgress : o.importProgress) = value;
         } else if (arg == "--dev-ruby") {
             int ruby = 0;
             if (!ParseNumber(value, ruby) || ruby < 0)

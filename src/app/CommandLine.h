@@ -21,7 +21,8 @@ struct Options {
     bool fullscreen = false;
     bool headless = false;
     bool automation = false;
-    bool noAds = false;  // no banner, no interstitials; rewarded videos stay
+    bool noAds = false;  // no banner, no interstitials; rewarded videos stay; wins over --ads
+    bool ads = false;    // banner and interstitials whatever the player's setting says
     std::optional<std::uint64_t> seed;
     std::optional<double> clock;
     engine::LogLevel logLevel = engine::LogLevel::Info;
@@ -29,6 +30,9 @@ struct Options {
     std::optional<int> devRuby;
     bool devUnlockAll = false;
     bool devClearPrefs = false;
+    // Progress files: the game does not start, the command does its job and ends.
+    std::optional<std::filesystem::path> importProgress;
+    std::optional<std::filesystem::path> exportProgress;
 
     bool showHelp = false;
     bool showVersion = false;

@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "app/ProgressCommand.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
         std::cout << ww::app::VersionText();
         return 0;
     }
+    if (parsed.options.importProgress || parsed.options.exportProgress)
+        return ww::app::RunProgressCommand(parsed.options, std::cin, std::cout, std::cerr);
     ww::app::App app(std::move(parsed.options));
     return app.Run();
 }

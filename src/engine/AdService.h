@@ -16,6 +16,7 @@ class AdService {
     virtual ~AdService() = default;
     virtual void Initialize() = 0;
     virtual void ShowBanner(const std::string& position) = 0;
+    virtual void HideBanner() = 0;
     virtual bool IsInterstitialReady() const = 0;
     virtual void ShowInterstitial() = 0;
     virtual bool IsRewardedVideoReady() const = 0;
@@ -28,6 +29,7 @@ class LocalAdService : public AdService {
     void ShowBanner(const std::string& position) override {
         events_.push_back("banner:" + position);
     }
+    void HideBanner() override { events_.push_back("hide banner"); }
     bool IsInterstitialReady() const override { return interstitialReady_; }
     void ShowInterstitial() override { events_.push_back("interstitial"); }
     bool IsRewardedVideoReady() const override { return rewardedReady_; }

@@ -1,17 +1,13 @@
 #include "engine/LocalNotificationService.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <system_error>
 
+#include "engine/AtomicFile.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/WallClock.h"
@@ -26,51 +22,6 @@ constexpr int FILE_VERSION = 1;
 
 bool IsFiniteNumber(const json& v) {
     return v.is_number() && std::isfinite(v.get<double>());
-}
-
-// Writes `text` to a temporary file beside `file`, flushes it to the disk and renames it
-// over `file`: a reader sees the old list or the new one, never half of one.
-bool WriteAtomically(const std::filesystem::path& file, const std::string& text,
-                     std::string& error) {
-    std::filesystem::path tmp = file;
-    tmp += ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return false;
-    }
-    const char* p = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            error = std::strerror(errno);
-            ::close(fd);
-            ::unlink(tmp.c_str());
-            return false;
-        }
-        p += n;
-        left -= std::size_t(n);
-    }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        error = std::strerror(errno);
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    if (std::rename(tmp.c_str(), file.c_str()) != 0) {
-        error = std::strerror(errno);
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    // The rename itself reaches the disk with its folder.
-    if (int dir = ::open(file.parent_path().empty() ? "." : file.parent_path().c_str(),
-                         O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
 }
 
 }  // namespace
@@ -136,6 +87,7 @@ std::string LocalNotificationService::Encode(const std::vector<LocalNotification
                          {"due", n.dueTime},
                          {"small_icon", n.smallIcon},
                          {"small_icon_color", {c.r, c.g, c.b, c.a}}});
+        if (!n.data.empty()) items.back()["data"] = n.data;
     }
     return json{{"version", FILE_VERSION}, {"notifications", items}}.dump(1) + "\n";
 }
@@ -161,7 +113,8 @@ bool LocalNotificationService::Decode(const std::string& text, std::vector<Local
                     IsFiniteNumber(item.value("due", json())) &&
                     item.value("small_icon", json()).is_number_integer() && colour &&
                     colour->is_array() && colour->size() == 4 &&
-                    std::all_of(colour->begin(), colour->end(), IsFiniteNumber);
+                    std::all_of(colour->begin(), colour->end(), IsFiniteNumber) &&
+                    item.value("data", json("")).is_string();
         if (!good) {
             error = "entry " + std::to_string(out.size()) + " is malformed";
             return false;
@@ -174,6 +127,8 @@ bool LocalNotificationService::Decode(const std::string& text, std::vector<Local
         n.smallIcon = item["small_icon"].get<int>();
         n.smallIconColor = {(*colour)[0].get<float>(), (*colour)[1].get<float>(),
                             (*colour)[2].get<float>(), (*colour)[3].get<float>()};
+        // Files written before notifications carried data have none: an empty note.
+        n.data = item.value("data", std::string());
         out.push_back(std::move(n));
     }
     list = std::move(out);
@@ -199,7 +154,7 @@ void LocalNotificationService::Write() {
     changed_ = false;
     if (file_.empty()) return;
     std::string error;
-    if (!WriteAtomically(file_, Encode(all_), error))
+    if (!WriteFileAtomically(file_, Encode(all_), error))
         Log::Error("Notifications: cannot write " + file_.string() + ": " + error);
 }
 

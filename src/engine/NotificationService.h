@@ -18,6 +18,9 @@ struct LocalNotification {
     double dueTime = 0;       // wall-clock seconds; set by the service when sent
     int smallIcon = 0;        // bell 0, clock 1, event 2, heart 3, message 4, star 5
     Color smallIconColor;
+    // The sender's own note about what it announces, kept with it and handed back on
+    // delivery (a phone keeps such data too); empty when it has none.
+    std::string data;
 };
 
 class NotificationService {

@@ -1,7 +1,8 @@
 // The platform services the game reaches through small interfaces: the preference store,
-// resources, links, quit, the wall clock, the random source, adverts, local notifications
-// and the data folder. One Services object is current at a time (the engine's, or a test's);
-// static game classes (the encrypted store, Prefs, CUtils) reach it through Get().
+// resources, links, quit, the wall clock, the random source, adverts, purchases (none by
+// default), local notifications and the data folder. One Services object is current at a time (the
+// engine's, or a test's); static game classes (the encrypted store, Prefs, CUtils) reach it through
+// Get().
 #pragma once
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "engine/Links.h"
 #include "engine/NotificationService.h"
 #include "engine/PreferenceStore.h"
+#include "engine/PurchaseService.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/WallClock.h"
@@ -34,6 +36,9 @@ class Services {
     void SetPrefs(std::unique_ptr<PreferenceStore> prefs) { prefs_ = std::move(prefs); }
     AdService& ads() { return *ads_; }
     void SetAds(std::unique_ptr<AdService> ads) { ads_ = std::move(ads); }
+    // Null unless a platform configured one.
+    PurchaseService* purchases() { return purchases_.get(); }
+    void SetPurchases(std::unique_ptr<PurchaseService> p) { purchases_ = std::move(p); }
     NotificationService& notifications() { return *notifications_; }
     void SetNotifications(std::unique_ptr<NotificationService> n) { notifications_ = std::move(n); }
 
@@ -52,6 +57,7 @@ class Services {
   private:
     std::unique_ptr<PreferenceStore> prefs_;
     std::unique_ptr<AdService> ads_;
+    std::unique_ptr<PurchaseService> purchases_;
     std::unique_ptr<NotificationService> notifications_;
     bool quitRequested_ = false;
     Services* previous_;

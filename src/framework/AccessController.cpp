@@ -1,11 +1,31 @@
 #include "framework/AccessController.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "framework/AccessOptions.h"
 
 namespace ww::framework {
+
+AccessController* AccessController::instance = nullptr;
+
+void AccessController::Awake() {
+    instance = this;
+}
+
+void AccessController::SetScenePalette(std::string name, ColorMap map) {
+    sceneName_ = std::move(name);
+    scenePalette_ = std::move(map);
+    Apply();
+}
+
+void AccessController::ClearScenePalette(const std::string& name) {
+    if (name != sceneName_) return;
+    sceneName_.clear();
+    scenePalette_ = nullptr;
+    Apply();
+}
 
 void AccessController::Start() {
     Apply();
@@ -13,18 +33,29 @@ void AccessController::Start() {
 }
 
 void AccessController::OnDestroy() {
+    if (instance == this) instance = nullptr;
     engine().colorMap = nullptr;
     engine().letterScale = 1;
 }
 
 void AccessController::Apply() {
-    engine().colorMap = AccessOptions::highContrast() ? highContrast : nullptr;
+    engine().colorMap = AccessOptions::highContrast() ? highContrast : scenePalette_;
     engine().letterScale = AccessOptions::LetterScale();
 }
 
 void AccessController::DescribeFields(nlohmann::json& out) const {
-    out["highContrast"] = bool(engine().colorMap);
+    const bool contrast = AccessOptions::highContrast() && highContrast;
+    out["highContrast"] = contrast;
+    out["palette"] = contrast ? "high contrast" : sceneName_.empty() ? "default" : sceneName_;
     out["letterScale"] = engine().letterScale;
+}
+
+void ScenePalette::Start() {
+    if (auto* access = AccessController::instance) access->SetScenePalette(name, map);
+}
+
+void ScenePalette::OnDestroy() {
+    if (auto* access = AccessController::instance) access->ClearScenePalette(name);
 }
 
 }  // namespace ww::framework

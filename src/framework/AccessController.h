@@ -2,10 +2,12 @@
 // palette (the engine's colour map) and the letter size (the engine's letter scale). It
 // applies them before the first frame and again whenever an option changes, so a switch in
 // the settings shows at once on everything, dialogs and the screen behind them alike.
-// Lives on the persistent services object.
+// Below high contrast, which wins, the scene in front may bring a palette of its own (a
+// world's look while it is played; ScenePalette). Lives on the persistent services object.
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -14,12 +16,33 @@ namespace ww::framework {
 
 class AccessController : public engine::Component {
   public:
-    std::function<engine::Color(engine::Color)> highContrast;  // the palette, from the theme
+    using ColorMap = std::function<engine::Color(engine::Color)>;
+    static AccessController* instance;
+    ColorMap highContrast;  // the palette, from the theme
 
+    void SetScenePalette(std::string name, ColorMap map);
+    // Only the palette of that name: a scene leaving does not clear the next one's.
+    void ClearScenePalette(const std::string& name);
+
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
     void Apply();
     void DescribeFields(nlohmann::json& out) const override;
+
+  private:
+    std::string sceneName_;
+    ColorMap scenePalette_;
+};
+
+// Puts a palette in effect while its object lives: the gameplay scene's world look.
+class ScenePalette : public engine::Component {
+  public:
+    std::string name;
+    AccessController::ColorMap map;
+
+    void Start() override;
+    void OnDestroy() override;
 };
 
 }  // namespace ww::framework

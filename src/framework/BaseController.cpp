@@ -8,7 +8,6 @@
 #include "framework/DialogController.h"
 #include "framework/JobWorker.h"
 #include "framework/KeepAcrossScenes.h"
-#include "framework/Timer.h"
 #include "storage/CSecurePrefs.h"
 
 namespace ww::framework {
@@ -42,10 +41,9 @@ void BaseController::Start() {
     CUtils::ShowBannerAd();
 }
 
-void BaseController::OnApplicationPause(bool pause) {
+void BaseController::OnApplicationPause(bool /*pause*/) {
     engine::Log::Info("On Application Pause");
     Flush("on pause");
-    if (!pause) Timer::Schedule(*this, RESUME_AD_DELAY, [] { CUtils::ShowInterstitialAd(); });
 }
 
 bool BaseController::TakeBackKey() {

@@ -4,7 +4,7 @@
 //   Start: flushes the preference store, tells JobWorker's listeners which scene was
 //     entered, starts the scene's music and runs the banner hook.
 //   Pause (OnApplicationPause): logs "On Application Pause" and flushes the preference
-//     store; on resume it runs the interstitial hook half a second later.
+//     store. A resume brings no advert: adverts come only between levels.
 // Derived controllers that override Awake or Start call the base first. TakeBackKey is how a
 // scene reacts to the back key: a press that a dialog took (one shows, or one closed on it
 // in this frame) is not the scene's.
@@ -20,8 +20,6 @@ namespace ww::framework {
 
 class BaseController : public engine::Component {
   public:
-    static constexpr float RESUME_AD_DELAY = 0.5f;
-
     engine::Template persistentServicesTemplate;
     std::string sceneName;
     Music::Type music = Music::Type::None;

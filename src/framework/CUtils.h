@@ -74,7 +74,8 @@ class CUtils {
 
     // Advert hooks. The banner hook shows nothing: the home scene's AdsWithMediation asks
     // for the banner. The interstitial hook shows one when it is due and the advertising
-    // service has one ready, and then stamps "show_ads"; true when it showed one.
+    // service has one ready, and then stamps "show_ads"; true when it showed one. Only the
+    // break between two levels calls it (AdsWithMediation).
     static void ShowBannerAd();
     static bool ShowInterstitialAd();
     // Due with no "show_ads" stamp, or once adPeriod whole seconds (a negative period counts

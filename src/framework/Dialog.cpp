@@ -4,7 +4,6 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/CanvasGroup.h"
-#include "framework/CUtils.h"
 #include "framework/DialogController.h"
 #include "framework/Sound.h"
 #include "framework/Timer.h"
@@ -41,7 +40,6 @@ void Dialog::Show() {
     if (anim && IsIdle() && !alreadyOnScreen) anim->SetTrigger(SHOW_TRIGGER);
     isShowing = true;
     onDialogOpened.Invoke(*this);
-    if (enableAd) Timer::Schedule(*this, INTERSTITIAL_DELAY, [] { CUtils::ShowInterstitialAd(); });
 }
 
 bool Dialog::IsIdle() const {

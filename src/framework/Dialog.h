@@ -9,7 +9,8 @@
 // destroyed once the hiding clip has played -> onDialogCompleteClosed. Show always marks it
 // showing; only the appearing trigger is skipped when the animation is not idle (or the
 // dialog is already on screen). Once closing, nothing inside it reacts to touches. The back
-// key closes the dialog in front when `enableEscape` is set.
+// key closes the dialog in front when `enableEscape` is set. No dialog brings an advert:
+// those come only between levels (game::AdsWithMediation).
 #pragma once
 
 #include <string>
@@ -27,7 +28,6 @@ class Dialog : public engine::Component {
     static constexpr const char* IDLE_STATE = "Idle";
     static constexpr const char* SHOW_TRIGGER = "show";
     static constexpr const char* HIDE_TRIGGER = "hide";
-    static constexpr float INTERSTITIAL_DELAY = 0.3f;
 
     engine::Ref<engine::Animator> anim;  // the Animator on this object when not set
     std::string hidingAnimation;         // the state that plays the hiding clip
@@ -39,7 +39,6 @@ class Dialog : public engine::Component {
     engine::Event<> onDialogCompleteClosed;
 
     DialogType dialogType = DialogType::Ok;
-    bool enableAd = true;
     bool enableEscape = true;
 
     // The creation hook; subclasses that override it call it first.

@@ -29,7 +29,9 @@ void Music::Play(Type type) {
         changingTo_ = type;
         return;
     }
-    if (type == currentType && audioSource && audioSource->isPlaying()) return;
+    if (type == currentType && audioSource && audioSource->isPlaying() &&
+        audioSource->clip == ClipFor(type))
+        return;
     changingTo_ = type;
     StartCoroutine(ChangeTrack());
 }
@@ -53,16 +55,19 @@ engine::Routine Music::ChangeTrack() {
     Type type = *changingTo_;
     channel->Stop();
     currentType = type;
-    int index = int(type);
-    if (index >= 0 && index < int(musicClips.size())) {
-        channel->clip = musicClips[size_t(index)];
-    } else {
-        engine::Log::Error("Music: no clip for track " + std::to_string(index));
-        channel->clip.clear();
-    }
+    channel->clip = ClipFor(type);
     // Full volume first, so what the channel records for the new track is what is heard.
     channel->SetVolume(1);
     if (IsEnabled()) channel->Play();
+}
+
+std::string Music::ClipFor(Type type) const {
+    const bool play = type == Type::Main_0 || type == Type::Main_1 || type == Type::Main_2;
+    if (play && playClip) return playClip();
+    int index = int(type);
+    if (index >= 0 && index < int(musicClips.size())) return musicClips[size_t(index)];
+    engine::Log::Error("Music: no clip for track " + std::to_string(index));
+    return {};
 }
 
 void Music::Stop() {

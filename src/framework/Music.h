@@ -10,6 +10,7 @@
 // never leaves the previous scene's music playing).
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,9 +33,13 @@ class Music : public engine::Component {
     // The music channel; the AudioSource on this object when not set.
     engine::Ref<engine::AudioSource> audioSource;
     std::vector<std::string> musicClips;  // by the value of Music::Type; entry 0 is never played
+    // When set, the clip of every play track (Main_*): the play music follows what is played
+    // (its world), whichever of the play tracks was asked for.
+    std::function<std::string()> playClip;
     Type currentType = Type::None;
 
-    // Nothing for None, nothing when `type` already plays; otherwise a track change.
+    // Nothing for None, nothing when the clip of `type` already plays; otherwise a track
+    // change.
     void Play(Type type);
     void Play() { Play(currentType); }
     void Stop();
@@ -49,6 +54,7 @@ class Music : public engine::Component {
     void DescribeFields(nlohmann::json& out) const override;
 
   private:
+    std::string ClipFor(Type type) const;
     engine::Routine ChangeTrack();
     std::optional<Type> changingTo_;  // set while a track change runs
 };

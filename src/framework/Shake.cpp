@@ -25,7 +25,7 @@ void Shake(engine::GameObject& object) {
 
 void RefuseLocked(engine::GameObject& object, const std::string& whatUnlocks) {
     Shake(object);
-    if (Sound::instance) Sound::instance->PlayButton(Sound::Button::Default);
+    if (Sound::instance) Sound::instance->Play(Sound::Others::Locked);
     if (auto* toast = Toast::instance; toast && !toast->isShowing() && toast->queue().empty())
         toast->ShowMessage(whatUnlocks, LOCKED_TOAST_SECONDS);
 }

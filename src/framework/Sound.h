@@ -16,7 +16,16 @@ namespace ww::framework {
 class Sound : public engine::Component {
   public:
     enum class Button { Default = 0 };
-    enum class Others { Match = 0, Win = 1, Fanfare = 2 };
+    enum class Others {
+        Match = 0,
+        Win = 1,
+        Fanfare = 2,
+        Shuffle = 3,  // the wheel's letters change places
+        Hint = 4,     // a hint revealed a letter
+        Again = 5,    // an answer found before
+        Locked = 6,   // a tap on something locked
+        Claim = 7,    // rubies claimed
+    };
 
     static constexpr const char* KEY_ENABLED = "sound_enabled";
     static Sound* instance;

@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/OrientationLayout.h"
 #include "engine/ui/Text.h"
+#include "framework/AccessController.h"
 #include "framework/ButtonOpenDialog.h"
 #include "framework/HandedPlacement.h"
 #include "framework/KeyShortcut.h"
@@ -17,6 +18,7 @@
 #include "game/board/ComplimentScript.h"
 #include "game/board/ConstScript.h"
 #include "game/board/FixIssues.h"
+#include "game/board/GameStateScript.h"
 #include "game/board/MainControllerScript.h"
 #include "game/board/WordRegionScript.h"
 #include "game/navigation/Celebration.h"
@@ -30,8 +32,10 @@
 #include "scenes/Builder.h"
 #include "scenes/SceneFramework.h"
 #include "scenes/SceneParts.h"
+#include "scenes/Scenery.h"
 #include "scenes/WorldScene.h"
 #include "scenes/gameplay/BoardTemplates.h"
+#include "scenes/gameplay/GuideTemplates.h"
 #include "scenes/gameplay/RewardTemplates.h"
 #include "scenes/gameplay/SocialTemplates.h"
 #include "scenes/gameplay/WheelTemplates.h"
@@ -183,6 +187,18 @@ void Wheel(Ui canvas, game::TextPreviewScript& preview, game::WordRegionScript& 
                                              size::SMALL_FONT, color::BALANCE_TEXT);
 }
 
+// The world in play paints the screen in its own tones over its own scenery; the daily puzzle
+// has a look of its own.
+void WorldLook(Ui canvas) {
+    const int look =
+        game::GameStateScript::dailyDay ? theme::DAILY_LOOK : game::GameStateScript::currentWorld;
+    const theme::WorldLook& world = theme::LookOf(look);
+    AddScenery(canvas, world.scenery);
+    auto& palette = canvas.Add<framework::ScenePalette>();
+    palette.name = std::string(world.name);
+    palette.map = theme::PaletteMap(theme::WorldPalette(look));
+}
+
 }  // namespace
 
 void BuildGameplayScene(Scene& scene, const SceneSettings& settings) {
@@ -196,6 +212,7 @@ void BuildGameplayScene(Scene& scene, const SceneSettings& settings) {
         scene, settings, {"Main", framework::Music::Type::None});
     Ui canvas = Ui::CanvasRoot(scene, "Canvas");
     AddBackground(canvas);
+    WorldLook(canvas);
 
     TopBar(canvas, controller);
     auto& board = Board(canvas);
@@ -245,6 +262,7 @@ void BuildGameplayScene(Scene& scene, const SceneSettings& settings) {
     board.onComplete = [&controller] { controller.OnComplete(); };
 
     controller.celebration = BuildCelebration(canvas);
+    BuildPlayGuide(canvas);
 
     auto& templates = canvas.Add<framework::MonoUtilsScript>();
     templates.letter = BuildWheelLetter;

@@ -13,6 +13,7 @@
 #include "game/daily/ButtonDaily.h"
 #include "game/navigation/ButtonPlay.h"
 #include "game/navigation/HomeControllerScript.h"
+#include "game/navigation/Progress.h"
 #include "game/rewards/CurrencyBallance.h"
 #include "scenes/Builder.h"
 #include "scenes/SceneFramework.h"
@@ -29,10 +30,12 @@ namespace size = theme::size;
 
 constexpr float LOGO_Y = 400;
 constexpr float TITLE_Y = 40;
-constexpr float PLAY_Y = -290;
-constexpr float ROUND_ROW_Y = -540;
+constexpr float CONTINUE_Y = -240;
+constexpr float PROGRESS_Y = -380;
+constexpr float PLAY_Y = -540;
+constexpr float ROUND_ROW_Y = -680;
 constexpr float SETTINGS_STEP = 160;  // right of the statistics button
-constexpr float DAILY_Y = -760;
+constexpr float DAILY_Y = -790;
 constexpr float ROUND_ROW_GAP = 92;
 constexpr const char* LOGO_LETTERS = "WORD";
 
@@ -142,14 +145,25 @@ void BuildHomeScene(Scene& scene, const SceneSettings& settings) {
     tagline.Label("Spell the words hidden in the wheel", size::BODY_FONT, color::TEXT_MUTED)
         .weight = FontWeight::Regular;
 
+    // Going on is one tap; the whole map is the second choice.
+    ContinueButton(canvas, 0, CONTINUE_Y);
+    ProgressBar(canvas, "Progress", 0, PROGRESS_Y, size::CONTINUE_BUTTON.x);
+    canvas.Child("ProgressText")
+        .At(0, PROGRESS_Y - 46)
+        .Size(size::CONTINUE_BUTTON.x, 56)
+        .Label(std::to_string(game::LevelsSolved()) + " of " + std::to_string(game::TotalLevels()) +
+                   " levels solved",
+               size::SMALL_FONT, color::TEXT_MUTED)
+        .weight = FontWeight::Regular;
+
     Ui play = canvas.Child("ButtonPlay");
-    play.At(0, PLAY_Y).Size(size::PRIMARY_BUTTON);
-    play.Fill(color::BUTTON, ShapeKind::RoundedRect, size::BUTTON_RADIUS);
+    play.At(0, PLAY_Y).Size(size::SECONDARY_BUTTON);
+    play.Fill(color::BUTTON_SECONDARY, ShapeKind::RoundedRect, size::SECONDARY_BUTTON.y / 2);
     play.Button();
     play.Add<game::ButtonPlay>();
     play.Child("Label")
-        .Size(size::PRIMARY_BUTTON)
-        .Label("PLAY", size::BUTTON_FONT, color::BUTTON_TEXT);
+        .Size(size::SECONDARY_BUTTON)
+        .Label("WORLD MAP", size::BUTTON_FONT * 0.7f, color::BUTTON_SECONDARY_TEXT);
 
     // Round buttons in a centred row: one without a configured link is hidden, and a new
     // button is one more child.

@@ -18,11 +18,13 @@
 #include "framework/Sound.h"
 #include "framework/Toast.h"
 #include "game/board/ConstScript.h"
+#include "game/board/GameStateScript.h"
 #include "game/board/UtilsScript.h"
 #include "game/notifications/NotificationControllerScript.h"
 #include "game/rewards/CurrencyController.h"
 #include "scenes/Builder.h"
 #include "scenes/dialogs/AwayCardTemplate.h"
+#include "scenes/theme/MusicComposer.h"
 #include "scenes/theme/Theme.h"
 
 namespace ww::scenes {
@@ -68,14 +70,23 @@ void BuildMusic(Ui music) {
     // By Music::Type: None, Menu, Main_0, Main_1, Main_2.
     player.musicClips = {"", std::string(clip::MUSIC_MENU), std::string(clip::MUSIC_GAME),
                          std::string(clip::MUSIC_GAME), std::string(clip::MUSIC_GAME)};
+    // Play music belongs to the world in play; the daily puzzle goes round the pieces by day.
+    player.playClip = [] {
+        if (auto day = game::GameStateScript::dailyDay)
+            return std::string(theme::PlayPieceForWorld(int(*day % 10)));
+        return std::string(theme::PlayPieceForWorld(game::GameStateScript::currentWorld));
+    };
 }
 
 void BuildSound(Ui sound) {
     sound.Add<AudioSource>();
     auto& effects = sound.Add<framework::Sound>();
     effects.buttonClips = {std::string(clip::CLICK)};  // Default
-    effects.otherClips = {std::string(clip::ANSWER), std::string(clip::WIN),
-                          std::string(clip::FANFARE)};  // Match, Win, Fanfare
+    // By Sound::Others.
+    effects.otherClips = {std::string(clip::ANSWER),  std::string(clip::WIN),
+                          std::string(clip::FANFARE), std::string(clip::SHUFFLE),
+                          std::string(clip::HINT),    std::string(clip::AGAIN),
+                          std::string(clip::LOCKED),  std::string(clip::CLAIM)};
 }
 
 // A dark bubble low on the screen; it fades in and out on the Animator's "show".

@@ -1,7 +1,13 @@
 #include "scenes/SceneParts.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "game/navigation/ButtonContinue.h"
+#include "game/navigation/Progress.h"
+#include "scenes/WorldScene.h"
 #include "scenes/theme/Theme.h"
 
 namespace ww::scenes {
@@ -29,6 +35,53 @@ Ui RoundIconButton(Ui parent, const std::string& name, float x, float y, engine:
     float side = size::ICON_BUTTON * size::ICON_RATIO;
     button.Child("Icon").Size(side, side).Icon(icon, theme::color::ICON);
     return button;
+}
+
+Ui ContinueButton(Ui parent, float x, float y) {
+    namespace color = theme::color;
+    namespace size = theme::size;
+    Ui go = parent.Child("ButtonContinue");
+    go.At(x, y).Size(size::CONTINUE_BUTTON);
+    go.Fill(color::BUTTON, engine::ShapeKind::RoundedRect, size::BUTTON_RADIUS);
+    go.Button();
+    auto& button = go.Add<game::ButtonContinue>();
+    for (const WorldNames& names : WORLD_NAMES)
+        button.worldNames.emplace_back(names.world);
+    const float w = size::CONTINUE_BUTTON.x - 60;
+    button.label = go.Child("Label").At(0, 26).Size(w, 70).Label("", size::BUTTON_FONT * 0.8f,
+                                                                 color::BUTTON_TEXT);
+    auto& detail =
+        go.Child("World").At(0, -36).Size(w, 56).Label("", size::SMALL_FONT, color::BUTTON_TEXT);
+    detail.weight = engine::FontWeight::Regular;
+    button.detail = detail;
+    return go;
+}
+
+Ui ProgressBar(Ui parent, const std::string& name, float x, float y, float width, int world) {
+    namespace color = theme::color;
+    namespace size = theme::size;
+    Ui bar = parent.Child(name);
+    bar.At(x, y).Size(width, size::PROGRESS_BAR_HEIGHT);
+    // One segment a world across the game; one bar for a single world.
+    const int first = world >= 0 ? world : 0;
+    const int count = world >= 0 ? 1 : game::UtilsScript::NUM_WORLD;
+    const float gap = count > 1 ? 8.f : 0.f;
+    const float segment = (width - gap * float(count - 1)) / float(count);
+    const float h = size::PROGRESS_BAR_HEIGHT, r = h / 2;
+    for (int i = 0; i < count; ++i) {
+        const int w = first + i;
+        const float left = -width / 2 + float(i) * (segment + gap);
+        Ui track = bar.Child("World_" + std::to_string(w));
+        track.At(left + segment / 2, 0).Size(segment, h);
+        track.Fill(color::PROGRESS_TRACK, engine::ShapeKind::RoundedRect, r).raycastTarget = false;
+        const int in = game::LevelsIn(w), solved = game::LevelsSolvedIn(w);
+        if (in <= 0 || solved <= 0) continue;
+        const float filled = std::max(h, segment * float(solved) / float(in));
+        Ui fill = track.Child("Solved");
+        fill.At(-segment / 2 + filled / 2, 0).Size(filled, h);
+        fill.Fill(color::PROGRESS_FILL, engine::ShapeKind::RoundedRect, r).raycastTarget = false;
+    }
+    return bar;
 }
 
 }  // namespace ww::scenes

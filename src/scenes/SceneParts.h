@@ -13,6 +13,12 @@ namespace ww::scenes {
 void AddBackground(Ui canvas);
 // A round button of the theme's icon-button size at (x, y) with `icon` in its middle.
 Ui RoundIconButton(Ui parent, const std::string& name, float x, float y, engine::Icon icon);
+// The continue button (game::ButtonContinue) at (x, y): the furthest unlocked level in one
+// tap, its number over the game's and its world's name on two lines.
+Ui ContinueButton(Ui parent, float x, float y);
+// A bar of the player's progress through the whole game (one segment a world) or, with
+// `world`, through one world.
+Ui ProgressBar(Ui parent, const std::string& name, float x, float y, float width, int world = -1);
 // Marks every label at or below `root` to follow the player's letter size.
 void FollowLetterScale(engine::GameObject& root);
 

@@ -14,6 +14,7 @@
 #include "framework/CUtils.h"
 #include "framework/MyButton.h"
 #include "game/board/GameStateScript.h"
+#include "game/navigation/Progress.h"
 #include "game/navigation/WorldControllerScript.h"
 #include "game/navigation/WorldItemScript.h"
 #include "scenes/Builder.h"
@@ -53,6 +54,7 @@ constexpr float DOTS_Y = -CANVAS_HEIGHT / 2 + 110;
 constexpr float COUNTER_WIDTH = 112;  // room for "21/21"
 constexpr float DOT = 22;
 constexpr float DOT_GAP = 44;
+constexpr float CONTINUE_Y = -CANVAS_HEIGHT / 2 + 300;
 
 // A page turn by one, for the arrows beside the title. On the first and the last page the
 // arrow that leads nowhere is greyed and takes no touch.
@@ -100,6 +102,12 @@ void Entry(Ui items, int subWorld, std::string_view name) {
     auto& button = entry.Button();
     auto& item = entry.Add<game::WorldItemScript>();
     item.button = button;
+    // The sub-world in play wears a ring in the main action's colour.
+    Ui ring = entry.Child("Highlight").Size(size::WORLD_ROW.x + 16, size::WORLD_ROW.y + 16);
+    auto& frame = ring.Fill(color::BUTTON, ShapeKind::Frame, size::BUTTON_RADIUS + 8);
+    frame.shape.thickness = 8;
+    frame.raycastTarget = false;
+    item.highlight = frame;
 
     const float badge = 104, left = -w / 2 + 30;
     Ui back = entry.Child("NumberBack").At(left + badge / 2, 0).Size(badge, badge);
@@ -144,11 +152,15 @@ void Page(Ui content, int world) {
     page.Child("Caption")
         .At(0, PAGES_HEIGHT / 2 - 60)
         .Size(800, 60)
-        .Label("WORLD " + std::to_string(world + 1), size::SMALL_FONT, color::TEXT_MUTED);
+        .Label("WORLD " + std::to_string(world + 1) + " \xC2\xB7 " +
+                   std::to_string(game::LevelsSolvedIn(world)) + " OF " +
+                   std::to_string(game::LevelsIn(world)) + " SOLVED",
+               size::SMALL_FONT, color::TEXT_MUTED);
     page.Child("Name")
         .At(0, PAGES_HEIGHT / 2 - 140)
         .Size(800, size::TITLE_FONT * 1.4f)
         .Label(std::string(names.world), size::TITLE_FONT, color::TEXT);
+    ProgressBar(page, "WorldProgress", 0, PAGES_HEIGHT / 2 - 226, 600, world);
     // The entries' container: its children are the sub-worlds, in order.
     Ui items = page.Child("Items").At(0, PAGES_HEIGHT / 2).Size(size::WORLD_ROW.x, 0);
     for (int s = 0; s < game::ConstScript::NUM_SUBWORLD; ++s)
@@ -220,6 +232,8 @@ void BuildWorldScene(Scene& scene, const SceneSettings& settings) {
     RoundIconButton(canvas, "ButtonNextWorld", CANVAS_WIDTH / 2 - 120, DOTS_Y, Icon::ArrowRight)
         .Add<ButtonTurnPage>(scroll, 1);
     PageDots(canvas, scroll);
+    // Over the pages' empty foot: the next level in one tap, also right after a sub-world's end.
+    ContinueButton(canvas, 0, CONTINUE_Y);
 
     controller.mainUI = view.object();
     controller.scrollContent = content.object();

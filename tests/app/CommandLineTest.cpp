@@ -25,16 +25,19 @@ TEST(CommandLine, ParsesEveryOption) {
 }
 
 TEST(CommandLine, RejectsWhatItCannotUse) {
-    for (auto args : std::vector<std::vector<std::string>>{{"--bogus"},
-                                                           {"--window", "huge"},
-                                                           {"--window", "10x10"},
-                                                           {"--seed"},
-                                                           {"--seed", "-1"},
-                                                           {"--clock", "soon"},
-                                                           {"--log-level", "loud"},
-                                                           {"--fullscreen=yes"},
-                                                           {"--no-ads=1"},
-                                                           {"--data-dir", ""}}) {
+    for (auto args : std::vector<std::vector<std::string>>{
+             {"--bogus"},
+             {"--window", "huge"},
+             {"--window", "10x10"},
+             {"--seed"},
+             {"--seed", "-1"},
+             {"--clock", "soon"},
+             {"--log-level", "loud"},
+             {"--fullscreen=yes"},
+             {"--no-ads=1"},
+             {"--data-dir", ""},
+             {"--import-progress", ""},
+             {"--export-progress", "a.json", "--import-progress", "b.json"}}) {
         SCOPED_TRACE(args.front());
         EXPECT_NE(ParseCommandLine(args).error, "");
     }
@@ -43,7 +46,8 @@ TEST(CommandLine, RejectsWhatItCannotUse) {
 TEST(CommandLine, HelpListsEveryOptionOnItsOwnLine) {
     std::string help = HelpText();
     for (const char* name : {"--data-dir", "--window", "--fullscreen", "--headless", "--automation",
-                             "--seed", "--clock", "--log-level", "--no-ads", "--version", "--help"})
+                             "--seed", "--clock", "--log-level", "--no-ads", "--export-progress",
+                             "--import-progress", "--version", "--help"})
         EXPECT_NE(help.find(std::string("\n  ") + name), std::string::npos) << name;
 }
 

@@ -152,8 +152,8 @@ TEST_F(InstallTest, TreeHoldsWhatADesktopLooksFor) {
                         (APP_ID + ".png");
         EXPECT_EQ(PngSize(icon), std::make_pair(size, size)) << icon;
     }
-    for (const char* doc :
-         {"copyright", "SCOWL.txt", "WordNet.txt", "naughty-words.txt", "nlohmann-json.txt"})
+    for (const char* doc : {"copyright", "LICENSE", "SCOWL.txt", "WordNet.txt", "naughty-words.txt",
+                            "nlohmann-json.txt"})
         EXPECT_TRUE(fs::is_regular_file(share / "doc" / "wordwheel" / doc)) << doc;
 
     std::string desktop = ReadFile(share / "applications" / (APP_ID + ".desktop"));
@@ -161,6 +161,7 @@ TEST_F(InstallTest, TreeHoldsWhatADesktopLooksFor) {
     EXPECT_NE(desktop.find("\nIcon=" + APP_ID + "\n"), std::string::npos) << desktop;
     std::string metainfo = ReadFile(share / "metainfo" / (APP_ID + ".metainfo.xml"));
     EXPECT_NE(metainfo.find("<id>" + APP_ID + "</id>"), std::string::npos);
+    EXPECT_EQ(metainfo.find("@WW_"), std::string::npos) << "every placeholder is filled in";
     EXPECT_NE(metainfo.find("<launchable type=\"desktop-id\">" + APP_ID + ".desktop<"),
               std::string::npos);
     // Software centres show the newest release: it must be the version being installed.
@@ -186,7 +187,7 @@ TEST_F(InstallTest, DesktopFilesPassTheirValidators) {
                                              share / "applications" / (APP_ID + ".desktop")},
                                             {"appstreamcli",
                                              "appstream",
-                                             {"validate", "--no-net"},
+                                             {"validate", "--pedantic", "--no-net"},
                                              share / "metainfo" / (APP_ID + ".metainfo.xml")}}) {
         SCOPED_TRACE(c.tool);
         fs::path tool = OnPath(c.tool);

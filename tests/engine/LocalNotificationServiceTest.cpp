@@ -26,8 +26,8 @@ class LocalNotificationServiceTest : public ::testing::Test {
         std::filesystem::remove_all(dir_, ignored);
     }
     std::filesystem::path File() const { return dir_ / LocalNotificationService::FILE_NAME; }
-    static LocalNotification Make(std::string title, double delay) {
-        return {std::move(title), "message", delay, 0, 4, Color{0, 0.6f, 1, 1}};
+    static LocalNotification Make(std::string title, double delay, std::string data = "") {
+        return {std::move(title), "message", delay, 0, 4, Color{0, 0.6f, 1, 1}, std::move(data)};
     }
 
     std::filesystem::path dir_;
@@ -37,7 +37,7 @@ class LocalNotificationServiceTest : public ::testing::Test {
 TEST_F(LocalNotificationServiceTest, WhatWasScheduledSurvivesTheProcess) {
     {
         LocalNotificationService service(clock_, File());
-        service.Send(Make("a", 100));
+        service.Send(Make("a", 100, "ruby_gift:7"));
         service.Send(Make("b", 50));
         service.Commit();
         EXPECT_TRUE(std::filesystem::exists(File()));
@@ -49,6 +49,8 @@ TEST_F(LocalNotificationServiceTest, WhatWasScheduledSurvivesTheProcess) {
     EXPECT_DOUBLE_EQ(pending[0].dueTime, 1'000'100);
     EXPECT_EQ(pending[1].smallIcon, 4);
     EXPECT_EQ(pending[1].smallIconColor, (Color{0, 0.6f, 1, 1}));
+    EXPECT_EQ(pending[0].data, "ruby_gift:7");
+    EXPECT_EQ(pending[1].data, "") << "none sent, none read back";
     EXPECT_FALSE(std::filesystem::exists(File().string() + ".tmp"));
 }
 
@@ -76,7 +78,10 @@ TEST_F(LocalNotificationServiceTest, ADamagedFileIsLoggedAndHoldsNothing) {
     for (const char* text : {"", "not json", "[]", R"({"version":2,"notifications":[]})",
                              R"({"version":1,"notifications":[{"title":1}]})",
                              R"({"version":1,"notifications":[{"title":"t","message":"m",)"
-                             R"("delay_s":1,"due":1,"small_icon":4,"small_icon_color":[0,1]}]})"}) {
+                             R"("delay_s":1,"due":1,"small_icon":4,"small_icon_color":[0,1]}]})",
+                             R"({"version":1,"notifications":[{"title":"t","message":"m",)"
+                             R"("delay_s":1,"due":1,"small_icon":4,"small_icon_color":[0,1,0,1],)"
+                             R"("data":7}]})"}) {
         SCOPED_TRACE(text);
         std::ofstream(File(), std::ios::binary) << text;
         LogCapture log;

@@ -106,7 +106,7 @@ inline Sound& BuildSound(GameObject& o) {
     o.AddComponent<AudioSource>();
     auto& sound = o.AddComponent<Sound>();
     sound.buttonClips = {"click"};
-    sound.otherClips = {"match", "win"};
+    sound.otherClips = {"match", "win", "fanfare", "shuffle", "hint", "again", "locked", "claim"};
     return sound;
 }
 

@@ -66,11 +66,13 @@ TEST_F(AccessOptionsTest, EachOptionReadsAsItsDefaultAndAsSavedUnderItsOwnKey) {
 TEST_F(AccessOptionsTest, HighContrastRepaintsWhatIsOnScreenAtOnce) {
     Play();
     const theme::PaletteMap highContrast(theme::HighContrastPalette());
+    // Play is painted in its world's look, which high contrast replaces.
+    const theme::PaletteMap world(theme::WorldPalette(game::GameStateScript::currentWorld));
     auto background = [&] {
         list_ = engine().BuildDrawList();
         return list_.commands.front().color;  // the gradient behind everything
     };
-    EXPECT_EQ(background(), theme::color::BACKGROUND_TOP);
+    EXPECT_EQ(background(), world(theme::color::BACKGROUND_TOP));
     AccessOptions::Set(Option::HighContrast, true);
     Frames(1);
     EXPECT_EQ(background(), highContrast(theme::color::BACKGROUND_TOP));
@@ -84,7 +86,7 @@ TEST_F(AccessOptionsTest, HighContrastRepaintsWhatIsOnScreenAtOnce) {
     EXPECT_EQ(title->color, highContrast(theme::color::PANEL_TITLE));
     AccessOptions::Set(Option::HighContrast, false);
     Frames(1);
-    EXPECT_EQ(background(), theme::color::BACKGROUND_TOP);
+    EXPECT_EQ(background(), world(theme::color::BACKGROUND_TOP));
 }
 
 TEST_F(AccessOptionsTest, LargeLettersGrowTheWheelTheBoardThePreviewAndDialogsOnly) {

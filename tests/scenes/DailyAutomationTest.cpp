@@ -126,7 +126,10 @@ TEST_F(DailyAutomationTest, TwoDaysInARowPayAGrowingRewardAndShowInTheStatistics
     // Killed before the win dialog: the day is settled and paid on the file all the same.
     game->Kill();
     game.reset();
-    EXPECT_EQ(ReadSaved(data).coins, 23);
+    Saved saved = ReadSaved(data);
+    EXPECT_EQ(saved.coins, 23);
+    EXPECT_EQ(saved.ledger["rubies_from_daily"], 13) << "counted with the rewards";
+    EXPECT_EQ(saved.LedgerBalance(), saved.coins);
 
     Start(FIRST_DAY + 1);
     button = Component("ButtonDaily");
@@ -144,6 +147,8 @@ TEST_F(DailyAutomationTest, TwoDaysInARowPayAGrowingRewardAndShowInTheStatistics
     EXPECT_EQ(stats["HintsUsed"], 0);
     EXPECT_EQ(stats["LeaderboardScore"], 0);
     EXPECT_EQ(Text("Statistics/Panel/DailyStreak/Value"), "2");
+    EXPECT_EQ(stats["RubiesFromDaily"], 13);
+    EXPECT_EQ(Text("Statistics/Panel/RubiesFromDaily/Value"), "13");
     EXPECT_EQ(ReadSaved(data).unlocked, (Address{0, 0, 0})) << "no main level was unlocked";
     EXPECT_EQ(game->Finish(), 0);
 }

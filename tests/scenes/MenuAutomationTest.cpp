@@ -75,13 +75,20 @@ TEST(MenuAutomation, TheBackKeyOnHomeAsksBeforeQuitting) {
     EXPECT_EQ(game.Finish(), 0);
 }
 
-TEST(MenuAutomation, NoAdsKeepsTheBannerAwayButNotTheVideos) {
-    for (bool noAds : {false, true}) {
-        SCOPED_TRACE(noAds ? "--no-ads" : "with ads");
-        GameProcess game(noAds ? std::vector<std::string>{"--no-ads"} : std::vector<std::string>{});
+TEST(MenuAutomation, TheBannerIsOffByDefaultAndTheCommandLineCanDecide) {
+    struct Case {
+        std::vector<std::string> args;
+        size_t banners;
+    };
+    for (const auto& c : std::vector<Case>{
+             {{}, 0}, {{"--ads"}, 1}, {{"--no-ads"}, 0}, {{"--ads", "--no-ads"}, 0}}) {
+        std::string name;
+        for (auto& a : c.args)
+            name += a + " ";
+        SCOPED_TRACE(name.empty() ? "a fresh game" : name);
+        GameProcess game(c.args);
         game.Send(R"({"cmd":"step","frames":40})");
-        EXPECT_EQ(game.Send(R"({"cmd":"find","name":"HouseBanner"})")["objects"].size(),
-                  noAds ? 0u : 1u);
+        EXPECT_EQ(game.Send(R"({"cmd":"find","name":"HouseBanner"})")["objects"].size(), c.banners);
         EXPECT_EQ(game.Finish(), 0);
     }
 }

@@ -103,7 +103,7 @@ TEST(NotificationAutomation, LettersAfterTwoDaysAndAGiftAfterFour) {
     EXPECT_EQ(Text(game, "RubyBalance/Amount"), balance) << "no ruby gift before 96 hours";
     EXPECT_TRUE(game.Send(R"({"cmd":"notifications"})")["notifications"].empty());
     json card = ComponentOf(game.Send(R"({"cmd":"state"})"), "AwayCardScript");
-    EXPECT_EQ(card["shown"], json({"Unlock letter", "Unlock letter"}));
+    EXPECT_EQ(card["shown"], json({"A free letter", "A free letter"}));
     ASSERT_EQ(game.Send(R"({"cmd":"click","name":"ButtonAwayContinue"})")["ok"], true);
 
     game.Send(R"({"cmd":"pause"})");
@@ -115,7 +115,7 @@ TEST(NotificationAutomation, LettersAfterTwoDaysAndAGiftAfterFour) {
     game.Send(R"({"cmd":"step","frames":20})");
     EXPECT_EQ(Text(game, "RubyBalance/Amount"), std::to_string(std::stoi(balance) + gift));
     EXPECT_EQ(Text(game, "Toast/Background/Message"),
-              "You got " + std::to_string(gift) + " free conis");
+              "You got " + std::to_string(gift) + " free rubies");
     EXPECT_EQ(game.Finish(), 0);
 }
 
@@ -134,7 +134,7 @@ TEST(NotificationAutomation, AKillAfterTheReturnPaysNothingMoreAtTheNextLaunch) 
         gift = Pref(second, "noti_3_ruby");
         EXPECT_EQ(Text(second, "RubyBalance/Amount"), std::to_string(10 + gift));
         EXPECT_EQ(Text(second, "Toast/Background/Message"),
-                  "You got " + std::to_string(gift) + " free conis");
+                  "You got " + std::to_string(gift) + " free rubies");
     }  // killed: no leave step runs
     {
         GameProcess third({"--clock", later}, dir);
@@ -142,6 +142,27 @@ TEST(NotificationAutomation, AKillAfterTheReturnPaysNothingMoreAtTheNextLaunch) 
         EXPECT_EQ(Text(third, "RubyBalance/Amount"), std::to_string(10 + gift));
         EXPECT_EQ(Text(third, "Toast/Background/Message"), "");
     }
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
+TEST(NotificationAutomation, AfterALongAbsenceTheCardShowsTheGiftsInOneRowWithTheirSum) {
+    auto dir = FreshDataDir();
+    {
+        GameProcess first({"--clock", std::to_string(START)}, dir);
+        first.Send(R"({"cmd":"step","frames":5})");
+        EXPECT_EQ(first.Finish(), 0);
+    }
+    GameProcess back({"--clock", std::to_string(START + 800 * HOUR)}, dir);
+    back.Send(R"({"cmd":"step","frames":30})");
+    const int gained = std::stoi(Text(back, "RubyBalance/Amount")) - 10;
+    EXPECT_GE(gained, 25);
+    json card = ComponentOf(back.Send(R"({"cmd":"state"})"), "AwayCardScript");
+    EXPECT_EQ(card["shown"], json({"Ruby gifts"}));
+    EXPECT_EQ(Text(back, "Row_0/Message"),
+              "5 gifts: " + std::to_string(gained) + " free rubies in all.");
+    EXPECT_EQ(Text(back, "Row_1"), "") << "one row only";
+    EXPECT_EQ(back.Finish(), 0);
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
 }

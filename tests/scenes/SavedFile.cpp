@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Services.h"
 #include "game/rewards/CurrencyController.h"
+#include "game/rewards/RubyLedger.h"
 #include "storage/Prefs.h"
 #include "storage/SqlitePreferenceStore.h"
 
@@ -76,11 +77,23 @@ Saved ReadSaved(const fs::path& dataDir, const Address& level) {
         saved.extraWords = Prefs::GetExtraWords(level[0], level[1], level[2]);
         saved.hints = Prefs::GetNumHint(level[0], level[1], level[2]);
         saved.wheel = Prefs::GetPanWordIndexes(level[0], level[1], level[2]);
+        for (const auto& entry : game::RubyLedger::ENTRIES)
+            saved.ledger[std::string(entry.key)] = game::RubyLedger::Total(entry.reason);
         saved.damaged = saved.damaged || log.Count(engine::LogLevel::Error) > 0;
         Prefs::ForgetUnlockedPosition();
     }
     fs::remove_all(copy);
     return saved;
+}
+
+int Saved::LedgerBalance() const {
+    int balance = game::CurrencyController::DEFAULT_CURRENCY;
+    for (const auto& entry : game::RubyLedger::ENTRIES) {
+        auto found = ledger.find(std::string(entry.key));
+        const int total = found == ledger.end() ? 0 : found->second;
+        balance += entry.reason == game::RubyReason::Hint ? -total : total;
+    }
+    return balance;
 }
 
 void Seed(const fs::path& dataDir, int coins, const Address& unlocked, int extraProgress) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -25,6 +26,10 @@ struct Saved {
     int hints = 0;                        // of `level`
     std::vector<std::int32_t> wheel;      // of `level`
     bool damaged = false;                 // a file moved aside or an entry that fails to read
+    std::map<std::string, int> ledger;    // the ruby ledger's totals by key ("rubies_from_levels")
+    // The balance the ledger accounts for: the starting 10, plus what was earned, less what
+    // hints cost.
+    int LedgerBalance() const;
 };
 
 // Reads a copy of the data folder's store, so the test never opens (or repairs) the game's

@@ -26,6 +26,7 @@ void SceneTest::ResetGameState() {
         GameStateScript::currentLevel = 0;
     GameStateScript::currentSubWorldName.clear();
     GameStateScript::hasSelection = false;
+    GameStateScript::betweenLevels = false;
     GameStateScript::lastCompletion.reset();
     GameStateScript::dailyDay.reset();
     GameStateScript::lastDaily.reset();

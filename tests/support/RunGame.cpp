@@ -50,6 +50,10 @@ RunResult RunGame(const RunOptions& options) {
         (void)written;  // a game that ended early simply read less
     }
     close(in[1]);
+    if (options.killAfterMicroseconds) {
+        usleep(useconds_t(*options.killAfterMicroseconds));
+        kill(pid, SIGKILL);
+    }
 
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::seconds(options.timeoutSeconds);

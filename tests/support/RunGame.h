@@ -16,6 +16,8 @@ struct RunOptions {
     std::map<std::string, std::optional<std::string>> env;
     std::optional<long> fileSizeLimit;  // bytes (RLIMIT_FSIZE)
     int timeoutSeconds = 60;
+    // SIGKILL this long after the input was written, as a crash or a power cut would.
+    std::optional<int> killAfterMicroseconds;
 };
 
 struct RunResult {

@@ -180,9 +180,26 @@ void SdlAudioDevice::LoadClipLater(const std::string& name, float length,
 
 void SdlAudioDevice::Realize(Clip& clip, const std::string& name) {
     if (!clip.make) return;
-    AudioClipData data = std::exchange(clip.make, nullptr)();
+    std::function<AudioClipData()> make = std::exchange(clip.make, nullptr);
+    AudioClipData data = make();
     data.name = name;
     LoadClip(data);  // replaces `clip`'s contents in the map
+    clips_.find(name)->second.remake = std::move(make);
+}
+
+void SdlAudioDevice::ReleaseIdleMusic(const Clip& keep) {
+    for (auto& entry : clips_) {
+        Clip& clip = entry.second;
+        if (&clip == &keep || !clip.remake || !clip.sound || !clip.sound->chunk ||
+            clip.length <= PITCHABLE_SECONDS)
+            continue;
+        bool playing = false;
+        for (int mixer = 0; mixer < PLAY_CHANNELS && !playing; ++mixer)
+            playing = Mix_Playing(mixer) && Mix_GetChunk(mixer) == clip.sound->chunk.get();
+        if (playing) continue;
+        clip.sound.reset();
+        clip.make = clip.remake;
+    }
 }
 
 void SdlAudioDevice::StartPending() {
@@ -195,6 +212,7 @@ void SdlAudioDevice::StartPending() {
         if (it == clips_.end()) continue;
         Realize(it->second, it->first);
         StartPlay(ch, it->second, ch.pendingLoop);
+        ReleaseIdleMusic(it->second);
     }
 }
 

@@ -3,7 +3,8 @@
 // mixer channel of its own for Play (music, loops) and shares a pool of mixer channels for
 // one-shots, whose volume and mute follow the engine channel that started them. A clip
 // loaded for later is made when first played, between two frames (so never in the frame
-// that asked for it), and sounds from then on. When no
+// that asked for it); once another such clip starts, a long one that no channel plays is let go
+// and made again if it is played again. When no
 // device opens (a machine without sound), it logs one info line and runs silently: every
 // call still works and lengths and playing state are still reported.
 // Internal to engine/sdl (SdlBackend owns one).
@@ -61,7 +62,10 @@ class SdlAudioDevice : public AudioDevice {
     struct Clip {
         float length = 0;
         std::function<AudioClipData()> make;  // set until a clip loaded for later is made
-        AudioClipData source;                 // kept only for short clips
+        // A clip loaded for later can be made again: long music is let go while another
+        // plays, so only the pieces in use take memory.
+        std::function<AudioClipData()> remake;
+        AudioClipData source;  // kept only for short clips
         std::unique_ptr<Sound> sound;
         std::map<int, std::unique_ptr<Sound>> pitched;  // by pitch in hundredths
     };
@@ -78,6 +82,7 @@ class SdlAudioDevice : public AudioDevice {
 
     std::unique_ptr<Sound> Convert(const AudioClipData& clip, float pitch) const;
     void Realize(Clip& clip, const std::string& name);
+    void ReleaseIdleMusic(const Clip& keep);
     void StartPlay(Channel& ch, Clip& clip, bool loop);
     Sound* Pitched(Clip& clip, float pitch);
     Channel& ChannelOf(int channel);

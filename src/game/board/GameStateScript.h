@@ -28,6 +28,9 @@ struct GameStateScript {
     // False until the selection means something in this run; until then the selection
     // screens start from the furthest unlocked level (game::SelectUnlockedLevel).
     static inline bool hasSelection = false;
+    // Set by the win dialog's Next: the scene it loads is a break between two levels, the one
+    // place a house advert may come (AdsWithMediation takes it as that scene starts).
+    static inline bool betweenLevels = false;
 
     // In-memory copies of the stored unlocked position, -1 until read. The copy the game
     // actually serves lives in storage::Prefs, which sits below the game layer and so cannot

@@ -123,7 +123,7 @@ void MainControllerScript::OnComplete() {
     float delay = WIN_DELAY;
     if (dailyDay) {
         DailyOutcome outcome = DailyStreak::Complete(*dailyDay, DailyPuzzle::Today());
-        if (outcome.paid) CurrencyController::CreditBalance(outcome.reward);
+        if (outcome.paid) CurrencyController::CreditBalance(outcome.reward, RubyReason::Daily);
         GameStateScript::lastDaily = outcome;
     } else {
         const bool solvedBefore = LevelState(world, subWorld, level) == UnlockState::Solved;
@@ -133,13 +133,14 @@ void MainControllerScript::OnComplete() {
         GameStateScript::lastCompletion->stars = LevelStars::ForHints(hints);
         LevelStars::Record(world, subWorld, level, GameStateScript::lastCompletion->stars,
                            solvedBefore);
-        CurrencyController::CreditBalance(COMPLETION_REWARD);
+        CurrencyController::CreditBalance(COMPLETION_REWARD, RubyReason::Level);
+        GameStateScript::lastCompletion->rubies = COMPLETION_REWARD;
         Statistics::Count(Statistics::Counter::LevelsSolved);
         // A finished sub-world, world or game is celebrated first; the win dialog waits.
         if (auto* party = celebration.get();
             party &&
             party->PlayFor(*GameStateScript::lastCompletion, GameStateScript::currentSubWorldName))
-            delay = Celebration::SECONDS;
+            delay = party->Duration();
     }
     framework::Timer::Schedule(*this, delay, [] {
         if (DialogController::instance)

@@ -19,6 +19,7 @@
 #include "game/board/GameStateScript.h"
 #include "game/board/LineWordScript.h"
 #include "game/daily/DailyPuzzle.h"
+#include "game/navigation/ShopDialog.h"
 #include "game/rewards/CurrencyController.h"
 #include "game/stats/Statistics.h"
 #include "game/wheel/TextPreviewScript.h"
@@ -234,6 +235,7 @@ AnswerCheck WordRegionScript::CheckAnswer(const std::string& checkWord) {
     } else if (LineWordScript* line = *found; line->isShown) {
         check = {AnswerOutcome::AlreadyFound, line};
         if (textPreview) textPreview->SetExistColor();
+        if (auto* sound = framework::Sound::instance) sound->Play(framework::Sound::Others::Again);
     } else {
         check = {AnswerOutcome::Answer, line};
         if (textPreview) textPreview->SetAnswerColor();
@@ -261,29 +263,36 @@ void WordRegionScript::CheckGameComplete() {
 }
 
 void WordRegionScript::HintClick() {
-    if (CurrencyController::GetBalance() >= ConstScript::HINT_COST) {
+    bool revealed = false;
+    const int balance = CurrencyController::GetBalance();
+    if (balance >= ConstScript::HINT_COST) {
         // A line whose letters were all revealed another way is solved on the way: the hint
         // goes on to the next one, and only a revealed letter is paid for.
-        bool revealed = false, solvedOnTheWay = false;
+        bool solvedOnTheWay = false;
         for (auto* line : lines) {
             if (line->isShown) continue;
             if ((revealed = line->ShowHint())) break;
             solvedOnTheWay = true;
         }
         if (revealed) {
-            CurrencyController::DebitBalance(ConstScript::HINT_COST);
+            CurrencyController::DebitBalance(ConstScript::HINT_COST, RubyReason::Hint);
             BoardAddress board = DailyPuzzle::CurrentBoard();
             Prefs::AddToNumHint(board.world, board.subWorld, board.level);
             Statistics::Count(Statistics::Counter::HintsUsed);
         }
         if (revealed || solvedOnTheWay) CheckGameComplete();
     } else if (auto* dialogs = framework::DialogController::instance) {
-        dialogs->ShowDialog(framework::DialogType::Shop, framework::DialogShow::REPLACE_CURRENT);
+        // The shop says why it opened: how many rubies the hint still needs.
+        if (auto* shop = dynamic_cast<ShopDialog*>(dialogs->ShowDialog(
+                framework::DialogType::Shop, framework::DialogShow::REPLACE_CURRENT)))
+            shop->ShowMissing(ConstScript::HINT_COST, ConstScript::HINT_COST - balance);
     } else {
         Log::Error("WordRegionScript: no dialog manager to open the shop");
     }
-    if (auto* sound = framework::Sound::instance)
+    if (auto* sound = framework::Sound::instance) {
         sound->PlayButton(framework::Sound::Button::Default);
+        if (revealed) sound->Play(framework::Sound::Others::Hint);
+    }
 }
 
 void WordRegionScript::SaveLevelProgress() {

@@ -62,10 +62,13 @@ void Celebration::Play(Kind kind, const std::string& name) {
         framework::Sound::instance->Play(framework::Sound::Others::Fanfare, 1.f);
     if (Still() || colours.empty()) return;
 
+    Throw(kind == Kind::SubWorld ? PIECES : PIECES * 3 / 2);
+}
+
+void Celebration::Throw(int count) {
     // Two fountains from the lower corners of the screen and a shower from the top.
     auto& random = engine::Services::Get().random;
     const float width = engine().camera().VisibleCanvas().w;
-    const int count = kind == Kind::SubWorld ? PIECES : PIECES * 3 / 2;
     for (int i = 0; i < count; ++i) {
         engine::GameObject& o = gameObject().CreateChild("Confetti");
         o.size = pieceSize;
@@ -92,10 +95,11 @@ void Celebration::Play(Kind kind, const std::string& name) {
 }
 
 void Celebration::Update() {
-    if (kind_ == Kind::None || elapsed_ >= SECONDS) return;
+    const float seconds = Duration();
+    if (kind_ == Kind::None || elapsed_ >= seconds) return;
     const float dt = engine().time().unscaledDeltaTime;
     elapsed_ += dt;
-    const float fadeOut = std::clamp((SECONDS - elapsed_) / FADE_SECONDS, 0.f, 1.f);
+    const float fadeOut = std::clamp((seconds - elapsed_) / FADE_SECONDS, 0.f, 1.f);
     const float fadeIn = std::clamp(elapsed_ / FADE_SECONDS, 0.f, 1.f);
     if (auto* b = banner.get()) {
         if (auto* group = b->GetComponent<engine::CanvasGroup>())
@@ -114,7 +118,12 @@ void Celebration::Update() {
         o->localRotation += p.spin * dt;
         if (auto* image = o->GetComponent<engine::Image>()) image->color.a = fadeOut;
     }
-    if (elapsed_ >= SECONDS) Clear();
+    // The end of the game throws a second and a third burst.
+    if (kind_ == Kind::Game && !Still() && !colours.empty()) {
+        for (float burst : {2.f, 4.f})
+            if (elapsed_ - dt < burst && elapsed_ >= burst) Throw(PIECES);
+    }
+    if (elapsed_ >= seconds) Clear();
 }
 
 void Celebration::Clear() {

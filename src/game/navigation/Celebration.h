@@ -22,6 +22,7 @@ class Celebration : public engine::Component {
   public:
     enum class Kind { None, SubWorld, World, Game };
     static constexpr float SECONDS = 2.4f;
+    static constexpr float GAME_SECONDS = 6.f;  // the end of the whole game is worth more
     static constexpr int PIECES = 90;
     static constexpr float FADE_SECONDS = 0.35f;
 
@@ -44,7 +45,9 @@ class Celebration : public engine::Component {
     void Play(Kind kind, const std::string& name);
     // Plays what finishing `c` earns; false when it earns nothing.
     bool PlayFor(const LevelCompletion& c, const std::string& subWorldName);
-    bool playing() const { return elapsed_ < SECONDS && kind_ != Kind::None; }
+    bool playing() const { return elapsed_ < Duration() && kind_ != Kind::None; }
+    float Duration() const { return DurationOf(kind_); }
+    static float DurationOf(Kind kind) { return kind == Kind::Game ? GAME_SECONDS : SECONDS; }
 
     void Awake() override;
     void Update() override;
@@ -58,8 +61,9 @@ class Celebration : public engine::Component {
     };
     std::vector<Piece> pieces_;
     Kind kind_ = Kind::None;
-    float elapsed_ = SECONDS;
+    float elapsed_ = GAME_SECONDS;
     void Clear();
+    void Throw(int count);  // confetti from the lower corners and the top
     bool Still() const;
 };
 

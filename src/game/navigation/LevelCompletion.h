@@ -17,7 +17,8 @@ struct LevelCompletion {
     int nextWorld = 0;
     int nextSubWorld = 0;
     int nextLevel = 0;
-    int stars = 3;  // what this play earned (the gameplay controller sets it)
+    int stars = 3;   // what this play earned (the gameplay controller sets it)
+    int rubies = 0;  // what it paid (the gameplay controller sets it as it pays)
 
     bool InTable() const { return numLevels > 0; }
     bool FinishedSubWorld() const { return InTable() && level + 1 == numLevels; }

@@ -6,6 +6,7 @@
 #include "framework/AccessOptions.h"
 #include "framework/Music.h"
 #include "framework/Sound.h"
+#include "game/rewards/AdvertSetting.h"
 
 namespace ww::game {
 
@@ -39,6 +40,11 @@ std::vector<SettingsDialog::Switch> SettingsDialog::StandardSwitches() {
         option("ToggleShapeMarks", AccessOptions::Option::ShapeMarks),
         option("ToggleReducedMotion", AccessOptions::Option::ReducedMotion),
         option("ToggleLeftHanded", AccessOptions::Option::LeftHanded),
+        {"ToggleHouseAds",
+         [] { return AdvertSetting::Get(); },
+         [](bool on) { AdvertSetting::Set(on); },
+         {},
+         {}},
     };
 }
 

@@ -1,7 +1,8 @@
-// The settings: one switch per row for sound, music and the access options (high contrast,
-// large letters, shape marks, reduced motion, the left-handed layout). A switch saves its
-// entry and takes effect in the same press: sound and music through their players, the
-// access options through AccessOptions, whose listeners restyle what is on screen. Every
+// The settings: one switch per row for sound, music, the access options (high contrast,
+// large letters, shape marks, reduced motion, the left-handed layout) and the house adverts
+// (off by default). A switch saves its entry and takes effect in the same press: sound and
+// music through their players, the access options through AccessOptions, whose listeners
+// restyle what is on screen, the adverts through AdvertSetting. Every
 // switch shows the state read back from the store, so what the player sees is what is saved.
 #pragma once
 

@@ -1,5 +1,6 @@
 #include "game/navigation/WinDialogScript.h"
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -11,7 +12,11 @@
 #include "game/board/ConstScript.h"
 #include "game/board/GameStateScript.h"
 #include "game/board/UtilsScript.h"
+#include "game/daily/DailyPuzzle.h"
+#include "game/daily/DailyStreak.h"
+#include "game/navigation/Celebration.h"
 #include "game/navigation/LevelCompletion.h"
+#include "game/stats/Statistics.h"
 #include "storage/Prefs.h"
 
 namespace ww::game {
@@ -53,7 +58,10 @@ void WinDialogScript::CheckUnlock() {
     isLastLevel = c.wasFurthest;
     stars = c.stars;
     if (showStars) showStars(stars);
+    // What this completion paid, and nothing for a dialog shown without one.
+    if (rewardText) rewardText->text = "+" + std::to_string(c.rubies);
     if (!c.InTable()) return;
+    if (c.wasFurthest && Celebration::For(c) == Celebration::Kind::Game) ShowEnding();
     State::currentWorld = c.nextWorld;
     State::currentSubWorld = c.nextSubWorld;
     State::currentLevel = c.nextLevel;
@@ -81,13 +89,57 @@ void WinDialogScript::ShowDaily() {
     }
 }
 
+void WinDialogScript::ShowEnding() {
+    finishedGame = true;
+    auto count = [](int n, const char* one, const char* many) {
+        return std::to_string(n) + " " + (n == 1 ? one : many);
+    };
+    using Counter = Statistics::Counter;
+    if (titleText) titleText->text = "Every level solved!";
+    // The totals stand where this play's stars would: the whole game is what counts now.
+    engine::GameObject* stars = gameObject().Find("Stars");
+    if (streakText) {
+        streakText->text =
+            count(Statistics::Get(Counter::LevelsSolved), "level", "levels") + " \xC2\xB7 " +
+            count(Statistics::Get(Counter::WordsFound), "word", "words") + " \xC2\xB7 " +
+            count(Statistics::Get(Counter::ExtraWordsFound), "extra word", "extra words") + "\n" +
+            count(Statistics::Get(Counter::HintsUsed), "hint", "hints") +
+            " \xC2\xB7 best daily streak " + count(DailyStreak::Load().bestStreak, "day", "days");
+        engine::GameObject& line = streakText->gameObject();
+        if (stars) line.localPosition.y = stars->localPosition.y;
+        line.size.y *= 2;
+        line.SetActive(true);
+    }
+    if (stars) stars->SetActive(false);
+    auto relabel = [](engine::GameObject* button, const char* text) {
+        if (!button) return;
+        if (auto* label = button->Find("Label"))
+            if (auto* t = label->GetComponent<engine::Text>()) t->text = text;
+    };
+    relabel(nextButton.get(), "Daily puzzle");
+    relabel(menuButton.get(), "Replay");
+}
+
 void WinDialogScript::NextClick() {
     Close();
     PlayButtonSound();
+    if (finishedGame) {
+        // Today's puzzle when it waits; otherwise home, where its button says when it comes.
+        const std::int64_t today = DailyPuzzle::Today();
+        if (DailyPuzzle::Load(today) && !DailyStreak::IsSettled(DailyStreak::Load(), today)) {
+            GameStateScript::dailyDay = today;
+            framework::CUtils::LoadScene(framework::GAMEPLAY_SCENE, true);
+        } else {
+            framework::CUtils::LoadScene(framework::HOME_SCENE, true);
+        }
+        return;
+    }
     if (isDaily) {
         framework::CUtils::LoadScene(framework::HOME_SCENE, true);
         return;
     }
+    // Between two levels is the one place a house advert may come.
+    GameStateScript::betweenLevels = true;
     framework::CUtils::LoadScene(
         FinishedSubWorld() || numLevels == 0 ? framework::WORLD_SCENE : framework::GAMEPLAY_SCENE,
         true);
@@ -115,6 +167,7 @@ void WinDialogScript::DescribeFields(nlohmann::json& out) const {
     Dialog::DescribeFields(out);
     out["numLevels"] = numLevels;
     out["isLastLevel"] = isLastLevel;
+    out["finishedGame"] = finishedGame;
     out["subWorld"] = subWorld;
     out["level"] = level;
     out["isDaily"] = isDaily;

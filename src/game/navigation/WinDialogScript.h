@@ -2,12 +2,15 @@
 // selection on to the level after the completed one, across sub-worlds and worlds. The
 // unlock itself was decided and stored when the last answer was found (LevelCompletion);
 // the dialog takes that outcome and never unlocks a second time. Shown without a recorded
-// completion (a test, a dialog opened by hand) it decides the outcome itself, once. The
+// completion (a test, a dialog opened by hand) it decides the outcome itself, once, and shows
+// that it paid nothing; otherwise it shows the rubies the completion paid. The
 // selection moves on also when a solved level was replayed; the unlocked position then
 // stays. Next plays the next level, Menu (and the back key) returns to the level grid; both
 // go to the world selection instead when a sub-world has just been finished. After the daily
 // puzzle it shows the day's reward and streak instead, and one button that goes home. The
-// leaderboard button opens the statistics over it.
+// leaderboard button opens the statistics over it. The first win of the game's very last level
+// is the ending: the player's totals, and the ways on that remain (the daily puzzle, or any
+// level again from the world map).
 #pragma once
 
 #include <functional>
@@ -34,7 +37,8 @@ class WinDialogScript : public framework::Dialog {
     int subWorld = 0;
     int level = 0;
     bool isDaily = false;
-    int stars = 3;  // earned by this play
+    bool finishedGame = false;  // the last level of the game, for the first time
+    int stars = 3;              // earned by this play
     // Set in the scene: shows how many stars were earned.
     std::function<void(int stars)> showStars;
 
@@ -48,6 +52,7 @@ class WinDialogScript : public framework::Dialog {
 
   private:
     void ShowDaily();
+    void ShowEnding();
     bool FinishedSubWorld() const { return level + 1 == numLevels; }
     bool checked_ = false;
 };

@@ -27,6 +27,7 @@ void SetShown(engine::Component* component, bool shown) {
 
 void WorldItemScript::Start() {
     SetShown(clearImage.get(), false);
+    SetShown(highlight.get(), false);
 
     engine::GameObject& self = gameObject();
     engine::GameObject* page = self.parent() ? self.parent()->parent() : nullptr;
@@ -55,6 +56,8 @@ void WorldItemScript::Start() {
                     std::to_string(storage::Prefs::unlockedLevel()) + "/" + std::to_string(n);
             if (txtNumlevelMax) txtNumlevelMax->color = REACHABLE_COLOR;
             SetShown(processText.get(), true);
+            SetShown(highlight.get(), true);
+            highlighted_ = true;
             break;
         case UnlockState::Locked:
             ShowLocked(n);
@@ -106,6 +109,7 @@ void WorldItemScript::DescribeFields(nlohmann::json& out) const {
     out["world"] = world;
     out["subWorld"] = subWorld;
     out["locked"] = locked_;
+    out["highlighted"] = highlighted_;
     if (processText) out["processText"] = processText->text;
 }
 

@@ -34,6 +34,7 @@ class WorldItemScript : public engine::Component {
     engine::Ref<engine::Text> processText;
     engine::Ref<engine::Text> txtNumlevelMax;
     engine::Ref<engine::Text> subWorldName;
+    engine::Ref<engine::Image> highlight;  // shown on the sub-world in play
 
     // Derived at start from the hierarchy.
     int world = 0;
@@ -44,10 +45,12 @@ class WorldItemScript : public engine::Component {
     static void SetColorAlpha(engine::Graphic& graphic, float alpha);
     void DescribeFields(nlohmann::json& out) const override;
     bool locked() const { return locked_; }
+    bool highlighted() const { return highlighted_; }
 
   private:
     void ShowLocked(int numLevels);
     bool locked_ = false;
+    bool highlighted_ = false;
 };
 
 }  // namespace ww::game

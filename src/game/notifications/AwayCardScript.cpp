@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "framework/DialogController.h"
+#include "game/notifications/NotificationControllerScript.h"
 
 namespace ww::game {
 
@@ -54,7 +55,8 @@ void AwayCardScript::Show(std::vector<engine::LocalNotification> delivered) {
         shown_.push_back(std::move(n));
     for (auto& child : list->children())
         engine().Destroy(*child);
-    const float height = headerHeight + rowHeight * float(shown_.size()) + footerHeight;
+    rows_ = NotificationControllerScript::Summarise(shown_);
+    const float height = headerHeight + rowHeight * float(rows_.size()) + footerHeight;
     const float half = height * 0.5f;
     if (auto* s = sheet.get()) s->localPosition.y = top - half;
     for (auto& part : panelParts)
@@ -62,14 +64,13 @@ void AwayCardScript::Show(std::vector<engine::LocalNotification> delivered) {
     if (auto* h = heading.get()) h->localPosition.y = half - headerHeight * 0.5f;
     if (auto* f = footer.get()) f->localPosition.y = -half + footerHeight * 0.5f;
     list->localPosition.y = half - headerHeight;
-    for (std::size_t i = 0; i < shown_.size(); ++i) {
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
         auto& row = engine().Instantiate(rowTemplate, "Row_" + std::to_string(i), list);
         row.localPosition = {0, -rowHeight * (float(i) + 0.5f), 0};
         if (auto* title = row.Find("Title"))
-            if (auto* label = title->GetComponent<engine::Text>()) label->text = shown_[i].title;
+            if (auto* label = title->GetComponent<engine::Text>()) label->text = rows_[i].title;
         if (auto* message = row.Find("Message"))
-            if (auto* label = message->GetComponent<engine::Text>())
-                label->text = shown_[i].message;
+            if (auto* label = message->GetComponent<engine::Text>()) label->text = rows_[i].message;
     }
     cardObject->SetActive(true);
     if (!isShowing) {
@@ -84,6 +85,7 @@ void AwayCardScript::Close() {
     if (!isShowing) return;
     isShowing = false;
     shown_.clear();
+    rows_.clear();
     engine::GameObject* cardObject = card.get();
     if (!cardObject) return;
     engine().tweens().StopAll(*cardObject);
@@ -109,8 +111,8 @@ void AwayCardScript::SetAlpha(float alpha) {
 void AwayCardScript::DescribeFields(nlohmann::json& out) const {
     out["isShowing"] = isShowing;
     nlohmann::json titles = nlohmann::json::array();
-    for (auto& n : shown_)
-        titles.push_back(n.title);
+    for (auto& row : rows_)
+        titles.push_back(row.title);
     out["shown"] = titles;
 }
 

@@ -1,6 +1,7 @@
 // The "While you were away" card: on a launch or a resume it lists, in one card, the local
 // notifications that fell due while the player was away (the system would have shown them;
-// the gifts themselves are paid by NotificationControllerScript's return step). The card
+// the gifts themselves are paid by NotificationControllerScript's return step), folded as
+// NotificationControllerScript::Summarise does: all ruby gifts in one row with their sum. The card
 // closes on its button, a tap beside it or the back key. Lives on the persistent services
 // object, above whatever scene is showing.
 #pragma once
@@ -11,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/NotificationService.h"
 #include "engine/Scene.h"
+#include "game/notifications/NotificationControllerScript.h"
 
 namespace ww::game {
 
@@ -55,6 +57,7 @@ class AwayCardScript : public engine::Component {
 
     bool checkDelivered_ = false;
     std::vector<engine::LocalNotification> shown_;
+    std::vector<NotificationControllerScript::AwayRow> rows_;  // what the card lists
 };
 
 }  // namespace ww::game

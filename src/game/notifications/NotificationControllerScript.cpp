@@ -2,8 +2,11 @@
 
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <nlohmann/json.hpp>
+#include <string_view>
 #include <utility>
 
 #include "engine/Log.h"
@@ -48,11 +51,18 @@ std::optional<double> LeaveTime() {
     return std::nullopt;
 }
 
+// The titles and texts earlier versions saved with their notifications.
+constexpr std::string_view LEGACY_LETTER_TITLE = "Unlock letter";
+constexpr std::string_view LEGACY_LETTER_PREFIX = "We unlocked a letter ";
+constexpr std::string_view LEGACY_GIFT_TITLE = "Coins gift";
+constexpr std::string_view LEGACY_GIFT_PREFIX = "You got ";
+
 // With the application's icon and the service's "message" small icon.
-void Send(std::string title, std::string message, double delayHours) {
+void Send(std::string title, std::string message, std::string data, double delayHours) {
     engine::LocalNotification n;
     n.title = std::move(title);
     n.message = std::move(message);
+    n.data = std::move(data);
     n.delaySeconds = delayHours * SECONDS_PER_HOUR;
     n.smallIcon = NotificationControllerScript::SMALL_ICON_MESSAGE;
     n.smallIconColor = SMALL_ICON_COLOR;
@@ -77,12 +87,80 @@ void NotificationControllerScript::OnApplicationQuit() {
 }
 
 std::string NotificationControllerScript::LetterMessage(char letter) {
-    return std::string("We unlocked a letter ") + letter +
-           " for you. Open the game and continue :)";
+    return std::string("We revealed the letter ") + letter + " in the level you are playing.";
 }
 
 std::string NotificationControllerScript::RubyMessage(int amount) {
-    return "You got " + std::to_string(amount) + " free conis. Let's play and challenge yourself";
+    return "You got " + std::to_string(amount) + " free rubies.";
+}
+
+std::string NotificationControllerScript::RubyToast(int total) {
+    return "You got " + std::to_string(total) + " free rubies";
+}
+
+namespace {
+
+std::optional<int> LeadingNumber(std::string_view text) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end == text.data()) return std::nullopt;
+    return value;
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+// The amount of a ruby gift, or nothing for another kind.
+std::optional<int> GiftAmount(const engine::LocalNotification& n) {
+    using C = NotificationControllerScript;
+    if (StartsWith(n.data, C::GIFT_DATA))
+        return LeadingNumber(std::string_view(n.data).substr(std::strlen(C::GIFT_DATA)));
+    if (n.data.empty() && n.title == LEGACY_GIFT_TITLE && StartsWith(n.message, LEGACY_GIFT_PREFIX))
+        return LeadingNumber(std::string_view(n.message).substr(LEGACY_GIFT_PREFIX.size()));
+    return std::nullopt;
+}
+
+// The letter a notification promised, or nothing for another kind.
+std::optional<char> PromisedLetter(const engine::LocalNotification& n) {
+    using C = NotificationControllerScript;
+    std::string_view rest;
+    if (StartsWith(n.data, C::LETTER_DATA))
+        rest = std::string_view(n.data).substr(std::strlen(C::LETTER_DATA));
+    else if (n.data.empty() && n.title == LEGACY_LETTER_TITLE &&
+             StartsWith(n.message, LEGACY_LETTER_PREFIX))
+        rest = std::string_view(n.message).substr(LEGACY_LETTER_PREFIX.size());
+    if (rest.empty() || !std::isalpha(static_cast<unsigned char>(rest[0]))) return std::nullopt;
+    return char(std::toupper(static_cast<unsigned char>(rest[0])));
+}
+
+}  // namespace
+
+std::vector<NotificationControllerScript::AwayRow> NotificationControllerScript::Summarise(
+    const std::vector<engine::LocalNotification>& delivered) {
+    std::vector<AwayRow> rows;
+    std::optional<size_t> giftRow;
+    int gifts = 0, sum = 0;
+    for (const auto& n : delivered) {
+        if (auto amount = GiftAmount(n)) {
+            ++gifts;
+            sum += *amount;
+            if (!giftRow) {
+                giftRow = rows.size();
+                rows.push_back({});
+            }
+        } else if (auto letter = PromisedLetter(n)) {
+            rows.push_back({LETTER_TITLE, LetterMessage(*letter)});
+        } else {
+            rows.push_back({n.title, n.message});
+        }
+    }
+    if (giftRow)
+        rows[*giftRow] = gifts == 1 ? AwayRow{GIFT_TITLE, RubyMessage(sum)}
+                                    : AwayRow{GIFTS_TITLE, std::to_string(gifts) +
+                                                               " gifts: " + std::to_string(sum) +
+                                                               " free rubies in all."};
+    return rows;
 }
 
 void NotificationControllerScript::OutGame() {
@@ -132,12 +210,11 @@ void NotificationControllerScript::InGame() {
     int total = 0;
     for (auto [delay, amount] : gifts) {
         if (h <= delay) continue;
-        CurrencyController::CreditBalance(amount);
+        CurrencyController::CreditBalance(amount, RubyReason::Gift);
         total += amount;
     }
     if (total > 0 && framework::Toast::instance)
-        framework::Toast::instance->ShowMessage("You got " + std::to_string(total) + " free conis",
-                                                TOAST_SECONDS);
+        framework::Toast::instance->ShowMessage(RubyToast(total), TOAST_SECONDS);
     Prefs::isNoti1Enabled(false);
     Prefs::isNoti2Enabled(false);
     engine::Services::Get().notifications().CancelAll();
@@ -145,12 +222,12 @@ void NotificationControllerScript::InGame() {
 }
 
 void NotificationControllerScript::PushUnlockLetter(char letter, double delayHours) {
-    Send("Unlock letter", LetterMessage(letter), delayHours);
+    Send(LETTER_TITLE, LetterMessage(letter), LETTER_DATA + std::string(1, letter), delayHours);
 }
 
 int NotificationControllerScript::PushFreeRuby(double delayHours) {
     int amount = engine::Services::Get().random.Range(MIN_RUBY, MAX_RUBY_EXCLUSIVE);
-    Send("Coins gift", RubyMessage(amount), delayHours);
+    Send(GIFT_TITLE, RubyMessage(amount), GIFT_DATA + std::to_string(amount), delayHours);
     return amount;
 }
 

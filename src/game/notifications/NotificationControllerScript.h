@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/NotificationService.h"
 #include "framework/TwoValues.h"
 
 namespace ww::game {
@@ -52,9 +53,27 @@ class NotificationControllerScript : public engine::Component {
     // there is none, or that position names no level or no record.
     static std::optional<char> GetUnlockLetter(int numPass);
 
-    // The texts of the two kinds of notification.
+    // The two kinds of notification: their titles, their texts, and the note each carries
+    // ("letter:A", "ruby_gift:7"), from which the away card tells them apart.
+    static constexpr const char* LETTER_TITLE = "A free letter";
+    static constexpr const char* GIFT_TITLE = "A ruby gift";
+    static constexpr const char* GIFTS_TITLE = "Ruby gifts";  // several folded into one row
+    static constexpr const char* LETTER_DATA = "letter:";
+    static constexpr const char* GIFT_DATA = "ruby_gift:";
     static std::string LetterMessage(char letter);
     static std::string RubyMessage(int amount);
+    static std::string RubyToast(int total);
+
+    // What the away card lists for `delivered`, in order: every ruby gift folded into one row
+    // (at the first gift's place) with their sum, each letter in a row of its own, anything
+    // else as it came. Notifications saved by earlier versions (no note, older titles) are
+    // recognised and worded anew.
+    struct AwayRow {
+        std::string title;
+        std::string message;
+        bool operator==(const AwayRow&) const = default;
+    };
+    static std::vector<AwayRow> Summarise(const std::vector<engine::LocalNotification>& delivered);
 
   private:
     void OutGame();

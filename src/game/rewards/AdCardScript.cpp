@@ -18,7 +18,6 @@ void AdCardScript::Play(bool rewarded, std::function<void(bool)> onEnd) {
     rewarded_ = rewarded;
     onEnd_ = rewarded ? std::move(onEnd) : nullptr;
     startTime_ = engine().time().unscaledTime;
-    enableAd = false;
     // An interstitial cannot be dismissed until its close button shows.
     enableEscape = rewarded;
     if (engine::GameObject* c = countdown.get()) c->SetActive(rewarded);

@@ -41,19 +41,20 @@ void CurrencyController::SetBalance(int value) {
     CSecurePrefs::Save();  // a failure is logged by the store and retried at the next save
 }
 
-void CurrencyController::CreditBalance(int value) {
-    Credit(value, false);
+void CurrencyController::CreditBalance(int value, RubyReason reason) {
+    Credit(value, reason, false);
 }
 
-void CurrencyController::CreditBalanceShownLater(int value) {
-    Credit(value, true);
+void CurrencyController::CreditBalanceShownLater(int value, RubyReason reason) {
+    Credit(value, reason, true);
 }
 
-void CurrencyController::Credit(int value, bool holdBack) {
+void CurrencyController::Credit(int value, RubyReason reason, bool holdBack) {
     int before = BalanceToChange();
     int after = Saturating(std::int64_t(before) + value);
     // Only what the balance really grew by is held back, so the two always meet again.
     if (holdBack && after > before) heldBack_ += after - before;
+    RubyLedger::Record(reason, after - before);
     SetBalance(after);
     onBalanceChanged.Invoke();
     onBallanceIncreased.Invoke(value);
@@ -70,10 +71,12 @@ void CurrencyController::ShowHeld(int value) {
     onBalanceChanged.Invoke();
 }
 
-bool CurrencyController::DebitBalance(int value) {
+bool CurrencyController::DebitBalance(int value, RubyReason reason) {
     int balance = BalanceToChange();
     if (balance < value) return false;
-    SetBalance(Saturating(std::int64_t(balance) - value));
+    int after = Saturating(std::int64_t(balance) - value);
+    RubyLedger::Record(reason, balance - after);
+    SetBalance(after);
     onBalanceChanged.Invoke();
     return true;
 }

@@ -11,10 +11,13 @@
 // nothing interrupts their payment; labels show them only as each lands: the shown balance
 // trails the stored one by the rubies still held back, and every hold is released when its
 // ruby lands or its holder goes, so the two always meet again.
+// Every credit and debit names its reason, which the ruby ledger (RubyLedger) counts with
+// what the balance really moved, written before the balance is saved: both land in one commit.
 // Static; main thread only.
 #pragma once
 
 #include "engine/Event.h"
+#include "game/rewards/RubyLedger.h"
 #include "storage/ReadResult.h"
 
 namespace ww::game {
@@ -32,24 +35,24 @@ class CurrencyController {
 
     static int GetBalance();
     static storage::ReadResult<int> TryGetBalance();
-    // Writes and saves; raises nothing.
+    // Writes and saves; raises nothing and records nothing (the development tool's).
     static void SetBalance(int value);
-    // Read, add (negative amounts too, saturating), write, save, then the two events.
-    static void CreditBalance(int value);
+    // Read, add (negative amounts too, saturating), record, write, save, then the two events.
+    static void CreditBalance(int value, RubyReason reason);
     // Refused as a whole (false, nothing changes, no event) when the balance is short.
-    static bool DebitBalance(int value);
+    static bool DebitBalance(int value, RubyReason reason);
 
     // What balance labels show: the balance less the rubies held back.
     static int GetShownBalance();
     static int HeldBack() { return heldBack_; }
     // Credits and saves `value` now but holds it back from the labels until ShowHeld
     // releases it (a damaged balance is set aside first, so the credit always applies).
-    static void CreditBalanceShownLater(int value);
+    static void CreditBalanceShownLater(int value, RubyReason reason);
     // Releases up to `value` held rubies to the labels (onBalanceChanged when any).
     static void ShowHeld(int value);
 
   private:
-    static void Credit(int value, bool holdBack);
+    static void Credit(int value, RubyReason reason, bool holdBack);
     static inline int heldBack_ = 0;
 };
 

@@ -12,6 +12,7 @@
 #include "framework/AccessOptions.h"
 #include "framework/CUtils.h"
 #include "framework/MonoUtilsScript.h"
+#include "framework/Sound.h"
 #include "game/rewards/CurrencyController.h"
 #include "game/rewards/ExtraProgressScript.h"
 #include "game/rewards/ExtraWordScript.h"
@@ -52,8 +53,8 @@ void ExtraWordDialogScript::Claim() {
         UpdateUI();
         return;
     }
-    claimQuantity = (t / TARGET_STEP) * RUBIES_PER_STEP;
-    CurrencyController::CreditBalanceShownLater(claimQuantity);
+    claimQuantity = RewardFor(t);
+    CurrencyController::CreditBalanceShownLater(claimQuantity, RubyReason::BonusWords);
     unlaunched_ += claimQuantity;
     extraProgress->current(extraProgress->current() - float(t));
     Prefs::extraProgress(int(extraProgress->current()));
@@ -62,6 +63,12 @@ void ExtraWordDialogScript::Claim() {
         extraProgress->target = float(RAISED_TARGET);
     }
     UpdateUI();
+    if (auto* sound = framework::Sound::instance) sound->Play(framework::Sound::Others::Claim);
+    paid_ += claimQuantity;
+    if (engine::Text* label = paidText.get()) {
+        label->text = "+" + std::to_string(paid_) + (paid_ == 1 ? " ruby" : " rubies");
+        label->gameObject().SetActive(true);
+    }
     StartCoroutine(ClaimEffect());
     // After the raise, so the bonus button's light follows the target in force.
     if (ExtraWordScript::instance) ExtraWordScript::instance->OnClaimed();
@@ -127,6 +134,7 @@ engine::Routine ExtraWordDialogScript::ClaimEffect() {
 void ExtraWordDialogScript::DescribeFields(nlohmann::json& out) const {
     Dialog::DescribeFields(out);
     out["claimQuantity"] = claimQuantity;
+    out["paid"] = paid_;
 }
 
 }  // namespace ww::game

@@ -4,7 +4,8 @@
 // found, raises the target from 5 to 10 for good: all of it in the claim's frame, so it is
 // saved together by that frame's commit. The rubies then fly one by one from the claim point
 // to the ruby balance, whose label rises as each lands. Rubies not yet launched when the
-// dialog goes are shown at once; nothing interrupts their payment.
+// dialog goes are shown at once; nothing interrupts their payment. The dialog says what its
+// claims paid since it opened.
 #pragma once
 
 #include <cstdint>
@@ -40,8 +41,12 @@ class ExtraWordDialogScript : public framework::Dialog {
     engine::Ref<ExtraProgressScript> extraProgress;
     engine::Ref<engine::GameObject> claimButton;
     engine::Ref<engine::Text> progressText;
+    engine::Ref<engine::Text> paidText;  // inactive until a claim: "+N rubies" of this opening
 
     std::int32_t claimQuantity = 0;
+
+    // What a claim at `target` pays.
+    static int RewardFor(int target) { return (target / TARGET_STEP) * RUBIES_PER_STEP; }
 
     void Start() override;
     void OnDestroy() override;
@@ -50,6 +55,7 @@ class ExtraWordDialogScript : public framework::Dialog {
 
   private:
     void UpdateUI();
+    int paid_ = 0;  // by the claims since the dialog opened
     engine::Routine ClaimEffect();
     int unlaunched_ = 0;  // credited rubies of this dialog's claims still to fly
 };

@@ -25,7 +25,7 @@ void RewardedVideoDialogScript::SetAmount(int amount) {
 
 void RewardedVideoDialogScript::Claim() {
     Close();
-    if (amount_ > 0) CurrencyController::CreditBalance(amount_);
+    if (amount_ > 0) CurrencyController::CreditBalance(amount_, RubyReason::Card);
     PlayButton();
 }
 
@@ -40,7 +40,7 @@ void RewardedVideoDialogScript::WatchVideo() {
         if (watched && dialog) {
             dialog->Claim();
         } else if (watched) {
-            if (amount > 0) CurrencyController::CreditBalance(amount);
+            if (amount > 0) CurrencyController::CreditBalance(amount, RubyReason::Card);
         } else if (framework::Toast::instance && !notWatched.empty()) {
             framework::Toast::instance->ShowMessage(notWatched, TOAST_SECONDS);
         }

@@ -146,7 +146,7 @@ void PanScript::Shuffle() {
         label->gameObject().localRotation = RandomTilt();
     }
     if (framework::Sound::instance)
-        framework::Sound::instance->PlayButton(framework::Sound::Button::Default);
+        framework::Sound::instance->Play(framework::Sound::Others::Shuffle);
 }
 
 void PanScript::GetPanWord() {

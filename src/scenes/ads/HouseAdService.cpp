@@ -4,19 +4,30 @@
 #include "engine/Log.h"
 #include "engine/Services.h"
 #include "framework/DialogController.h"
+#include "game/rewards/AdvertSetting.h"
 #include "scenes/ads/HouseAdTemplates.h"
 
 namespace ww::scenes {
 
+bool HouseAdService::AdvertsOn() const {
+    return choice_ == AdsChoice::On ||
+           (choice_ == AdsChoice::PlayerSetting && game::AdvertSetting::Get());
+}
+
 void HouseAdService::ShowBanner(const std::string& position) {
-    if (!showAds_ || banner_) return;
+    if (!AdvertsOn() || banner_) return;
     if (position != "bottom")
         engine::Log::Info("HouseAdService: banners stand at the bottom, not at " + position);
     banner_ = engine_.Instantiate(BuildHouseBanner, "HouseBanner");
 }
 
+void HouseAdService::HideBanner() {
+    if (engine::GameObject* banner = banner_.get()) engine_.Destroy(*banner);
+    banner_.reset();
+}
+
 bool HouseAdService::IsInterstitialReady() const {
-    return showAds_ && !card_;
+    return !card_ && AdvertsOn();
 }
 
 void HouseAdService::ShowInterstitial() {

@@ -5,8 +5,10 @@
 //     visible countdown; see game::AdCardScript for when it reports watched.
 //   Interstitial: the same kind of card, closable after two seconds.
 //   Banner: a slim strip at the bottom of the scene that asked for it, gone with the scene.
-// With `showAds` off (--no-ads) there are no banners and no interstitials; rewarded videos
-// stay, since the player asks for them. One card at a time: nothing is ready while one shows.
+// Banners and interstitials show only while adverts are on: by the player's setting
+// (game::AdvertSetting, off by default) unless the command line decided (--no-ads wins over
+// --ads). Rewarded videos always stay, since the player asks for them. One card at a time:
+// nothing is ready while one shows.
 // Cards and banners go into the active scene, in front of its dialogs (the card takes its
 // place on the scene's dialog stack, so the back key and the dialogs beneath behave).
 #pragma once
@@ -24,12 +26,18 @@ class Engine;
 
 namespace ww::scenes {
 
+// What the command line chose for the house adverts.
+enum class AdsChoice { PlayerSetting, On, Off };
+
 class HouseAdService : public engine::AdService {
   public:
-    HouseAdService(engine::Engine& engine, bool showAds) : engine_(engine), showAds_(showAds) {}
+    HouseAdService(engine::Engine& engine, AdsChoice choice) : engine_(engine), choice_(choice) {}
 
+    // Banners and interstitials allowed now.
+    bool AdvertsOn() const;
     void Initialize() override {}
     void ShowBanner(const std::string& position) override;
+    void HideBanner() override;
     bool IsInterstitialReady() const override;
     void ShowInterstitial() override;
     bool IsRewardedVideoReady() const override;
@@ -39,7 +47,7 @@ class HouseAdService : public engine::AdService {
     void ShowCard(bool rewarded, RewardCallback onEnd);
 
     engine::Engine& engine_;
-    bool showAds_;
+    AdsChoice choice_;
     engine::Ref<game::AdCardScript> card_;
     engine::Ref<engine::GameObject> banner_;
 };

@@ -37,7 +37,7 @@ constexpr float BODY_Y = -190;
 constexpr Vec2 BODY_SIZE{860, 300};
 constexpr float REWARD_LINE_Y = -560;
 constexpr float COUNTDOWN_RING = 8;
-constexpr float BANNER_HEIGHT = 120;
+constexpr float BANNER_HEIGHT = 90;  // clear of the home screen's daily button
 
 std::string Upper(std::string_view s) {
     std::string out(s);
@@ -129,7 +129,6 @@ Template HouseAdCardTemplate(AdContent content) {
         auto& card = root.AddComponent<game::AdCardScript>();
         card.anim = root.GetComponent<Animator>();
         card.hidingAnimation = dialogs::HIDE_STATE;
-        card.enableAd = false;
         // A house advert is the game's own promotional pop-up; no other dialog is of this type.
         card.dialogType = framework::DialogType::PromotePopup;
         card.countdown = countdown.object();

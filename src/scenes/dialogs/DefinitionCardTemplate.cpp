@@ -77,7 +77,6 @@ void BuildDefinitionCard(GameObject& root) {
     dialog.anim = root.GetComponent<Animator>();
     dialog.hidingAnimation = HIDE_STATE;
     dialog.title = word.gameObject();
-    dialog.enableAd = false;  // a glance at a word is no break in play
     dialog.panel = panel.object();
     dialog.shadow = shadow.object();
     dialog.shadowOffset = SHADOW_OFFSET;

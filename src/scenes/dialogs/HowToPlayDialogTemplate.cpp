@@ -44,7 +44,6 @@ void BuildHowToPlayDialog(engine::GameObject& root) {
     Ui ok = AddButton(frame.panel, "ButtonOk", "GOT IT", 0, -380, true);
     auto& dialog = root.AddComponent<framework::OkDialog>();
     BindDialog(dialog, frame);
-    dialog.enableAd = false;  // a new player's first dialog is never followed by an advert
     ok.object().GetComponent<engine::Button>()->AddListener([&dialog] { dialog.OnOkClick(); },
                                                             &dialog);
 }

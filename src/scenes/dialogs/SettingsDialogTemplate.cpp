@@ -1,9 +1,11 @@
 // The settings: a column of rows, each a caption on the left and its switch on the right
-// (the switch is the push button, a finger-sized pill with a knob), and the close button.
+// (the switch is the push button, a finger-sized pill with a knob), the progress group below
+// them, and the close button.
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "game/navigation/SettingsDialog.h"
+#include "game/progress/ProgressSettings.h"
 #include "scenes/dialogs/DialogLayout.h"
 #include "scenes/dialogs/DialogTemplates.h"
 #include "scenes/theme/Theme.h"
@@ -14,16 +16,60 @@ namespace {
 namespace color = theme::color;
 namespace size = theme::size;
 
-constexpr engine::Vec2 SETTINGS_PANEL{900, 1180};
-constexpr float FIRST_ROW_Y = 360;
-constexpr float ROW_STEP = 138;
-constexpr float CAPTION_X = -390;  // the captions' left edge
-constexpr float CAPTION_WIDTH = 520;
-constexpr float SWITCH_X = 290;
+constexpr engine::Vec2 SETTINGS_PANEL{960, 1800};
+constexpr float FIRST_ROW_Y = SETTINGS_PANEL.y / 2 - 220;
+constexpr float ROW_STEP = 130;
+constexpr float CAPTION_X = -420;  // the captions' left edge
+constexpr float CAPTION_WIDTH = 620;
+constexpr float SWITCH_X = 330;
 constexpr float KNOB_INSET = 10;
 
-const char* const CAPTIONS[] = {"Sound",       "Music",          "High contrast", "Large letters",
-                                "Shape marks", "Reduced motion", "Left-handed"};
+// The progress group: a heading, then one wide button a row.
+constexpr float PROGRESS_HEADING_RISE = 10;  // above the row after the switches
+constexpr float PROGRESS_FIRST_BUTTON_DROP = 80;
+constexpr float PROGRESS_STEP = 124;
+constexpr engine::Vec2 PROGRESS_BUTTON{780, 100};
+
+const char* const CAPTIONS[] = {
+    "Sound",       "Music",          "High contrast", "Large letters",
+    "Shape marks", "Reduced motion", "Left-handed",   "Show house adverts"};
+// "Your progress": export, import, start over; `y` is the row after the switches.
+void AddProgressGroup(Ui panel, game::SettingsDialog& dialog, float y) {
+    namespace text = theme::text;
+    auto& progress = dialog.gameObject().AddComponent<game::ProgressSettings>();
+    progress.texts = {
+        text::PROGRESS_EXPORTED_TITLE, text::PROGRESS_EXPORTED,        text::PROGRESS_CANNOT_TITLE,
+        text::PROGRESS_EXPORT_FAILED,  text::PROGRESS_IMPORT_TITLE,    text::PROGRESS_IMPORT_ASK,
+        text::PROGRESS_IMPORT_NONE,    text::PROGRESS_NOTHING_CHANGED, text::PROGRESS_ASIDE_FAILED,
+        text::PROGRESS_IMPORTED,       text::START_OVER_TITLE,         text::START_OVER_ASK,
+        text::START_OVER_AGAIN_TITLE,  text::START_OVER_AGAIN,         text::STARTED_OVER};
+    Ui heading = panel.Child("ProgressHeading");
+    heading.object().pivot = {0, 0.5f};
+    heading.At(CAPTION_X, y + PROGRESS_HEADING_RISE).Size(PROGRESS_BUTTON.x, size::TOGGLE.y);
+    heading.Label(text::PROGRESS_HEADING, size::SETTING_FONT, color::PANEL_TEXT_MUTED).hAlign =
+        engine::HAlign::Left;
+
+    struct Action {
+        const char* name;
+        const char* caption;
+        void (game::ProgressSettings::*press)();
+    };
+    float at = y - PROGRESS_FIRST_BUTTON_DROP;
+    for (const Action& a : {Action{"ButtonExportProgress", text::PROGRESS_EXPORT,
+                                   &game::ProgressSettings::OnExportClick},
+                            Action{"ButtonImportProgress", text::PROGRESS_IMPORT,
+                                   &game::ProgressSettings::OnImportClick},
+                            Action{"ButtonStartOver", text::PROGRESS_START_OVER,
+                                   &game::ProgressSettings::OnStartOverClick}}) {
+        Ui button = AddButton(panel, a.name, a.caption, 0, at, false);
+        button.Size(PROGRESS_BUTTON);
+        button.object().Find("Label")->size = PROGRESS_BUTTON;
+        button.object().Find("Label")->GetComponent<engine::Text>()->fontSize = size::SETTING_FONT;
+        OnPress(button, dialog, [&progress, press = a.press] { (progress.*press)(); });
+        at -= PROGRESS_STEP;
+    }
+}
+
 }  // namespace
 
 void BuildSettingsDialog(engine::GameObject& root) {
@@ -62,6 +108,7 @@ void BuildSettingsDialog(engine::GameObject& root) {
         s.knob = dot.object();
         y -= ROW_STEP;
     }
+    AddProgressGroup(frame.panel, dialog, y);
 }
 
 }  // namespace ww::scenes::dialogs

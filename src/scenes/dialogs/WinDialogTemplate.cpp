@@ -6,7 +6,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "game/board/MainControllerScript.h"
 #include "game/navigation/WinDialogScript.h"
 #include "scenes/dialogs/DialogLayout.h"
 #include "scenes/theme/Theme.h"
@@ -42,9 +41,9 @@ void BuildWinDialog(GameObject& root) {
     Ui reward = panel.Child("Reward").At(0, REWARD_Y).Size(260, 96);
     reward.Fill(color::BALANCE_PILL, ShapeKind::RoundedRect, 48).raycastTarget = false;
     reward.Child("Ruby").At(-70, 0).Size(60, 60).Icon(Icon::Ruby, color::RUBY);
-    auto& amount = reward.Child("Amount").At(30, 0).Size(140, 90).Label(
-        "+" + std::to_string(game::MainControllerScript::COMPLETION_REWARD), size::BALANCE_FONT,
-        color::BALANCE_TEXT);
+    // The dialog writes what was paid.
+    auto& amount = reward.Child("Amount").At(30, 0).Size(140, 90).Label("", size::BALANCE_FONT,
+                                                                        color::BALANCE_TEXT);
     // Only the daily puzzle's win shows its streak.
     Ui streak = panel.Child("Streak").At(0, STREAK_Y).Size(700, 48);
     auto& streakLabel = streak.Label("", size::SMALL_FONT, color::PANEL_TEXT);

@@ -176,6 +176,10 @@ void BuildExtraWordDialog(GameObject& root) {
     auto& bar = Bar(frame.panel, {0, EXTRA_DIALOG_BAR_Y}, EXTRA_DIALOG_BAR);
     Ui progress = frame.panel.Child("Progress").At(0, EXTRA_DIALOG_TEXT_Y).Size(300, 70);
     auto& progressLabel = progress.Label("", size::BODY_FONT, color::PANEL_TEXT);
+    // What the claims paid, beside the progress they used.
+    Ui paid = frame.panel.Child("Paid").At(EXTRA_DIALOG_PAID_X, EXTRA_DIALOG_TEXT_Y).Size(260, 70);
+    auto& paidLabel = paid.Label("", size::BODY_FONT, color::PANEL_TITLE);
+    paid.Active(false);
 
     Ui claim = AddButton(frame.panel, "ButtonClaim", "CLAIM", 0, EXTRA_DIALOG_CLAIM_Y, true);
     claim.Child("Ruby")
@@ -192,6 +196,7 @@ void BuildExtraWordDialog(GameObject& root) {
     dialog.extraProgress = bar;
     dialog.claimButton = claim.object();
     dialog.progressText = progressLabel;
+    dialog.paidText = paidLabel;
     dialogs::OnPress(claim, dialog, [&dialog] { dialog.Claim(); });
     dialogs::OnPress(close, dialog);
 }

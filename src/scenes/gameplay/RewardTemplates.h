@@ -25,6 +25,7 @@ inline constexpr engine::Vec2 EXTRA_DIALOG_PANEL{900, 1500};
 inline constexpr float EXTRA_DIALOG_HINT_Y = 520;
 inline constexpr float EXTRA_DIALOG_BAR_Y = 410;
 inline constexpr float EXTRA_DIALOG_TEXT_Y = 330;
+inline constexpr float EXTRA_DIALOG_PAID_X = 260;
 inline constexpr float EXTRA_DIALOG_CLAIM_Y = 140;
 inline constexpr engine::Vec2 EXTRA_DIALOG_BAR{640, 56};
 inline constexpr float FOUND_WORDS_HEADING_Y = 20;

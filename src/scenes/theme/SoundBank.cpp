@@ -8,6 +8,7 @@
 #include <map>
 
 #include "engine/Log.h"
+#include "scenes/theme/MusicComposer.h"
 #include "scenes/theme/Theme.h"
 
 namespace ww::scenes::theme {
@@ -21,7 +22,6 @@ constexpr int EFFECT_RATE = 44100;
 // nothing audible and halves the start-up work.
 constexpr int MUSIC_RATE = 22050;
 constexpr float TWO_PI = 6.28318530718f;
-constexpr float MUSIC_SECONDS = 24.f;  // four chords of six seconds
 
 // An oscillator's phase as a 32-bit fraction of a cycle: it wraps by itself, and the top
 // bits index a wavetable.
@@ -318,6 +318,98 @@ AudioClipData Fanfare(float seconds) {
     return clip;
 }
 
+AudioClipData Shuffle(float seconds) {
+    AudioClipData clip = MonoClip(clip::SHUFFLE, seconds);
+    auto& out = clip.samples;
+    // Tiles sliding past each other: a quick riffle of soft wooden ticks that speeds up,
+    // over a short breath of air.
+    Noise noise(19);
+    float band = 0, low = 0;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        float t = float(i) / EFFECT_RATE, u = t / seconds;
+        float f = 2.f * std::sin(3.14159265f * (900.f + 1800.f * u) / EFFECT_RATE);
+        float high = noise() - low - 1.2f * band;
+        band += f * high;
+        low += f * band;
+        out[i] = 0.18f * band * std::sin(3.14159265f * u);
+    }
+    float at = 0.f;
+    for (int k = 0; k < 7; ++k) {
+        AddStrike(out, EFFECT_RATE, {at, MidiHz(79 - k), 0.22f, 0.001f, 0.012f, 0.06f},
+                  {{1, 1, 1}, {2.7f, 0.4f, 0.5f}});
+        at += 0.045f - 0.004f * float(k);
+    }
+    Normalize(out, 0.4f);
+    return clip;
+}
+
+AudioClipData HintReveal(float seconds) {
+    AudioClipData clip = MonoClip(clip::HINT, seconds);
+    // A letter turns up: a short rising glide of pings that lands on a clear, ringing bell.
+    int glide[] = {76, 79, 83, 86};
+    for (int i = 0; i < 4; ++i)
+        AddStrike(clip.samples, EFFECT_RATE,
+                  {0.035f * float(i), MidiHz(glide[i]), 0.1f, 0.002f, 0.06f, 0.2f},
+                  {{1, 1, 1}, {2, 0.2f, 0.5f}});
+    AddStrike(clip.samples, EFFECT_RATE, {0.14f, MidiHz(88), 0.34f, 0.003f, 0.45f, seconds - 0.14f},
+              {{1, 1, 1}, {2.4f, 0.22f, 0.5f}, {3.9f, 0.08f, 0.3f}});
+    Normalize(clip.samples, 0.45f);
+    return clip;
+}
+
+AudioClipData Again(float seconds) {
+    AudioClipData clip = MonoClip(clip::AGAIN, seconds);
+    // "Already there": two soft, muted plucks on the same note, the second quieter.
+    std::initializer_list<Partial> pluck = {{1, 1, 1}, {2, 0.3f, 0.4f}};
+    AddStrike(clip.samples, EFFECT_RATE, {0, MidiHz(69), 0.3f, 0.003f, 0.06f, 0.2f}, pluck);
+    AddStrike(clip.samples, EFFECT_RATE, {0.13f, MidiHz(69), 0.2f, 0.003f, 0.07f, 0.22f}, pluck);
+    Normalize(clip.samples, 0.38f);
+    return clip;
+}
+
+AudioClipData Locked(float seconds) {
+    AudioClipData clip = MonoClip(clip::LOCKED, seconds);
+    auto& out = clip.samples;
+    // A latch that will not give: two dull low knocks with a rattle of wood between them.
+    Noise noise(29);
+    float low = 0;
+    for (int knock = 0; knock < 2; ++knock) {
+        const float start = 0.11f * float(knock);
+        Phase phase(0, EFFECT_RATE);
+        for (std::size_t i = std::size_t(start * EFFECT_RATE); i < out.size(); ++i) {
+            float t = float(i) / EFFECT_RATE - start;
+            float freq = 190.f + 120.f * std::exp(-t / 0.012f);
+            phase.step = std::uint32_t(double(freq) / EFFECT_RATE * 4294967296.0);
+            float env = Ramp(t / 0.002f) * std::exp(-t / 0.035f) * (knock ? 0.7f : 1.f);
+            low += 0.1f * (noise() - low);
+            out[i] += env * (SineWave()(phase.Next()) + 0.8f * low * std::exp(-t / 0.01f));
+        }
+    }
+    Normalize(out, 0.45f);
+    FadeTail(out, EFFECT_RATE, 0.02f);
+    return clip;
+}
+
+AudioClipData Claim(float seconds) {
+    AudioClipData clip = MonoClip(clip::CLAIM, seconds);
+    // Rubies poured out: a quick run of bright pings up a major chord, then a shimmer.
+    std::initializer_list<Partial> gem = {{1, 1, 1}, {2.76f, 0.25f, 0.5f}, {5.4f, 0.08f, 0.3f}};
+    int run[] = {79, 83, 86, 91, 95};
+    for (int i = 0; i < 5; ++i)
+        AddStrike(
+            clip.samples, EFFECT_RATE,
+            {0.06f * float(i), MidiHz(run[i]), 0.24f, 0.002f, 0.18f, seconds - 0.06f * float(i)},
+            gem);
+    Noise jitter(31);
+    for (int i = 0; i < 6; ++i) {
+        float start = 0.32f + 0.05f * float(i) + 0.01f * jitter();
+        AddStrike(clip.samples, EFFECT_RATE,
+                  {start, MidiHz(98 + (i % 3) * 2), 0.07f, 0.002f, 0.1f, seconds - start}, gem);
+    }
+    Normalize(clip.samples, 0.5f);
+    return clip;
+}
+
 AudioClipData Whoosh(float seconds) {
     AudioClipData clip = MonoClip(clip::WHOOSH, seconds);
     auto& out = clip.samples;
@@ -338,19 +430,6 @@ AudioClipData Whoosh(float seconds) {
 }
 
 // ---- music ----------------------------------------------------------------------------
-
-struct Chord {
-    int bass;                // MIDI note
-    std::array<int, 4> pad;  // MIDI notes, middle register
-};
-
-struct Song {
-    std::string_view name;
-    std::array<Chord, 4> chords;
-    float arpeggioStep;        // seconds between bell notes
-    std::vector<int> pattern;  // which pad note (an octave up) each bell plays
-    float peak;
-};
 
 // A stereo loop whose every voice wraps around its end, so the last chord's tail rings
 // into the first and the loop has no seam.
@@ -421,31 +500,59 @@ void AddBell(LoopBuffer& out, float start, const std::vector<float>& bell, float
     }
 }
 
-AudioClipData Music(const Song& song) {
-    const int frames = int(MUSIC_SECONDS * MUSIC_RATE);
-    const float chordLength = MUSIC_SECONDS / float(song.chords.size());
+// The melody: a soft flute-like tone, a sine with two quiet overtones, a breathy attack and
+// a gentle vibrato that sets in once the note is held.
+void AddLeadNote(LoopBuffer& out, float start, float length, float freq, float amp) {
+    constexpr float ATTACK = 0.05f, RELEASE = 0.35f, VIBRATO_HZ = 5.2f, VIBRATO_DEPTH = 0.004f;
+    const auto& sine = SineWave();
+    const int count = int((length + RELEASE) * MUSIC_RATE);
+    const double base = double(freq) / MUSIC_RATE * 4294967296.0;
+    Phase phase(freq, MUSIC_RATE);
+    Phase vibrato(VIBRATO_HZ, MUSIC_RATE);
+    int index = out.Wrap(int(start * MUSIC_RATE));
+    for (int i = 0; i < count; ++i) {
+        float t = float(i) / MUSIC_RATE;
+        float env = Ramp(t / ATTACK) * (t < length ? 1.f - 0.25f * Ramp((t - 0.1f) / length)
+                                                   : 0.75f * Ramp(1.f - (t - length) / RELEASE));
+        float depth = VIBRATO_DEPTH * Ramp((t - 0.25f) / 0.4f);
+        phase.step = std::uint32_t(base * (1.0 + double(depth * sine(vibrato.Next()))));
+        std::uint32_t x = phase.Next();
+        float v = amp * env * (sine(x) + 0.18f * sine(x * 2u) + 0.05f * sine(x * 3u));
+        out.Add(index, v * 0.55f, v * 0.45f);
+        if (++index == out.frames()) index = 0;
+    }
+}
+
+AudioClipData RenderScore(const Score& score, float peak) {
+    const int frames = int(score.seconds * MUSIC_RATE);
     LoopBuffer pads(frames / (MUSIC_RATE / PAD_RATE)), bells(frames);
     std::map<int, std::vector<float>> bellByNote;
-    for (std::size_t c = 0; c < song.chords.size(); ++c) {
-        const Chord& chord = song.chords[c];
-        float start = chordLength * float(c);
-        // Each chord swells in while the one before it is still fading.
-        for (std::size_t n = 0; n < chord.pad.size(); ++n)
-            AddPadNote(pads, start - 0.6f, chordLength, MidiHz(chord.pad[n]), 0.09f,
-                       0.21f * float(n));
-        AddPadNote(pads, start - 0.4f, chordLength, MidiHz(chord.bass), 0.13f, 0.5f);
-        int steps = int(chordLength / song.arpeggioStep + 0.5f);
-        for (int s = 0; s < steps; ++s) {
-            int note =
-                chord.pad[std::size_t(song.pattern[std::size_t(s) % song.pattern.size()])] + 12;
-            auto [it, fresh] = bellByNote.try_emplace(note);
-            if (fresh) it->second = Bell(MidiHz(note));
-            AddBell(bells, start + song.arpeggioStep * float(s), it->second, 0.06f,
-                    s % 2 ? 0.35f : -0.35f);
+    int bellCount = 0;
+    for (const MusicNote& note : score.notes) {
+        switch (note.voice) {
+            case Voice::Pad:
+                AddPadNote(pads, note.start, note.length, MidiHz(note.midi), 0.09f * note.velocity,
+                           0.21f * float(note.midi % 5));
+                break;
+            case Voice::Bass:
+                AddPadNote(pads, note.start, note.length, MidiHz(note.midi), 0.13f * note.velocity,
+                           0.5f);
+                break;
+            case Voice::Bell: {
+                auto [it, fresh] = bellByNote.try_emplace(note.midi);
+                if (fresh) it->second = Bell(MidiHz(note.midi));
+                AddBell(bells, note.start, it->second, 0.05f * note.velocity,
+                        bellCount++ % 2 ? 0.35f : -0.35f);
+                break;
+            }
+            case Voice::Lead:
+                AddLeadNote(bells, note.start, note.length, MidiHz(note.midi),
+                            0.07f * note.velocity);
+                break;
         }
     }
     AudioClipData clip;
-    clip.name = std::string(song.name);
+    clip.name = std::string(score.name);
     clip.sampleRate = MUSIC_RATE;
     clip.channels = 2;
     clip.samples.resize(std::size_t(frames) * 2);
@@ -462,7 +569,8 @@ AudioClipData Music(const Song& song) {
         out[4 * i + 2] = 0.5f * (l0 + l1);
         out[4 * i + 3] = 0.5f * (r0 + r1);
     }
-    // The bells, with a soft ping-pong echo whose taps wrap round the loop like every voice.
+    // Bells and melody, with a soft ping-pong echo whose taps wrap round the loop like every
+    // voice.
     const int delay = int(0.375f * MUSIC_RATE);
     const float* dryL = bells.left().data();
     const float* dryR = bells.right().data();
@@ -478,50 +586,33 @@ AudioClipData Music(const Song& song) {
             if (++src == frames) src = 0;
         }
     }
-    Normalize(clip.samples, song.peak);
+    Normalize(clip.samples, peak);
     return clip;
 }
 
-// Menus: a dreamy C major turn, Cmaj7 - Am7 - Fmaj7 - G6, bells every 0.75 s.
-Song MenuSong() {
-    return {clip::MUSIC_MENU,
-            {{{48, {60, 64, 67, 71}},
-              {45, {57, 60, 64, 67}},
-              {41, {57, 60, 64, 65}},
-              {43, {59, 62, 64, 67}}}},
-            0.75f,
-            {0, 2, 1, 3, 2, 1, 3, 2},
-            0.32f};
-}
-
-// Gameplay: quieter and in A minor, Am9 - Fmaj9 - Cmaj7 - Gsus2, bells every half second.
-Song GameSong() {
-    return {clip::MUSIC_GAME,
-            {{{45, {60, 64, 67, 71}},
-              {41, {57, 60, 64, 67}},
-              {48, {59, 64, 67, 72}},
-              {43, {59, 62, 67, 69}}}},
-            0.5f,
-            {0, 1, 2, 3, 2, 1, 0, 2, 1, 3, 2, 1},
-            0.26f};
+const PieceStyle* FindPiece(std::string_view name) {
+    for (const PieceStyle& piece : MusicPieces())
+        if (piece.name == name) return &piece;
+    return nullptr;
 }
 
 }  // namespace
 
 const std::vector<ClipInfo>& SoundCatalogue() {
-    static const std::vector<ClipInfo> catalogue = {
-        {clip::CLICK, 0.08f, false},
-        {clip::LETTER, 0.18f, false},
-        {clip::ANSWER, 1.2f, false},
-        {clip::WRONG, 0.32f, false},
-        {clip::EXTRA, 0.8f, false},
-        {clip::COINS, 0.6f, false},
-        {clip::WIN, 2.0f, false},
-        {clip::WHOOSH, 0.45f, false},
-        {clip::FANFARE, 2.4f, false},
-        {clip::MUSIC_MENU, MUSIC_SECONDS, true},
-        {clip::MUSIC_GAME, MUSIC_SECONDS, true},
-    };
+    static const std::vector<ClipInfo> catalogue = [] {
+        std::vector<ClipInfo> clips = {
+            {clip::CLICK, 0.08f, false},  {clip::LETTER, 0.18f, false},
+            {clip::ANSWER, 1.2f, false},  {clip::WRONG, 0.32f, false},
+            {clip::EXTRA, 0.8f, false},   {clip::COINS, 0.6f, false},
+            {clip::WIN, 2.0f, false},     {clip::WHOOSH, 0.45f, false},
+            {clip::FANFARE, 2.4f, false}, {clip::SHUFFLE, 0.4f, false},
+            {clip::HINT, 0.9f, false},    {clip::AGAIN, 0.4f, false},
+            {clip::LOCKED, 0.3f, false},  {clip::CLAIM, 0.9f, false},
+        };
+        for (const PieceStyle& piece : MusicPieces())
+            clips.push_back({piece.name, Compose(piece).seconds, true});
+        return clips;
+    }();
     return catalogue;
 }
 
@@ -535,7 +626,10 @@ AudioClipData SynthesizeSound(std::string_view name) {
         empty.name = std::string(name);
         return empty;
     }
-    if (it->loops) return Music(name == clip::MUSIC_MENU ? MenuSong() : GameSong());
+    if (it->loops) {
+        const PieceStyle* piece = FindPiece(name);
+        return RenderScore(Compose(*piece), piece->peak);
+    }
     float s = it->seconds;
     AudioClipData clip = name == clip::CLICK     ? Click(s)
                          : name == clip::LETTER  ? Letter(s)
@@ -545,6 +639,11 @@ AudioClipData SynthesizeSound(std::string_view name) {
                          : name == clip::COINS   ? Coins(s)
                          : name == clip::WIN     ? Win(s)
                          : name == clip::FANFARE ? Fanfare(s)
+                         : name == clip::SHUFFLE ? Shuffle(s)
+                         : name == clip::HINT    ? HintReveal(s)
+                         : name == clip::AGAIN   ? Again(s)
+                         : name == clip::LOCKED  ? Locked(s)
+                         : name == clip::CLAIM   ? Claim(s)
                                                  : Whoosh(s);
     FadeTail(clip.samples, clip.sampleRate, 0.005f);
     return clip;

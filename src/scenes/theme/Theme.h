@@ -70,6 +70,18 @@ inline constexpr Color ICON = Color::Hex(0xFFFFFF);
 inline constexpr Color BADGE = Color::Hex(0xC81E1E);
 inline constexpr Color BADGE_TEXT = Color::Hex(0xFFFFFF);
 
+// The scenery drawn behind play (hills, waves, stars…), far and near; every world paints it
+// in its own tones (WorldPalette).
+inline constexpr Color SCENERY_FAR = Color::Hex(0x2A5A72, 0.55f);
+inline constexpr Color SCENERY_NEAR = Color::Hex(0x24506A, 0.8f);
+
+// The first level's guiding hand and the nudges' arrows: warm white, seen on any wheel.
+inline constexpr Color GUIDE = Color::Hex(0xFFF1DC);
+
+// The player's progress: a faint track, filled in the main action's amber.
+inline constexpr Color PROGRESS_TRACK = Color::Hex(0xFFFFFF, 0.18f);
+inline constexpr Color PROGRESS_FILL = Color::Hex(0xF6A623);
+
 // Dialogs: a cream card over a dimmed screen.
 inline constexpr Color OVERLAY = Color::Hex(0x000000, 0.55f);
 inline constexpr Color PANEL = Color::Hex(0xFFF8EE);
@@ -135,6 +147,9 @@ inline constexpr float LEVEL_TILE = 168;
 inline constexpr Vec2 WORLD_ROW{960, 150};
 inline constexpr Vec2 TOGGLE{200, 100};
 inline constexpr Vec2 DAILY_BUTTON{760, 180};
+inline constexpr Vec2 CONTINUE_BUTTON{760, 170};
+inline constexpr Vec2 SECONDARY_BUTTON{440, 120};
+inline constexpr float PROGRESS_BAR_HEIGHT = 18;
 
 // Dialogs.
 inline constexpr Vec2 DIALOG_PANEL{900, 1080};
@@ -211,8 +226,18 @@ inline constexpr std::string_view COINS = "coins";      // rubies credited
 inline constexpr std::string_view WIN = "win";          // the level is complete
 inline constexpr std::string_view FANFARE = "fanfare";  // a sub-world, world or game is done
 inline constexpr std::string_view WHOOSH = "whoosh";    // a dialog slides in or out
+inline constexpr std::string_view SHUFFLE = "shuffle";  // the wheel's letters change places
+inline constexpr std::string_view HINT = "hint";        // a hint reveals a letter
+inline constexpr std::string_view AGAIN = "again";      // an answer found before
+inline constexpr std::string_view LOCKED = "locked";    // a tap on something still locked
+inline constexpr std::string_view CLAIM = "claim";      // the bonus bar's rubies are claimed
+// Music: the menus' piece, then one play piece for every two worlds (see MusicComposer).
 inline constexpr std::string_view MUSIC_MENU = "music_menu";
-inline constexpr std::string_view MUSIC_GAME = "music_game";
+inline constexpr std::string_view MUSIC_GAME = "music_game";  // meadow and woods
+inline constexpr std::string_view MUSIC_SHORE = "music_shore";
+inline constexpr std::string_view MUSIC_HEIGHTS = "music_heights";
+inline constexpr std::string_view MUSIC_HARBOUR = "music_harbour";
+inline constexpr std::string_view MUSIC_STARS = "music_stars";
 }  // namespace clip
 
 // The game's own texts shown in more than one place, or long enough to keep out of layouts.
@@ -223,15 +248,52 @@ inline constexpr const char* PRIVACY_TEXT =
     "data folder. Nothing leaves it: no account, no tracking, no outside adverts.";
 inline constexpr const char* PRIVACY_MORE = "Open the full policy?";
 
+// The settings' progress group and its questions.
+inline constexpr const char* PROGRESS_HEADING = "Your progress";
+inline constexpr const char* PROGRESS_EXPORT = "Export progress";
+inline constexpr const char* PROGRESS_IMPORT = "Import progress";
+inline constexpr const char* PROGRESS_START_OVER = "Start over";
+inline constexpr const char* PROGRESS_EXPORTED_TITLE = "Progress exported";
+inline constexpr const char* PROGRESS_EXPORTED =
+    "Saved as {0} in {1}. Copy it to another computer or browser and import it there.";
+inline constexpr const char* PROGRESS_CANNOT_TITLE = "Not possible";
+inline constexpr const char* PROGRESS_EXPORT_FAILED = "Your progress could not be exported: {0}.";
+inline constexpr const char* PROGRESS_IMPORT_TITLE = "Import progress?";
+inline constexpr const char* PROGRESS_IMPORT_ASK =
+    "{0} holds {1}.\nYou have {2}: replace it? Yours is saved aside first.";
+inline constexpr const char* PROGRESS_IMPORT_NONE =
+    "No progress file found. Put a wordwheel-progress file in {0} and try again.";
+inline constexpr const char* PROGRESS_NOTHING_CHANGED = "Nothing was changed.";
+inline constexpr const char* PROGRESS_ASIDE_FAILED =
+    "Your progress could not be saved aside ({0}), so nothing was changed.";
+inline constexpr const char* PROGRESS_IMPORTED = "Progress imported";
+inline constexpr const char* START_OVER_TITLE = "Start over?";
+inline constexpr const char* START_OVER_ASK =
+    "Every level, ruby and record goes back to the start. Your settings stay.";
+inline constexpr const char* START_OVER_AGAIN_TITLE = "Are you sure?";
+inline constexpr const char* START_OVER_AGAIN =
+    "The game cannot undo this. Your progress is saved aside in the data folder first.";
+inline constexpr const char* STARTED_OVER = "A fresh start";
+
 inline constexpr const char* QUIT_TITLE = "Leaving?";
 inline constexpr const char* QUIT_MESSAGE = "Your progress is saved. See you soon!";
 inline constexpr const char* RATE_TITLE = "Enjoying wordwheel?";
 inline constexpr const char* RATE_MESSAGE = "A rating helps other players find the game.";
 inline constexpr const char* SHOP_TITLE = "Rubies";
-inline constexpr const char* SHOP_VIDEO = "Watch a video";
-inline constexpr const char* SHOP_NOT_AVAILABLE = "Purchases are not available in this version";
+inline constexpr const char* SHOP_CARD = "Watch a short card";
+// "{0}": what a hint costs, "{1}": how many rubies are missing.
+inline constexpr const char* SHOP_MISSING = "A hint costs {0} rubies: you need {1} more.";
+inline constexpr const char* SHOP_EARN_HEADING = "More ways to earn rubies";
+inline constexpr const char* SHOP_EARN_LEVEL = "Complete a level";
+inline constexpr const char* SHOP_EARN_BONUS = "Fill the bonus bar";
+inline constexpr const char* SHOP_EARN_DAILY = "Solve today's daily puzzle";
+inline constexpr const char* SHOP_DAILY_DONE = "Done today";
+inline constexpr const char* SHOP_DAILY_NOTE_PREFIX = "The daily puzzle pays ";
+inline constexpr const char* SHOP_DAILY_NOTE_MIDDLE =
+    " rubies plus your streak of days in a row, at most ";
+inline constexpr const char* STATS_LEDGER_HEADING = "Rubies";
 inline constexpr const char* VIDEO_TITLE = "Free rubies";
-inline constexpr const char* VIDEO_MESSAGE = "Watch a short video to earn {0} rubies.";
+inline constexpr const char* VIDEO_MESSAGE = "Watch a short card to earn {0} rubies.";
 inline constexpr const char* VIDEO_WATCH = "WATCH";
 inline constexpr const char* VIDEO_WATCHED = "+50 rubies. Thanks for watching!";
 inline constexpr const char* VIDEO_NOT_WATCHED = "Closed early: watch to the end to earn rubies";
@@ -281,8 +343,37 @@ struct PaletteEntry {
     Color to;
 };
 std::vector<PaletteEntry> HighContrastPalette();
-// Maps colours of the default palette to the high-contrast one. An exact match (alpha too)
-// wins; else the RGB is matched and the colour keeps its own alpha, so fades keep working.
+
+// Every world's own look while one of its levels is played, and the daily puzzle's: the
+// default palette's background, wheel, accent and scenery tones mapped to its own (text stays
+// white and every pair keeps its contrast goal), and the scenery motif drawn behind play.
+enum class Scenery {
+    Hills,
+    Pines,
+    Waves,
+    Dunes,
+    Crystals,
+    Peaks,
+    Roofs,
+    Aurora,
+    Clouds,
+    Stars,
+    Sunrise
+};
+struct WorldLook {
+    std::string_view name;
+    Scenery scenery;
+    Color top, bottom, letterbox, disc, rim, chosenLetter, accent, iconButton, pill, emptyCell, far,
+        near;
+};
+inline constexpr int WORLD_LOOKS = 11;
+inline constexpr int DAILY_LOOK = 10;
+// Worlds 0-9 and DAILY_LOOK; anything else reads as the nearest.
+const WorldLook& LookOf(int look);
+std::vector<PaletteEntry> WorldPalette(int look);
+// Maps colours of the default palette to another (high contrast, a world's). An exact match
+// (alpha too) wins; else the RGB of an opaque entry is matched and the colour keeps its own
+// alpha, so fades keep working.
 // Colours the table does not know stay as they are.
 class PaletteMap {
   public:

@@ -101,7 +101,7 @@ TEST_F(AnswerFeedbackTest, TheNextWordTakesTheReasonAwayAtOnce) {
     EXPECT_EQ(feedback->reasonShown, "");
 }
 
-TEST_F(AnswerFeedbackTest, AnAnswerFoundBeforeFlashesItsLineSilently) {
+TEST_F(AnswerFeedbackTest, AnAnswerFoundBeforeFlashesItsLineWithASoundOfItsOwn) {
     Judge("DOG");
     Step(1.5f);  // the letters have landed
     Sounds();
@@ -113,7 +113,7 @@ TEST_F(AnswerFeedbackTest, AnAnswerFoundBeforeFlashesItsLineSilently) {
     EXPECT_EQ(Line(0).cells.front()->background->color, EMPTY_CELL) << "only its own line";
     Step(AnswerFeedbackScript::FLASH_TIME);
     EXPECT_EQ(cellColor(), SHOWN_CELL);
-    EXPECT_TRUE(Sounds().empty());
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"again"})) << "its own sound, not the match";
 }
 
 }  // namespace

@@ -116,7 +116,8 @@ class BoardFixture : public test::EngineFixture {
             auto& sound = canvas.AddComponent<framework::Sound>();
             canvas.AddComponent<AudioSource>();
             sound.buttonClips = {"click"};
-            sound.otherClips = {"match", "win"};
+            sound.otherClips = {"match", "win",   "fanfare", "shuffle",
+                                "hint",  "again", "locked",  "claim"};
 
             auto& dialogs = canvas.AddComponent<framework::DialogController>();
             dialogs.baseDialogs[size_t(framework::DialogType::Shop)] = [](GameObject& d) {

@@ -216,7 +216,7 @@ TEST_F(WordRegionScriptTest, EachKindOfWordGetsItsOwnFeedback) {
     }
 }
 
-TEST_F(WordRegionScriptTest, AFoundAnswerAgainOnlyGetsTheExistColour) {
+TEST_F(WordRegionScriptTest, AFoundAnswerAgainOnlyGetsTheExistColourAndItsSound) {
     LoadLevel("cat|dog|bird");
     board->CheckAnswer("DOG");
     EXPECT_EQ(Prefs::levelProgress(), (std::vector<std::string>{"000", "111", "0000"}));
@@ -226,7 +226,7 @@ TEST_F(WordRegionScriptTest, AFoundAnswerAgainOnlyGetsTheExistColour) {
 
     board->CheckAnswer("DOG");
     EXPECT_EQ(PreviewColor(), EXIST_COLOR);
-    EXPECT_TRUE(Sounds().empty());
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"again"}));
     EXPECT_FALSE(HasProgress());
     EXPECT_TRUE(compliment->IsAvailable2Show());
     EXPECT_TRUE(PreviewFading());
@@ -419,7 +419,9 @@ TEST_F(WordRegionScriptTest, AHintCostsItsPriceOrOpensTheShop) {
         if (dialog) {
             EXPECT_EQ(dialog->dialogType, framework::DialogType::Shop);
         }
-        EXPECT_EQ(Sounds(), (std::vector<std::string>{"click"}));
+        // The button's click, and the reveal's own sound when a letter was paid for.
+        EXPECT_EQ(Sounds(), c.hintsCounted ? (std::vector<std::string>{"click", "hint"})
+                                           : (std::vector<std::string>{"click"}));
         EXPECT_EQ(Prefs::levelProgress(), c.progress);
         EXPECT_EQ(Prefs::GetNumHint(0, 0, 0) - hintsBefore, c.hintsCounted);
         EXPECT_EQ(Progress()[0], c.allSolved ? "111" : (c.shop ? "000" : "100"));
@@ -442,7 +444,7 @@ TEST_F(WordRegionScriptTest, HintsGoToTheFirstUnsolvedLineAndCanCompleteTheLevel
     EXPECT_EQ(CurrencyController::GetBalance(), 700);
     EXPECT_EQ(Prefs::GetNumHint(0, 0, 0), 2);
     // No answer colour, no match sound, no last-line compliment.
-    EXPECT_EQ(Sounds(), (std::vector<std::string>{"click", "click"}));
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"click", "hint", "click", "hint"}));
     Frames(1);
     EXPECT_EQ(compliment->anim->CurrentStateName(), "Idle");
 }

@@ -30,6 +30,7 @@ class WinDialogScriptTest : public NavigationTest {
     // The dialog opened on `completed` with the unlocked position at `unlocked`, started.
     WinDialogScript& Win(Address completed, Address unlocked) {
         Reset();
+        GameStateScript::dailyDay.reset();  // the game's end offers today's puzzle
         Unlock(unlocked[0], unlocked[1], unlocked[2]);
         GameStateScript::currentWorld = completed[0];
         GameStateScript::currentSubWorld = completed[1];
@@ -56,11 +57,14 @@ TEST_F(WinDialogScriptTest, CompletingTheFurthestLevelMovesOnAndUnlocksTheNext) 
                                            {{0, 0, 13}, {0, 1, 0}, WORLD_SCENE, WORLD_SCENE},
                                            {{0, 4, 17}, {1, 0, 0}, WORLD_SCENE, WORLD_SCENE},
                                            {{6, 0, 20}, {6, 1, 0}, WORLD_SCENE, WORLD_SCENE},
-                                           {{9, 4, 17}, {10, 0, 0}, WORLD_SCENE, WORLD_SCENE}}) {
+                                           // The end of the game: today's puzzle, or any
+                                           // level again from the map.
+                                           {{9, 4, 17}, {10, 0, 0}, GAMEPLAY_SCENE, WORLD_SCENE}}) {
         SCOPED_TRACE(std::to_string(c.completed[0]) + "/" + std::to_string(c.completed[1]) + "/" +
                      std::to_string(c.completed[2]));
         WinDialogScript& win = Win(c.completed, c.completed);
         EXPECT_TRUE(win.isLastLevel);
+        EXPECT_EQ(win.finishedGame, c.next[0] == 10);
         EXPECT_EQ(win.subWorld, c.completed[1]);
         EXPECT_EQ(win.level, c.completed[2]);
         EXPECT_EQ(Selection(), c.next);

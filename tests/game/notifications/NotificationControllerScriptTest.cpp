@@ -132,11 +132,15 @@ TEST_F(NotificationControllerTest, AnAbsencePaysWhatItsNotificationsPromised) {
         ASSERT_EQ(Pending(), c.scheduled);
         if (c.scheduled == 7) {
             auto pending = services().notifications().Pending();
-            EXPECT_EQ(pending[0].title, "Unlock letter");
+            EXPECT_EQ(pending[0].title, "A free letter");
+            EXPECT_EQ(pending[0].data, std::string("letter:") + char(std::toupper(a[1])));
             EXPECT_EQ(pending[0].message, Controller::LetterMessage(char(std::toupper(a[1]))));
             EXPECT_EQ(pending[1].message, Controller::LetterMessage(char(std::toupper(a[2]))));
             EXPECT_DOUBLE_EQ(pending[1].delaySeconds, 48 * HOUR);
-            EXPECT_EQ(pending[2].title, "Coins gift");
+            EXPECT_EQ(pending[2].title, "A ruby gift");
+            EXPECT_EQ(pending[2].message,
+                      "You got " + std::to_string(SavedAmounts()[0]) + " free rubies.");
+            EXPECT_EQ(pending[2].data, "ruby_gift:" + std::to_string(SavedAmounts()[0]));
             EXPECT_EQ(pending[2].smallIcon, 4);
         }
         auto amounts = SavedAmounts();
@@ -149,7 +153,7 @@ TEST_F(NotificationControllerTest, AnAbsencePaysWhatItsNotificationsPromised) {
         Return();
         EXPECT_EQ(Balance(), before + expected);
         EXPECT_EQ(ToastText(),
-                  expected > 0 ? "You got " + std::to_string(expected) + " free conis" : "");
+                  expected > 0 ? "You got " + std::to_string(expected) + " free rubies" : "");
         if (c.gifts == 5) {
             EXPECT_GE(expected, 25);
             EXPECT_LE(expected, 45);
@@ -165,7 +169,7 @@ TEST_F(NotificationControllerTest, AnAbsencePaysWhatItsNotificationsPromised) {
 }
 
 TEST_F(NotificationControllerTest, TheFirstLaunchEverPaysAndCancelsNothing) {
-    services().notifications().Send({"Other", "kept", 60, 0, 0, {}});
+    services().notifications().Send({"Other", "kept", 60, 0, 0, {}, {}});
     Launch();
     EXPECT_EQ(Balance(), CurrencyController::DEFAULT_CURRENCY);
     EXPECT_EQ(Pending(), 1u);
@@ -233,6 +237,51 @@ TEST_F(NotificationControllerTest, ADamagedLeaveStampReadsAsNeverLeft) {
         Away(100);
         Return();
         EXPECT_EQ(Balance(), 10 + Prefs::noti3Ruby());
+    }
+}
+
+TEST_F(NotificationControllerTest, TheAwayCardFoldsRepeatedGiftsIntoOneRowWithTheirSum) {
+    using Row = Controller::AwayRow;
+    auto sent = [](const char* title, const char* message, const char* data) {
+        engine::LocalNotification n;
+        n.title = title;
+        n.message = message;
+        n.data = data;
+        return n;
+    };
+    const auto letterA =
+        sent("A free letter", "We revealed the letter A in the level you are playing.", "letter:A");
+    const auto gift7 = sent("A ruby gift", "You got 7 free rubies.", "ruby_gift:7");
+    const auto gift5 = sent("A ruby gift", "You got 5 free rubies.", "ruby_gift:5");
+    // As earlier versions saved them in the notification file: no note, older words.
+    const auto oldLetter =
+        sent("Unlock letter", "We unlocked a letter k for you. Open the game and continue :)", "");
+    const auto oldGift =
+        sent("Coins gift", "You got 9 free conis. Let's play and challenge yourself", "");
+    const auto other = sent("News", "Something else", "");
+    struct Case {
+        const char* name;
+        std::vector<engine::LocalNotification> delivered;
+        std::vector<Row> rows;
+    };
+    for (const auto& c : std::vector<Case>{
+             {"nothing", {}, {}},
+             {"one gift", {gift7}, {{"A ruby gift", "You got 7 free rubies."}}},
+             {"five gifts",
+              {gift7, gift5, gift5, gift7, gift5},
+              {{"Ruby gifts", "5 gifts: 29 free rubies in all."}}},
+             {"letters keep their rows, gifts fold where the first one stood",
+              {letterA, gift7, letterA, gift5},
+              {{"A free letter", "We revealed the letter A in the level you are playing."},
+               {"Ruby gifts", "2 gifts: 12 free rubies in all."},
+               {"A free letter", "We revealed the letter A in the level you are playing."}}},
+             {"saved by an earlier version",
+              {oldLetter, oldGift, gift5},
+              {{"A free letter", "We revealed the letter K in the level you are playing."},
+               {"Ruby gifts", "2 gifts: 14 free rubies in all."}}},
+             {"another kind stays as it came", {other}, {{"News", "Something else"}}}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Controller::Summarise(c.delivered), c.rows);
     }
 }
 

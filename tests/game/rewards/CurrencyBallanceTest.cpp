@@ -29,13 +29,13 @@ class CurrencyBallanceTest : public test::EngineFixture {
 TEST_F(CurrencyBallanceTest, ShowsTheBalanceFromItsFirstFrameAndAfterChanges) {
     BuildLabel();
     EXPECT_EQ(Label().text, "10");
-    CurrencyController::CreditBalance(2);
+    CurrencyController::CreditBalance(2, RubyReason::Level);
     EXPECT_EQ(Label().text, "12");
-    CurrencyController::DebitBalance(12);
+    CurrencyController::DebitBalance(12, RubyReason::Hint);
     EXPECT_EQ(Label().text, "0");
     CurrencyController::SetBalance(500);
     EXPECT_EQ(Label().text, "0");
-    CurrencyController::CreditBalance(1);
+    CurrencyController::CreditBalance(1, RubyReason::Level);
     EXPECT_EQ(Label().text, "501");
 }
 
@@ -45,13 +45,13 @@ TEST_F(CurrencyBallanceTest, DestroyedLabelNoLongerListens) {
     label->Destroy();
     Frames(1);
     EXPECT_FALSE(CurrencyController::onBalanceChanged.HasListeners());
-    CurrencyController::CreditBalance(2);
+    CurrencyController::CreditBalance(2, RubyReason::Level);
     EXPECT_EQ(CurrencyController::GetBalance(), 12);
 }
 
 TEST_F(CurrencyBallanceTest, ObjectWithoutATextLabelShowsNothing) {
     LoadScene([](engine::Scene& s) { s.CreateObject("Bare").AddComponent<CurrencyBallance>(); });
-    CurrencyController::CreditBalance(2);
+    CurrencyController::CreditBalance(2, RubyReason::Level);
     EXPECT_EQ(CurrencyController::GetBalance(), 12);
 }
 

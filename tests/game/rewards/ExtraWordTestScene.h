@@ -51,7 +51,6 @@ inline void BuildTestRuby(GameObject& o) {
 inline void BuildTestExtraWordDialog(GameObject& root) {
     root.localScale = {1 / CANVAS_PX_PER_UNIT, 1 / CANVAS_PX_PER_UNIT, 1};
     auto& dialog = root.AddComponent<ExtraWordDialogScript>();
-    dialog.enableAd = false;
     auto& bar = CanvasChild(root, "Bar");
     bar.size = {BAR_WIDTH, 20};
     bar.pivot = {0, 0.5f};

@@ -60,7 +60,8 @@ std::vector<std::int32_t> WheelOf(int step) {
         Prefs::unlockedLevel(step);
         Prefs::levelProgress(ProgressOf(step));
         Prefs::SetPanWordIndexes(0, 0, step % WHEEL_LEVELS, WheelOf(step));
-        CurrencyController::CreditBalance(1);  // saves all of the above in one transaction
+        CurrencyController::CreditBalance(
+            1, RubyReason::Level);  // saves all of the above in one transaction
         if (store.PendingCount() != 0) _exit(2);
         if (write(reportFd, &step, sizeof step) != sizeof step) _exit(3);
     }

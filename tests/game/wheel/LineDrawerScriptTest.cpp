@@ -47,7 +47,7 @@ class LineDrawerScriptTest : public testing::WheelFixture {
     framework::DialogController& AddDialogs(engine::GameObject& root) {
         auto& dialogs = root.CreateChild("Dialogs").AddComponent<framework::DialogController>();
         dialogs.baseDialogs[size_t(framework::DialogType::Pause)] = [](engine::GameObject& o) {
-            o.AddComponent<framework::Dialog>().enableAd = false;
+            o.AddComponent<framework::Dialog>();
         };
         return dialogs;
     }
@@ -217,7 +217,6 @@ class InputAfterDialogsTest : public LineDrawerScriptTest {
             auto& dialogs = root.CreateChild("Dialogs").AddComponent<framework::DialogController>();
             dialogs.baseDialogs[size_t(framework::DialogType::Pause)] = [](engine::GameObject& o) {
                 auto& dialog = o.AddComponent<framework::Dialog>();
-                dialog.enableAd = false;
                 // The dialog is a root in world units: the overlay covers the screen.
                 o.size = {20, 20};
                 o.AddComponent<engine::Image>();

@@ -159,7 +159,7 @@ TEST_F(PanScriptTest, ShuffleAlwaysDrawsAnotherOrderSavesItAndMovesTheLetters) {
                 EXPECT_EQ(preview().word[k], std::toupper(word[size_t(pan().indexes[k])]));
             auto sounds = TakeSoundEvents();
             ASSERT_EQ(sounds.size(), 1u);
-            EXPECT_EQ(sounds[0]["clip"], "click");
+            EXPECT_EQ(sounds[0]["clip"], "shuffle");
         }
         Step(0.15f);
         for (int k = 0; k < int(word.size()); ++k)

@@ -67,7 +67,9 @@ class WheelFixture : public test::EngineFixture {
             };
             auto& soundObject = root.CreateChild("Sound");
             soundObject.AddComponent<engine::AudioSource>();
-            soundObject.AddComponent<framework::Sound>().buttonClips = {"click"};
+            auto& sound = soundObject.AddComponent<framework::Sound>();
+            sound.buttonClips = {"click"};
+            sound.otherClips = {"match", "win", "fanfare", "shuffle"};
 
             previewScript = &BuildPreview(root.CreateChild("WordPreview"));
 

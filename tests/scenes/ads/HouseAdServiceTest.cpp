@@ -1,7 +1,9 @@
 // The house adverts as the real scenes use them: a rewarded card pays 50 once when watched
-// to its end and nothing when closed early (the back key too, or twice), an interstitial
-// can only be closed after two seconds and only as often as the ad period allows, the
-// banner stands on the home screen only, and --no-ads keeps banners and interstitials away.
+// to its end and nothing when closed early (the back key too, or twice), also with adverts
+// off; an interstitial comes only after the win dialog's Next, never over a dialog, closes
+// (button or back key) only after two seconds and only as often as the ad period allows; the
+// banner stands on the home screen only, follows the player's setting at once, and the
+// command line's choice overrules the setting.
 #include "scenes/ads/HouseAdService.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +17,9 @@
 #include "framework/ConfigController.h"
 #include "framework/DialogController.h"
 #include "framework/Toast.h"
+#include "game/board/GameStateScript.h"
 #include "game/rewards/AdsWithMediation.h"
+#include "game/rewards/AdvertSetting.h"
 #include "game/rewards/CurrencyController.h"
 #include "game/rewards/RewardedVideoDialogScript.h"
 #include "scenes/Scenes.h"
@@ -33,9 +37,21 @@ using game::CurrencyController;
 
 class HouseAdServiceTest : public test::SceneTest {
   protected:
-    void Start(int scene, bool showAds = true) {
-        services().SetAds(std::make_unique<HouseAdService>(engine(), showAds));
+    // Adverts are as a fresh player has them unless a test says otherwise: off.
+    void Start(int scene, AdsChoice choice = AdsChoice::PlayerSetting) {
+        services().SetAds(std::make_unique<HouseAdService>(engine(), choice));
         Enter(scene);
+    }
+    // A level past the first, which opens no how-to-play.
+    void StartLevel(AdsChoice choice) {
+        services().SetAds(std::make_unique<HouseAdService>(engine(), choice));
+        Play(0, 0, 3);
+    }
+    // Adverts on and an interstitial due.
+    void Due() {
+        framework::ConfigController::instance->config.adPeriod = 90;
+        framework::CUtils::SetActionTime(framework::CUtils::SHOW_ADS_ACTION);
+        services().clock.Advance(91);
     }
     GameObject* Card() { return engine().Find("AdCard"); }
     std::string Current() { return CurrentDialogType(); }
@@ -113,50 +129,135 @@ TEST_F(HouseAdServiceTest, RewardedVideoOfferClaimsWhatItShowsAfterTheVideo) {
     EXPECT_EQ(Current(), "") << "the offer closed with its claim";
 }
 
-TEST_F(HouseAdServiceTest, AnInterstitialClosesOnlyAfterTwoSecondsAndOncePerPeriod) {
-    Start(HOME_SCENE);
-    framework::ConfigController::instance->config.adPeriod = 90;
-    framework::CUtils::SetActionTime(framework::CUtils::SHOW_ADS_ACTION);
-    services().clock.Advance(91);
-    DialogController::instance->ShowDialog(DialogType::Shop, DialogShow::REPLACE_CURRENT);
-    Step(0.4f);  // the hook runs 0.3 s after the dialog shows
-    ASSERT_NE(Card(), nullptr);
-    EXPECT_EQ(engine().Find("AdCard/ButtonCloseAd"), nullptr);
-    EXPECT_EQ(engine().Find("AdCard/RewardLine"), nullptr) << "no rubies promised";
-    Back();
-    EXPECT_NE(Card(), nullptr) << "the back key cannot skip it either";
-    Step(2.0f);
-    TapObject("AdCard/ButtonCloseAd");
-    Step(0.3f);
-    EXPECT_EQ(Card(), nullptr);
-    EXPECT_EQ(Current(), "Shop") << "the dialog beneath is back in front";
-
-    // Within the period no other dialog brings one.
-    DialogController::instance->ShowDialog(DialogType::RateGame, DialogShow::REPLACE_CURRENT);
-    Step(0.5f);
+TEST_F(HouseAdServiceTest, NoDialogBringsAnInterstitial) {
+    StartLevel(AdsChoice::On);
+    Due();
+    for (DialogType type : {DialogType::Pause, DialogType::Settings, DialogType::Shop,
+                            DialogType::QuitGame, DialogType::Statistics, DialogType::Win}) {
+        SCOPED_TRACE(framework::DialogTypeName(type));
+        DialogController::instance->ShowDialog(type, DialogShow::REPLACE_CURRENT);
+        Step(1.5f);
+        EXPECT_EQ(Card(), nullptr);
+        EXPECT_EQ(Current(), framework::DialogTypeName(type));
+    }
+    // Nor does coming back to the game.
+    engine().SendApplicationPause(true);
+    engine().SendApplicationPause(false);
+    Step(1.5f);
     EXPECT_EQ(Card(), nullptr);
 }
 
-TEST_F(HouseAdServiceTest, TheBannerStandsOnTheHomeScreenOnlyAndNotWithoutAds) {
+TEST_F(HouseAdServiceTest, AnInterstitialComesAfterAWinsNextAndClosesOnlyAfterTwoSeconds) {
     struct Case {
+        const char* name;
+        AdsChoice choice;
+        bool settingOn;
+        bool card;
+    };
+    for (const auto& c :
+         std::vector<Case>{{"adverts off (the default)", AdsChoice::PlayerSetting, false, false},
+                           {"turned on in the settings", AdsChoice::PlayerSetting, true, true},
+                           {"--ads", AdsChoice::On, false, true},
+                           {"--no-ads over the setting", AdsChoice::Off, true, false}}) {
+        SCOPED_TRACE(c.name);
+        ResetGameState();
+        game::AdvertSetting::Set(c.settingOn);
+        StartLevel(c.choice);
+        Due();
+        DialogController::instance->ShowDialog(DialogType::Win, DialogShow::REPLACE_CURRENT);
+        Step(0.5f);
+        TapObject("Win/Panel/ButtonNext");
+        Step(1.0f);  // the fade, the next level's start and a moment more
+        ASSERT_EQ(Card() != nullptr, c.card);
+        if (!c.card) continue;
+        EXPECT_EQ(engine().Find("AdCard/ButtonCloseAd"), nullptr);
+        EXPECT_EQ(engine().Find("AdCard/RewardLine"), nullptr) << "no rubies promised";
+        Back();
+        EXPECT_NE(Card(), nullptr) << "the back key cannot skip it in its first two seconds";
+        Step(2.0f);
+        Back();
+        Step(0.3f);
+        EXPECT_EQ(Card(), nullptr) << "the back key closes it once its two seconds are over";
+        EXPECT_EQ(engine().activeSceneIndex(), GAMEPLAY_SCENE) << "and leaves the level be";
+        EXPECT_EQ(Current(), "");
+
+        // Within the period the next break brings none.
+        DialogController::instance->ShowDialog(DialogType::Win, DialogShow::REPLACE_CURRENT);
+        Step(0.5f);
+        TapObject("Win/Panel/ButtonNext");
+        Step(1.0f);
+        EXPECT_EQ(Card(), nullptr);
+    }
+}
+
+TEST_F(HouseAdServiceTest, AnInterstitialNeverCoversADialogOpenedAtTheBreak) {
+    StartLevel(AdsChoice::On);
+    Due();
+    DialogController::instance->ShowDialog(DialogType::Win, DialogShow::REPLACE_CURRENT);
+    Step(0.5f);
+    TapObject("Win/Panel/ButtonNext");
+    Step(0.3f);  // the next level has started; the player opens the pause menu at once
+    DialogController::instance->ShowDialog(DialogType::Pause, DialogShow::REPLACE_CURRENT);
+    Step(1.0f);
+    EXPECT_EQ(Card(), nullptr);
+    EXPECT_EQ(Current(), "Pause");
+}
+
+TEST_F(HouseAdServiceTest, TheBannerStandsOnTheHomeScreenOnlyWhenAdvertsAreOn) {
+    struct Case {
+        const char* name;
         int scene;
-        bool showAds;
+        AdsChoice choice;
+        bool settingOn;
         bool banner;
     };
-    for (const auto& c : std::vector<Case>{{HOME_SCENE, true, true},
-                                           {WORLD_SCENE, true, false},
-                                           {GAMEPLAY_SCENE, true, false},
-                                           {HOME_SCENE, false, false}}) {
-        SCOPED_TRACE(std::to_string(c.scene) + (c.showAds ? "" : " --no-ads"));
-        Start(c.scene, c.showAds);
+    for (const auto& c : std::vector<Case>{
+             {"home, a fresh player", HOME_SCENE, AdsChoice::PlayerSetting, false, false},
+             {"home, turned on", HOME_SCENE, AdsChoice::PlayerSetting, true, true},
+             {"world selection, turned on", WORLD_SCENE, AdsChoice::PlayerSetting, true, false},
+             {"gameplay, --ads", GAMEPLAY_SCENE, AdsChoice::On, false, false},
+             {"home, --ads", HOME_SCENE, AdsChoice::On, false, true},
+             {"home, --no-ads", HOME_SCENE, AdsChoice::Off, true, false}}) {
+        SCOPED_TRACE(c.name);
+        game::AdvertSetting::Set(c.settingOn);
+        Start(c.scene, c.choice);
         Step(0.4f);
         EXPECT_EQ(engine().Find("HouseBanner"), nullptr) << "half a second after the start";
         Step(0.2f);
         EXPECT_EQ(engine().Find("HouseBanner") != nullptr, c.banner);
-        // Without ads there are no interstitials either; rewarded videos stay.
-        EXPECT_EQ(services().ads().IsInterstitialReady(), c.showAds);
-        EXPECT_TRUE(services().ads().IsRewardedVideoReady());
+        EXPECT_EQ(
+            services().ads().IsInterstitialReady(),
+            c.choice == AdsChoice::On || (c.choice == AdsChoice::PlayerSetting && c.settingOn));
+        EXPECT_TRUE(services().ads().IsRewardedVideoReady()) << "the player's own cards stay";
     }
+}
+
+TEST_F(HouseAdServiceTest, TheBannerFollowsTheSettingAtOnce) {
+    Start(HOME_SCENE);
+    Step(0.6f);
+    ASSERT_EQ(engine().Find("HouseBanner"), nullptr);
+    DialogController::instance->ShowDialog(DialogType::Settings, DialogShow::REPLACE_CURRENT);
+    Step(0.3f);
+    TapObject("Settings/Panel/ToggleHouseAds");
+    Step(0.1f);
+    EXPECT_NE(engine().Find("HouseBanner"), nullptr);
+    EXPECT_TRUE(game::AdvertSetting::Get());
+    TapObject("Settings/Panel/ToggleHouseAds");
+    Step(0.1f);
+    EXPECT_EQ(engine().Find("HouseBanner"), nullptr);
+    EXPECT_FALSE(game::AdvertSetting::Get());
+}
+
+TEST_F(HouseAdServiceTest, TheBannerLeavesTheDailyButtonClear) {
+    Start(HOME_SCENE, AdsChoice::On);
+    Step(0.6f);
+    GameObject* banner = engine().Find("HouseBanner/Banner");
+    GameObject* daily = engine().Find("Canvas/ButtonDaily");
+    ASSERT_NE(banner, nullptr);
+    ASSERT_NE(daily, nullptr);
+    const auto b = engine().ScreenRect(*banner);
+    const auto d = engine().ScreenRect(*daily);
+    EXPECT_GE(b.y, d.y + d.h) << "the banner's top is below the daily button's bottom";
 }
 
 }  // namespace

@@ -9,8 +9,10 @@
 #include "framework/ConfigController.h"
 #include "framework/DialogController.h"
 #include "framework/Toast.h"
+#include "game/navigation/ShopDialog.h"
 #include "game/rewards/CurrencyController.h"
 #include "game/rewards/RewardedVideoDialogScript.h"
+#include "game/rewards/RubyLedger.h"
 #include "scenes/Scenes.h"
 #include "scenes/ads/HouseAdService.h"
 #include "scenes/theme/Theme.h"
@@ -62,8 +64,6 @@ TEST_F(MenuDialogsTest, EveryButtonDoesWhatItSays) {
              {DialogType::QuitGame, "ButtonNo", "", false, 0, false, false},
              {DialogType::RateGame, "ButtonYes", "", false, 1, false, false},
              {DialogType::RateGame, "ButtonNo", "", false, 0, false, false},
-             {DialogType::Shop, "ButtonBuy_0", "Shop", false, 0, true, true},
-             {DialogType::Shop, "ButtonBuy_3", "Shop", false, 0, true, true},
              {DialogType::Shop, "ButtonClose", "", false, 0, false, false},
              {DialogType::Shop, "ButtonWatchVideo", "PromotePopup", false, 0, false, false},
              {DialogType::RewardedVideo, "ButtonWatchVideo", "PromotePopup", false, 0, false,
@@ -84,7 +84,7 @@ TEST_F(MenuDialogsTest, EveryButtonDoesWhatItSays) {
         LogCapture log;
         // The house cards need the real service; the local one shows none.
         if (std::string(c.front) == "PromotePopup")
-            services().SetAds(std::make_unique<HouseAdService>(engine(), true));
+            services().SetAds(std::make_unique<HouseAdService>(engine(), AdsChoice::PlayerSetting));
         TapObject(name + "/Panel/" + c.button);
         EXPECT_EQ(Current(), c.front);
         EXPECT_EQ(services().quitRequested(), c.quits);
@@ -108,11 +108,11 @@ TEST_F(MenuDialogsTest, TheOfferPaysTheAmountItWasGivenAndAlwaysFinishesTheClaim
         int credited;
     };
     for (const auto& c : std::vector<Case>{
-             {"a number", 50, nullptr, "50", "Watch a short video to earn 50 rubies.", 50},
-             {"zero", 0, nullptr, "0", "Watch a short video to earn 0 rubies.", 0},
-             {"negative", -20, nullptr, "-20", "Watch a short video to earn -20 rubies.", 0},
+             {"a number", 50, nullptr, "50", "Watch a short card to earn 50 rubies.", 50},
+             {"zero", 0, nullptr, "0", "Watch a short card to earn 0 rubies.", 0},
+             {"negative", -20, nullptr, "-20", "Watch a short card to earn -20 rubies.", 0},
              {"a label that is no number", 25, "lots", "25",
-              "Watch a short video to earn 25 rubies.", 25},
+              "Watch a short card to earn 25 rubies.", 25},
              {"never set", std::nullopt, nullptr, "", theme::text::VIDEO_MESSAGE, 0}}) {
         SCOPED_TRACE(c.name);
         Home();
@@ -136,8 +136,64 @@ TEST_F(MenuDialogsTest, TheOfferPaysTheAmountItWasGivenAndAlwaysFinishesTheClaim
     dialog->SetAmount(25);
     dialog->SetAmount(30);
     EXPECT_EQ(dialog->amountText->text, "30");
-    EXPECT_EQ(dialog->messageText->text, "Watch a short video to earn 25 rubies.");
+    EXPECT_EQ(dialog->messageText->text, "Watch a short card to earn 25 rubies.");
     EXPECT_EQ(dialog->amount(), 30);
+}
+
+// A store that sells what it is asked for, at its own prices, and ends as the test says.
+class TestStore : public PurchaseService {
+  public:
+    explicit TestStore(bool buys) : buys_(buys) {}
+    std::string PriceOf(const std::string& product) const override { return "P:" + product; }
+    void Buy(const std::string& product, PurchaseCallback onEnd) override {
+        asked.push_back(product);
+        onEnd(buys_);
+    }
+    std::vector<std::string> asked;
+
+  private:
+    bool buys_;
+};
+
+TEST_F(MenuDialogsTest, OffersForMoneyExistOnlyWithAPurchaseServiceAndPayWhatTheyBought) {
+    struct Case {
+        const char* name;
+        bool service;
+        bool buys;
+        int credited;
+    };
+    for (const auto& c : std::vector<Case>{{"no service (as shipped)", false, false, 0},
+                                           {"a purchase that fails", true, false, 0},
+                                           {"a purchase", true, true, 800}}) {
+        SCOPED_TRACE(c.name);
+        TestStore* store = nullptr;
+        if (c.service) {
+            auto owned = std::make_unique<TestStore>(c.buys);
+            store = owned.get();
+            services().SetPurchases(std::move(owned));
+        } else {
+            services().SetPurchases(nullptr);
+        }
+        Home();
+        Open(DialogType::Shop);
+        EXPECT_EQ(engine().Find("Shop/Panel/ButtonBuy_1") != nullptr, c.service);
+        const int balance = CurrencyController::GetBalance();
+        const int bought = game::RubyLedger::Total(game::RubyReason::Purchase);
+        if (c.service) {
+            EXPECT_EQ(
+                engine().Find("Shop/Panel/ButtonBuy_1/Price/Text")->GetComponent<Text>()->text,
+                "P:rubies_800");
+            TapObject("Shop/Panel/ButtonBuy_1");
+            EXPECT_EQ(store->asked, std::vector<std::string>{"rubies_800"});
+        } else {
+            LogCapture log;
+            static_cast<game::ShopDialog*>(DialogController::instance->current())->OnBuyProduct(1);
+            EXPECT_EQ(log.Count(LogLevel::Error), 1) << "a call without a service is logged";
+        }
+        EXPECT_EQ(CurrencyController::GetBalance(), balance + c.credited);
+        EXPECT_EQ(game::RubyLedger::Total(game::RubyReason::Purchase), bought + c.credited);
+        services().SetPurchases(nullptr);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "engine/Log.h"
 #include "engine/NullBackend.h"
+#include "scenes/theme/MusicComposer.h"
 #include "scenes/theme/Theme.h"
 
 namespace ww::scenes::theme {
@@ -53,7 +54,8 @@ TEST_F(SoundBankTest, EveryClipIsThereWithItsLengthAndIsHeard) {
     }
     for (std::string_view name :
          {clip::CLICK, clip::LETTER, clip::ANSWER, clip::WRONG, clip::EXTRA, clip::COINS, clip::WIN,
-          clip::WHOOSH, clip::MUSIC_MENU, clip::MUSIC_GAME}) {
+          clip::WHOOSH, clip::SHUFFLE, clip::HINT, clip::AGAIN, clip::LOCKED, clip::CLAIM,
+          clip::MUSIC_MENU, clip::MUSIC_GAME, clip::MUSIC_STARS}) {
         SCOPED_TRACE(std::string(name));
         EXPECT_TRUE(std::any_of(catalogue.begin(), catalogue.end(),
                                 [&](const ClipInfo& c) { return c.name == name; }));
@@ -104,7 +106,7 @@ TEST_F(SoundBankTest, MusicLoopsWithoutASeamAndIsGentle) {
             EXPECT_GT(std::sqrt(sum / double(second)), 0.01) << "second " << at / second;
         }
     }
-    EXPECT_EQ(loops, 2);
+    EXPECT_EQ(loops, int(MusicPieces().size()));
 }
 
 TEST_F(SoundBankTest, SynthesisIsTheSameEveryTime) {

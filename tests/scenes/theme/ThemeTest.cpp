@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -95,6 +97,32 @@ TEST(Theme, EveryPairReachesSevenToOneInHighContrast) {
     // The near-black background really is near black.
     EXPECT_LT(Luminance(highContrast(color::BACKGROUND_TOP)), 0.01);
     EXPECT_LT(Luminance(highContrast(color::BACKGROUND_BOTTOM)), 0.01);
+}
+
+TEST(Theme, EveryWorldsLookKeepsEveryPairsContrastAndLooksItsOwn) {
+    std::vector<engine::Color> backgrounds, discs;
+    for (int look = 0; look < WORLD_LOOKS; ++look) {
+        SCOPED_TRACE(std::string(LookOf(look).name));
+        PaletteMap world(WorldPalette(look));
+        for (const ContrastPair& pair : ContrastPairs()) {
+            SCOPED_TRACE(std::string(pair.name));
+            EXPECT_GE(Contrast(world(pair.foreground), world(pair.background)), pair.minimum);
+        }
+        // Text stays the text the pairs were measured with; only the tones change.
+        EXPECT_EQ(world(color::TEXT), color::TEXT);
+        EXPECT_EQ(world(color::WHEEL_LETTER), color::WHEEL_LETTER);
+        backgrounds.push_back(world(color::BACKGROUND_TOP));
+        discs.push_back(world(color::WHEEL_DISC));
+    }
+    for (std::size_t a = 0; a < backgrounds.size(); ++a)
+        for (std::size_t b = a + 1; b < backgrounds.size(); ++b) {
+            SCOPED_TRACE(testing::Message() << a << " vs " << b);
+            EXPECT_FALSE(backgrounds[a] == backgrounds[b] && discs[a] == discs[b]);
+        }
+    // High contrast, which wins over a world's look, also darkens the scenery.
+    PaletteMap highContrast(HighContrastPalette());
+    EXPECT_LT(Luminance(highContrast(color::SCENERY_FAR)), 0.01);
+    EXPECT_LT(Luminance(highContrast(color::SCENERY_NEAR)), 0.01);
 }
 
 TEST(Theme, HighContrastKeepsEqualColoursEqualAndLeavesOthersAlone) {

@@ -1,0 +1,195 @@
+#include "game/progress/ProgressTransfer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <system_error>
+
+#include "engine/Log.h"
+#include "engine/Services.h"
+#include "framework/AccessOptions.h"
+#include "framework/Music.h"
+#include "framework/Sound.h"
+#include "game/board/GameStateScript.h"
+#include "game/rewards/CurrencyController.h"
+#include "game/stats/Statistics.h"
+#include "storage/Prefs.h"
+
+namespace ww::game {
+
+namespace fs = std::filesystem;
+using engine::Log;
+using engine::Services;
+using storage::ProgressFile;
+
+namespace {
+
+// The wall clock (local seconds since 1970) as a calendar time.
+std::tm LocalTime() {
+    auto seconds = std::time_t(std::floor(Services::Get().clock.Now()));
+    std::tm out{};
+    gmtime_r(&seconds, &out);
+    return out;
+}
+
+std::string Format(const char* pattern) {
+    std::tm t = LocalTime();
+    char text[64];
+    return std::string(text, std::strftime(text, sizeof text, pattern, &t));
+}
+
+fs::path DataFolder() {
+    const fs::path& dir = Services::Get().dataDir;
+    return dir.empty() ? fs::path(".") : dir;
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+}  // namespace
+
+std::string ProgressTransfer::ExportToString() {
+    return ProgressFile::Write(Services::Get().prefs().Entries(), Format("%Y-%m-%d %H:%M"));
+}
+
+std::string ProgressTransfer::ExportFileName() {
+    return EXPORT_PREFIX + Format("%Y-%m-%d") + ".json";
+}
+
+ProgressTransfer::Written ProgressTransfer::ExportTo(const fs::path& file) {
+    if (auto error = ProgressFile::WriteFile(file, ExportToString())) {
+        Log::Error("Progress: cannot write " + file.string() + ": " + *error);
+        return {{}, *error};
+    }
+    Log::Info("Progress: exported to " + file.string());
+    return {file, {}};
+}
+
+ProgressTransfer::Written ProgressTransfer::ExportToDataFolder() {
+    std::error_code ec;
+    fs::create_directories(DataFolder(), ec);
+    return ExportTo(DataFolder() / ExportFileName());
+}
+
+ProgressTransfer::Checked ProgressTransfer::CheckString(std::string_view text) {
+    auto read = ProgressFile::Read(text);
+    if (auto* refused = std::get_if<ProgressFile::Refused>(&read)) return *refused;
+    auto& contents = std::get<ProgressFile::Contents>(read);
+    ProgressSummary summary = Summarise(contents.entries);
+    return Candidate{std::move(contents), summary};
+}
+
+ProgressTransfer::Checked ProgressTransfer::CheckFile(const fs::path& file) {
+    auto read = ProgressFile::ReadFile(file);
+    if (auto* refused = std::get_if<ProgressFile::Refused>(&read)) {
+        Log::Error("Progress: refusing " + file.string() + ": " + refused->message);
+        return *refused;
+    }
+    auto& contents = std::get<ProgressFile::Contents>(read);
+    ProgressSummary summary = Summarise(contents.entries);
+    return Candidate{std::move(contents), summary};
+}
+
+std::optional<fs::path> ProgressTransfer::NewestExport() {
+    std::optional<fs::path> newest;
+    fs::file_time_type newestTime{};
+    std::error_code ec;
+    for (fs::directory_iterator it(DataFolder(), ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (!StartsWith(name, EXPORT_PREFIX) || it->path().extension() != ".json") continue;
+        if (!it->is_regular_file(ec)) continue;
+        auto time = it->last_write_time(ec);
+        if (ec) continue;
+        // Same-second files: the later name (the later date) wins.
+        if (!newest || time > newestTime || (time == newestTime && it->path() > *newest)) {
+            newest = it->path();
+            newestTime = time;
+        }
+    }
+    return newest;
+}
+
+ProgressSummary ProgressTransfer::Summarise(const ProgressFile::Entries& entries) {
+    // The game's own readers over a scratch store holding the entries: the file is summed up
+    // exactly as the game would read it once imported. The scratch services shadow the real
+    // ones only inside this call; they share its resources, hence the encrypted store's salts.
+    engine::Resources resources = Services::Get().resources;
+    Services scratch;
+    scratch.resources = std::move(resources);
+    for (const auto& [key, value] : entries)
+        scratch.prefs().Set(key, value);
+    auto rubies = CurrencyController::TryGetBalance();
+    return {Statistics::Get(Statistics::Counter::LevelsSolved),
+            rubies ? rubies.value() : CurrencyController::DEFAULT_CURRENCY};
+}
+
+ProgressSummary ProgressTransfer::Current() {
+    return Summarise(Services::Get().prefs().Entries());
+}
+
+std::string ProgressTransfer::Describe(const ProgressSummary& summary) {
+    auto count = [](int n, const char* one, const char* many) {
+        return std::to_string(n) + " " + (n == 1 ? one : many);
+    };
+    return count(summary.levelsSolved, "level solved", "levels solved") + ", " +
+           count(summary.rubies, "ruby", "rubies");
+}
+
+bool ProgressTransfer::IsSetting(std::string_view key) {
+    if (key == framework::Sound::KEY_ENABLED || key == framework::Music::KEY_ENABLED) return true;
+    for (const auto& entry : framework::AccessOptions::ENTRIES)
+        if (key == entry.key) return true;
+    // The app's remembered window ("window_width", "window_height", "window_fullscreen").
+    return StartsWith(key, "window_");
+}
+
+ProgressTransfer::Written ProgressTransfer::WriteAside() {
+    std::error_code ec;
+    fs::create_directories(DataFolder(), ec);
+    std::string stem = BACKUP_PREFIX + Format("%Y-%m-%d-%H%M%S");
+    fs::path file = DataFolder() / (stem + ".json");
+    for (int n = 2; fs::exists(file, ec); ++n)
+        file = DataFolder() / (stem + "-" + std::to_string(n) + ".json");
+    return ExportTo(file);
+}
+
+void ProgressTransfer::ForgetRunState() {
+    storage::Prefs::ForgetUnlockedPosition();
+    GameStateScript::currentWorld = 0;
+    GameStateScript::currentSubWorld = 0;
+    GameStateScript::currentLevel = 0;
+    GameStateScript::currentSubWorldName.clear();
+    GameStateScript::lastCompletion.reset();
+    GameStateScript::dailyDay.reset();
+    GameStateScript::lastDaily.reset();
+    GameStateScript::hasSelection = false;
+    GameStateScript::unlockedWorld = GameStateScript::unlockedSubWord =
+        GameStateScript::unlockedLevel = -1;
+}
+
+ProgressTransfer::Written ProgressTransfer::Replace(const Candidate& candidate) {
+    Written aside = WriteAside();
+    if (!aside.error.empty()) return aside;
+    auto& prefs = Services::Get().prefs();
+    prefs.DeleteAll();
+    for (const auto& [key, value] : candidate.contents.entries)
+        prefs.Set(key, value);
+    ForgetRunState();
+    Log::Info("Progress: imported " + Describe(candidate.summary) + "; the previous progress is " +
+              aside.path.string());
+    return aside;
+}
+
+ProgressTransfer::Written ProgressTransfer::StartOver() {
+    Written aside = WriteAside();
+    if (!aside.error.empty()) return aside;
+    auto& prefs = Services::Get().prefs();
+    for (const auto& [key, value] : prefs.Entries())
+        if (!IsSetting(key)) prefs.DeleteKey(key);
+    ForgetRunState();
+    Log::Info("Progress: started over; the previous progress is " + aside.path.string());
+    return aside;
+}
+
+}  // namespace ww::game

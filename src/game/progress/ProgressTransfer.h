@@ -1,0 +1,83 @@
+// Progress a player can carry, back up and reset: the game's side of storage::ProgressFile.
+// Settings exports to and imports from the data folder, the command line from any file, and
+// the browser build from a download and a file picker through the two string forms
+// (ExportToString, CheckString then Replace), so every platform reads and writes the same
+// files.
+//
+// Guarantees:
+// - A file is checked whole and summed up (levels solved, rubies) before anything changes;
+//   a refused file changes nothing, in the store or on the disk.
+// - Replace and StartOver first write the current progress aside, as a progress file of its
+//   own in the data folder ("wordwheel-backup-<date>-<time>.json", importable like an
+//   export), and change nothing when that fails. Their changes to the store are one commit:
+//   the engine's end-of-frame commit in the game, the caller's Save() elsewhere, so a kill
+//   leaves the old progress or the new one whole.
+// - StartOver keeps the player's settings (sound, music, the access options, the window).
+// Main thread only; the store is the current engine services'.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "storage/ProgressFile.h"
+
+namespace ww::game {
+
+struct ProgressSummary {
+    int levelsSolved = 0;
+    int rubies = 0;
+};
+
+class ProgressTransfer {
+  public:
+    ProgressTransfer() = delete;
+
+    static constexpr const char* EXPORT_PREFIX = "wordwheel-progress-";
+    static constexpr const char* BACKUP_PREFIX = "wordwheel-backup-";
+
+    // A checked file, not applied yet.
+    struct Candidate {
+        storage::ProgressFile::Contents contents;
+        ProgressSummary summary;
+    };
+    using Checked = std::variant<Candidate, storage::ProgressFile::Refused>;
+    // A file written: its path, or the reason it could not be.
+    struct Written {
+        std::filesystem::path path;
+        std::string error;
+    };
+
+    // The current progress as a progress file's text, stamped with the wall clock.
+    static std::string ExportToString();
+    // "wordwheel-progress-<date>.json" for the wall clock's day.
+    static std::string ExportFileName();
+    static Written ExportTo(const std::filesystem::path& file);
+    static Written ExportToDataFolder();
+
+    static Checked CheckString(std::string_view text);
+    static Checked CheckFile(const std::filesystem::path& file);
+    // The export in the data folder written last, if any.
+    static std::optional<std::filesystem::path> NewestExport();
+
+    static ProgressSummary Summarise(const storage::ProgressFile::Entries& entries);
+    static ProgressSummary Current();
+    // "12 levels solved, 340 rubies".
+    static std::string Describe(const ProgressSummary& summary);
+
+    // The path of the copy written aside, or the reason nothing changed.
+    static Written Replace(const Candidate& candidate);
+    static Written StartOver();
+    // Keys StartOver keeps.
+    static bool IsSetting(std::string_view key);
+
+  private:
+    static Written WriteAside();
+    // Drops what this run remembers of the old progress (the unlocked position, the level
+    // selected), so everything is read again from the store.
+    static void ForgetRunState();
+};
+
+}  // namespace ww::game
