@@ -13,6 +13,7 @@ import { gzipSync } from 'node:zlib';
 
 import { chromium } from '../../tests/web/node_modules/playwright-core/index.mjs';
 import { pageFiles } from '../../web/package-page.mjs';
+import { startServer } from '../../web/serve.mjs';
 import {
     VIEWPORTS, WEB_DIR, answersOf, automation, browserOptions, launch, launchProfile, openGame, removeDir, servePage,
     tempDir, until,
@@ -41,7 +42,7 @@ function transferSize() {
 // Milliseconds from the start of the navigation to the page's first drawn frame, which the
 // game and the minimal page both announce through window.wordwheel.onReady.
 async function startUp(browser, root, file) {
-    const server = await servePage(root);
+    const server = await startServer(root);
     const times = [];
     try {
         for (let run = 0; run < 5; ++run) {
@@ -102,7 +103,7 @@ async function stillScreen(browser, server) {
 }
 
 // One drag across the first level's wheel with fixed frames (?automation=1): the wall time
-// of the frames it runs, rendering to WebGL included.
+// of the frames it runs, as the automation call runs them.
 async function dragFrame(browser, server) {
     const context = await browser.newContext(desktop.options);
     try {
@@ -209,12 +210,10 @@ async function winKept(server, delay, ending) {
         try {
             const next = await again.newPage();
             await openGame(next, server.url, '?seed=7&clock=1767225600&automation=1');
-            const state = await automation(next, { cmd: 'find', name: 'RubyBalance/Amount' });
-            await automation(next, { cmd: 'click', name: 'ButtonPlay' });
-            await automation(next, { cmd: 'step', frames: 60 });
+            // PLAY reads the furthest unlocked level from the saved state.
             const tree = (await automation(next, { cmd: 'state' })).tree;
-            const controller = tree.find((o) => o.components?.MainControllerScript).components.MainControllerScript;
-            return state.ok && controller.level === 1;
+            const play = tree.find((o) => o.components?.ButtonPlay)?.components.ButtonPlay;
+            return play?.level === 1;
         } finally {
             await again.close();
         }
@@ -225,13 +224,13 @@ async function winKept(server, delay, ending) {
 
 async function lossWindow(server) {
     const delays = [0, 10, 25, 50, 100, 200, 400, 1000, 2500];
-    for (const [ending, what] of [['close', 'tab closed'], ['kill', 'browser killed']]) {
+    for (const [ending, what] of [['close', 'the tab closed'], ['kill', 'the browser killed']]) {
         const kept = [];
         for (const d of delays) kept.push(await winKept(server, d, ending));
         // The shortest delay from which every longer one kept the win too.
         let i = delays.length;
         while (i > 0 && kept[i - 1]) --i;
-        const figure = `browser win kept when the ${what} after`;
+        const figure = `browser win kept with ${what} after`;
         console.log(`  ${what}: ${delays.map((d, j) => `${d} ms ${kept[j] ? 'kept' : 'lost'}`).join(', ')}`);
         if (i === delays.length) report(figure, `> ${delays.at(-1)} ms`, '<= 100 ms', '', 'FAIL');
         else report(figure, `${delays[i]} ms`, '<= 100 ms', '', verdict(delays[i] <= 100));
