@@ -1,14 +1,15 @@
 # The two everyday commands:
 #   make play   installs what is missing, builds and starts the game
 #   make test   installs what is missing, builds and runs every test (default and asan builds,
-#               and the browser build with its wasm unit tests under Node)
+#               and the browser build with its wasm unit tests under Node and its page
+#               tests in Chromium)
 #   make web    builds the game for the browser into build/web/
 JOBS ?= $(shell nproc)
 ARGS ?=
 PREFIX ?= /usr/local
 
-.PHONY: play test build build-asan web web-unit deps format format-check bench levels definitions \
-    soak clean install uninstall deb screenshots
+.PHONY: play test build build-asan web web-unit web-play web-test deps format format-check bench \
+    levels definitions soak clean install uninstall deb screenshots
 
 deps:
 	@scripts/install-deps
@@ -26,6 +27,11 @@ web: deps
 	@libs=$$(scripts/build-web-libs) && \
 	    emcmake cmake --preset web -DWW_WEB_LIBS="$$libs" >/dev/null
 	@cmake --build --preset web -j $(JOBS)
+	@# The page around it: icons drawn by the desktop icon tool, the web app manifest, the
+	@# service worker with this build's files.
+	@cmake --preset default >/dev/null
+	@cmake --build --preset default --target wordwheel_icon -j $(JOBS)
+	@node web/package-page.mjs build/web build/default/wordwheel_icon
 	@echo "The page is in build/web/"
 
 # The engine and storage unit tests, compiled to wasm, under Node.
@@ -43,6 +49,17 @@ test: build build-asan web format-check
 	    echo "sanitised tests: $$(( $$(date +%s) - start )) s wall on $(JOBS) jobs"; exit $$status
 	@start=$$(date +%s); ctest --preset web -j $(JOBS); status=$$?; \
 	    echo "browser build's tests: $$(( $$(date +%s) - start )) s wall on $(JOBS) jobs"; exit $$status
+	@start=$$(date +%s); $(MAKE) --no-print-directory web-test; status=$$?; \
+	    echo "browser tests: $$(( $$(date +%s) - start )) s wall"; exit $$status
+
+# PORT=8080 for a fixed port; otherwise a free one.
+web-play: web
+	node web/serve.mjs --open $(if $(PORT),--port $(PORT)) build/web
+
+# The browser tests in Debian's Chromium; npm ci installs the lockfile's playwright-core.
+web-test: web
+	@cd tests/web && npm ci --prefer-offline --no-audit --no-fund --loglevel=error
+	cd tests/web && node --test --test-concurrency=2
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
@@ -50,7 +67,7 @@ format:
 format-check:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 
-bench: build
+bench: build web
 	@scripts/run-benchmarks
 
 # Plays all 895 levels in order through the real game, to the end position.
