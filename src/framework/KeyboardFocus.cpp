@@ -99,6 +99,7 @@ void KeyboardFocus::Update() {
     // A dialog that opens or closes takes the focus with it: the ring lands on the main
     // button of what is now in front, else on its first.
     if (!current) {
+        typed_ = false;
         auto main = std::find_if(candidates.begin(), candidates.end(), [](Button* b) {
             return b->gameObject().GetComponent<DefaultButton>() != nullptr;
         });
@@ -124,6 +125,7 @@ void KeyboardFocus::Update() {
             case KeyCode::Letter:
             case KeyCode::Backspace:
                 visible_ = false;  // spelling, not moving around
+                typed_ = true;
                 break;
             default:
                 break;
@@ -185,7 +187,8 @@ void KeyboardFocus::Press() {
     // With the ring hidden only a dialog's main button takes the key: on the board, Enter
     // spells the typed word and must press nothing else.
     Button* b = focused_.get();
-    if (!b || (!visible_ && !b->gameObject().GetComponent<DefaultButton>())) return;
+    // After typed letters the Enter ends a word, so it presses nothing either.
+    if (!b || (!visible_ && (typed_ || !b->gameObject().GetComponent<DefaultButton>()))) return;
     engine().Guard(*b, "onClick", [b] { b->onClick.Invoke(); });
 }
 

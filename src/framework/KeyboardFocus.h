@@ -1,7 +1,8 @@
 // The whole game by keyboard: a focus ring over one push button of the screen. Tab (Shift+Tab
 // back) walks the buttons in reading order, the arrows go to the nearest button that way,
 // Enter or Space presses the focused one; a dialog that comes to the front gives the focus to
-// its DefaultButton (its main one), so Enter presses that at once, the ring shown or not. Only
+// its DefaultButton (its main one), so Enter presses that at once, the ring shown or not
+// (unless letters were typed there: then Enter ends a word). Only
 // buttons a finger could press count: active, interactable and the topmost target at their centre,
 // so while a dialog shows only its own buttons take the focus. Where a button has Space as its
 // shortcut, Space is left to it. The ring stays hidden until a focus key is used, and a touch or a
@@ -52,6 +53,7 @@ class KeyboardFocus : public engine::Component {
 
     engine::Ref<engine::Button> focused_;
     bool visible_ = false;
+    bool typed_ = false;  // letters typed since the screen in front came
 };
 
 }  // namespace ww::framework
