@@ -59,7 +59,7 @@ web-play: web
 # The browser tests in Debian's Chromium; npm ci installs the lockfile's playwright-core.
 web-test: web
 	@cd tests/web && npm ci --prefer-offline --no-audit --no-fund --loglevel=error
-	cd tests/web && node --test --test-concurrency=2
+	cd tests/web && node --test --test-concurrency=2 --test-timeout=240000
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

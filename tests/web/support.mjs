@@ -23,8 +23,9 @@ export const VIEWPORTS = [
     { name: 'desktop', touch: false, options: { viewport: { width: 1280, height: 720 } } },
 ];
 
-// Frozen start so that runs repeat: the random source and the wall clock of the page.
-export const START = '?seed=7&clock=1767225600';
+// A fixed random source so that runs repeat. The page's clock is fixed only together with
+// ?automation=1 (a clock set by hand could pay gifts), so plain play runs on the real one.
+export const START = '?seed=7';
 
 function chromiumPath() {
     if (process.env.CHROMIUM) return process.env.CHROMIUM;
