@@ -26,13 +26,11 @@
 #include <vector>
 
 #include "BenchReport.h"
+#include "SevenLetterWheel.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/sdl/SdlBackend.h"
-#include "framework/ScreenFader.h"
-#include "game/board/GameStateScript.h"
 #include "game/wheel/LineDrawerScript.h"
-#include "game/wheel/PanScript.h"
 #include "scenes/Scenes.h"
 #include "scenes/theme/SoundBank.h"
 
@@ -383,24 +381,11 @@ Result Measure(engine::sdl::RendererChoice choice) {
     scenes::theme::LoadSounds(backend->audio());
     engine::Engine engine(std::move(backend));
     scenes::RegisterScenes(engine);
-    game::GameStateScript::currentWorld = 6;
-    game::GameStateScript::currentSubWorld = 0;
-    game::GameStateScript::currentLevel = 13;
-    engine.LoadScene(scenes::GAMEPLAY_SCENE);
-    engine.RunFrames(5);
-    for (int i = 0;
-         i < 600 && framework::ScreenFader::instance && framework::ScreenFader::instance->IsBusy();
-         ++i)
-        engine.RunFrame();
-    engine.RunFrames(120);
-    auto* pan = game::PanScript::instance;
-    if (!pan || pan->letterPositions->size() != 7) {
+    const std::vector<Vec2> slots = bench::OpenSevenLetterWheel(engine);
+    if (slots.empty()) {
         std::fprintf(stderr, "drag_bench: the gameplay scene has no 7-letter wheel\n");
         return result;
     }
-    std::vector<Vec2> slots;
-    for (const engine::Vec3& p : *pan->letterPositions)
-        slots.push_back(engine.camera().WorldToScreenPoint(p));
     // Back and forth: 0 1 2 3 4 5 6 5 4 3 2 1 0 1 ...
     auto fingerAt = [&](int frame) {
         auto slotAt = [](int step) {
