@@ -52,7 +52,9 @@ TEST(SharedAssets, AMissingOrDamagedFileIsOneLineAndAnEmptyAsset) {
     };
     const std::vector<Asset> assets = {
         {"LevelCatalogue", LevelCatalogue::RESOURCE,
-         [] { return LevelCatalogue::Shared().Find("World_0/SubWorld_0/Level_0").record != nullptr; },
+         [] {
+             return LevelCatalogue::Shared().Find("World_0/SubWorld_0/Level_0").record != nullptr;
+         },
          "no level can be played"},
         {"DailyCatalogue", DailyCatalogue::RESOURCE,
          [] { return DailyCatalogue::Shared().available() || DailyCatalogue::Shared().Find(0); },
