@@ -26,8 +26,8 @@ void PauseDialog::SelectLevelBeingPlayed() {
     // A daily puzzle is no level of the grid: the selection stays as it was.
     if (const MainControllerScript* game = MainControllerScript::instance;
         game && !game->dailyDay) {
-        GameStateScript::currentWorld = game->world;
-        GameStateScript::currentSubWorld = game->subWorld;
+        GameStateScript::currentWorld = game->board.world;
+        GameStateScript::currentSubWorld = game->board.subWorld;
     }
 }
 
