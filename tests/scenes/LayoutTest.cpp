@@ -200,9 +200,10 @@ TEST_P(Layout, SevenLetterLevelAndItsFoundWords) {
 class LayoutWindows : public ::testing::TestWithParam<bool> {};
 
 TEST_P(LayoutWindows, AFreshStartAndAResizeGiveTheSameGameplayScreen) {
-    const char* const placed[] = {"Board",       "Wheel",        "ButtonShuffle",
-                                  "ButtonHint",  "ButtonSocial", "ButtonExtraWord",
-                                  "ButtonPause", "TextPreview",  "Compliment"};
+    const char* const placed[] = {
+        "Board",        "Wheel",           "ButtonShuffle",     "ButtonHint",
+        "ButtonSocial", "ButtonExtraWord", "ButtonPause",       "TextPreview",
+        "Compliment",   "ButtonClue",      "ButtonFirstLetters"};
     auto rects = [&](GameProcess& game) {
         std::map<std::string, json> out;
         for (const char* name : placed)
