@@ -29,8 +29,8 @@ class ChosenLetterScript : public engine::Component {
     engine::Ref<engine::GameObject> bubble;
     engine::Ref<engine::GameObject> tail;
     engine::Ref<WordRegionScript> board;
-    float gap = 16;       // canvas px between the cell and the bubble
-    float topLimit = 0;   // canvas px from the top: the bubble stays below it
+    float gap = 16;      // canvas px between the cell and the bubble
+    float topLimit = 0;  // canvas px from the top: the bubble stays below it
 
     // The line's push button was pressed: by a finger on one of its cells, or by a key.
     void OnLineTapped(LineWordScript& line);

@@ -46,8 +46,8 @@ void Blank(std::string& text, const std::string& word) {
     size_t at = 0;
     while ((at = lower.find(lowerWord, at)) != std::string::npos) {
         const size_t end = at + lowerWord.size();
-        const bool whole = (at == 0 || !IsLetter(lower[at - 1])) &&
-                           (end >= lower.size() || !IsLetter(lower[end]));
+        const bool whole =
+            (at == 0 || !IsLetter(lower[at - 1])) && (end >= lower.size() || !IsLetter(lower[end]));
         if (!whole) {
             at = end;
             continue;
@@ -88,7 +88,8 @@ std::vector<Block> ClueScript::ClueBlocks(const std::string& answer, size_t sens
             std::string sense = part.senses[i];
             Blank(sense, lower);
             Blank(sense, part.lemma);
-            block.senses += (i ? "\n" : "") + (count > 1 ? std::to_string(i + 1) + ". " : "") + sense;
+            block.senses +=
+                (i ? "\n" : "") + (count > 1 ? std::to_string(i + 1) + ". " : "") + sense;
         }
         if (!block.senses.empty()) blocks.push_back(std::move(block));
     }
@@ -179,8 +180,7 @@ void ClueScript::OnClick() {
     LineWordScript* line = region->lines[size_t(next)];
     line->SetClued(true);
     if (sound) sound->Play(framework::Sound::Others::Hint);
-    ShowCard(WithNumber(lengthFormat, size_t(line->numLetters)),
-             ClueBlocks(line->answer, 2));
+    ShowCard(WithNumber(lengthFormat, size_t(line->numLetters)), ClueBlocks(line->answer, 2));
 }
 
 void ClueScript::ShowCard(const std::string& title, const std::vector<Block>& blocks) {
