@@ -185,9 +185,10 @@ TEST_F(HintsAutomation, TooFewRubiesOpenTheShopWithWhatIsMissing) {
         std::vector<std::string> clicks;
         int cost;
     };
-    for (const Case& c : std::vector<Case>{{"clue", {"ButtonClue"}, 50},
-                                           {"first letters", {"ButtonFirstLetters"}, 100},
-                                           {"chosen letter", {"Line0/Cell1", "ButtonConfirmLetter"}, 150}}) {
+    for (const Case& c :
+         std::vector<Case>{{"clue", {"ButtonClue"}, 50},
+                           {"first letters", {"ButtonFirstLetters"}, 100},
+                           {"chosen letter", {"Line0/Cell1", "ButtonConfirmLetter"}, 150}}) {
         SCOPED_TRACE(c.what);
         Fresh(40, level);
         Open(level);
