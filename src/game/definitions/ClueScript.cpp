@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 #include "engine/Ascii.h"
 #include "engine/Camera.h"
@@ -37,25 +38,35 @@ bool IsLetter(char c) {
     return std::isalpha(static_cast<unsigned char>(c)) != 0;
 }
 
-// Every whole-word occurrence of `word` (any case) in `text` becomes a blank, so a clue never
-// spells its own answer.
+// Every word of `text` that is `word` or ends in it, with or without a common ending
+// ("cats", "wildcat", "runner"), becomes a blank, so a clue never spells
+// its own answer. Words that only hold it inside ("locate" for "cat") stay.
 void Blank(std::string& text, const std::string& word) {
+    static constexpr std::string_view ENDINGS[] = {"", "s", "es", "d", "ed", "ing", "er", "ers"};
     if (word.empty()) return;
     const std::string lowerWord = engine::ascii::Lower(word);
-    std::string lower = engine::ascii::Lower(text);
+    std::string out;
     size_t at = 0;
-    while ((at = lower.find(lowerWord, at)) != std::string::npos) {
-        const size_t end = at + lowerWord.size();
-        const bool whole =
-            (at == 0 || !IsLetter(lower[at - 1])) && (end >= lower.size() || !IsLetter(lower[end]));
-        if (!whole) {
-            at = end;
+    while (at < text.size()) {
+        if (!IsLetter(text[at])) {
+            out += text[at++];
             continue;
         }
-        text.replace(at, lowerWord.size(), BLANK);
-        lower.replace(at, lowerWord.size(), BLANK);
-        at += std::string_view(BLANK).size();
+        size_t end = at;
+        while (end < text.size() && IsLetter(text[end]))
+            ++end;
+        const std::string run = engine::ascii::Lower(text.substr(at, end - at));
+        bool names = false;
+        // Also with the last letter doubled ("runner", "cattish" stays: no such ending).
+        const std::string doubled = lowerWord + lowerWord.back();
+        for (std::string_view ending : ENDINGS)
+            names =
+                names || std::string_view(run).ends_with(lowerWord + std::string(ending)) ||
+                (!ending.empty() && std::string_view(run).ends_with(doubled + std::string(ending)));
+        out += names ? std::string(BLANK) : text.substr(at, end - at);
+        at = end;
     }
+    text = std::move(out);
 }
 
 BoardAddress Here() {

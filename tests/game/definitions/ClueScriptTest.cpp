@@ -24,9 +24,9 @@ using storage::Prefs;
 
 // A definitions file of our own: ZZZ has none, and CAT's and RAN's senses name their words.
 constexpr const char* DEFINITIONS = R"({
-  "cat": [{"pos": "noun", "lemma": "cat", "senses": ["a Cat, or a kitten", "to vomit"]}],
+  "cat": [{"pos": "noun", "lemma": "cat", "senses": ["a Cat, or a kitten", "wildcats; to locate"]}],
   "ox": [{"pos": "noun", "lemma": "ox", "senses": ["a castrated bull"]}],
-  "ran": [{"pos": "verb", "lemma": "run", "senses": ["to run fast; `run' away", "ran off"]}],
+  "ran": [{"pos": "verb", "lemma": "run", "senses": ["to run fast; `run' away", "ran off; runner"]}],
   "emu": [{"pos": "noun", "lemma": "emu", "senses": ["a large bird"]}]
 })";
 
@@ -130,9 +130,9 @@ TEST_F(ClueScriptTest, AClueNeverSpellsItsWordOrWhatItComesFrom) {
         std::vector<DefinitionCardScript::Block> blocks;
     };
     for (const auto& c : std::vector<Case>{
-             {"CAT", 2, {{"noun", "1. a ___, or a kitten\n2. to vomit"}}},
+             {"CAT", 2, {{"noun", "1. a ___, or a kitten\n2. ___; to locate"}}},
              {"CAT", 1, {{"noun", "a ___, or a kitten"}}},
-             {"RAN", 2, {{"verb", "1. to ___ fast; `___' away\n2. ___ off"}}},
+             {"RAN", 2, {{"verb", "1. to ___ fast; `___' away\n2. ___ off; ___"}}},
              {"ZZZ", 2, {}},
          }) {
         SCOPED_TRACE(c.answer + " " + std::to_string(c.senses));
