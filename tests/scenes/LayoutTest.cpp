@@ -154,6 +154,11 @@ TEST_P(Layout, FirstLevelAndItsDialogs) {
         player.Spell("TCA");
         player.StepFrames(8);
     });
+    s.Check("level 1 with a letter's offer", [&] {
+        Ok(s.game, {{"cmd", "click"}, {"name", "Line0/Cell1"}});
+        player.StepFrames(2);
+    });
+    // Turning the window back laid the board out anew, which withdrew the offer.
     Click(s.game, "ButtonPause");
     s.Check("pause");
     s.Back();
