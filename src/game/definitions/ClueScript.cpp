@@ -14,8 +14,6 @@
 #include "game/board/WordRegionScript.h"
 #include "game/daily/DailyPuzzle.h"
 #include "game/definitions/WordDefinitions.h"
-#include "game/rewards/CurrencyController.h"
-#include "game/stats/Statistics.h"
 #include "storage/Prefs.h"
 
 namespace ww::game {
