@@ -275,5 +275,27 @@ TEST_F(HintsAutomation, AnythingButTheBubbleOrEnterWithdrawsTheOffer) {
     }
 }
 
+TEST_F(HintsAutomation, ByKeyAFocusedLineOffersItsFirstHiddenLetterAndEnterBuysIt) {
+    const Address level = FirstLevelWhere(Shapes()[0].fits);
+    const Record record = LevelRecord(level);
+    Fresh(1000, level);
+    Open(level);
+    auto focused = [&] { return ComponentOf(State(), "KeyboardFocus")["focused"]; };
+    for (int tab = 0; tab < 12 && focused() != "Line0"; ++tab)
+        game->Send(R"({"cmd":"key","key":"tab"})");
+    ASSERT_EQ(focused(), "Line0");
+    game->Send(R"({"cmd":"key","key":"enter"})");
+    json offer = ComponentOf(State(), "ChosenLetterScript");
+    EXPECT_EQ(offer["isOffering"], true);
+    EXPECT_EQ(offer["cell"], 0);
+    EXPECT_EQ(focused(), "ButtonConfirmLetter");
+    game->Send(R"({"cmd":"key","key":"enter"})");
+    EXPECT_EQ(focused(), "Line0") << "the focus comes back to the line";
+    Saved s = KillAndRead(level);
+    EXPECT_EQ(s.coins, 850);
+    ASSERT_FALSE(s.progress.empty());
+    EXPECT_EQ(s.progress[0], "1" + std::string(record.answers[0].size() - 1, '0'));
+}
+
 }  // namespace
 }  // namespace ww::test
