@@ -106,6 +106,12 @@ test('progress goes from the browser to the desktop game and back', async () => 
         const imported = runDesktop(['--data-dir', machine, '--import-progress', fromBrowser], 'y\n');
         assert.equal(imported.status, 0, imported.stderr);
         assert.match(imported.stdout, new RegExp(`${played.rubies} rubies`));
+        // What the desktop writes of that progress is what the browser wrote, but for its time.
+        const again = path.join(dir, 'again.json');
+        assert.equal(runDesktop(['--data-dir', machine, '--export-progress', again]).status, 0);
+        const [browserFile, desktopFile] = [fromBrowser, again].map((f) => JSON.parse(readFileSync(f, 'utf8')));
+        for (const file of [browserFile, desktopFile]) delete file.exported, delete file.checksum;
+        assert.deepEqual(browserFile, desktopFile);
         assert.deepEqual(desktopHome(machine), played);
 
         // Played on there (a different balance), exported by the desktop game...
