@@ -271,7 +271,8 @@ inline constexpr const char* PROGRESS_EXPORTED_TITLE = "Progress exported";
 inline constexpr const char* PROGRESS_EXPORTED =
     "Saved as {0} in {1}. Copy it to another computer or browser and import it there.";
 inline constexpr const char* PROGRESS_DOWNLOADED =
-    "Downloaded as {0}. Import it in another browser or on a computer to play on there.";
+    "Downloaded as {0} into your downloads. Import it in another browser or on a computer to "
+    "play on there.";
 inline constexpr const char* PROGRESS_CANNOT_TITLE = "Not possible";
 inline constexpr const char* PROGRESS_EXPORT_FAILED = "Your progress could not be exported: {0}.";
 inline constexpr const char* PROGRESS_IMPORT_TITLE = "Import progress?";
