@@ -165,6 +165,8 @@ class Engine {
     std::function<Color(Color)> colorMap;
     // Font size factor of the labels that follow the player's letter size (Text).
     float letterScale = 1;
+    // The typeface of every text (one the backend has).
+    FontFace fontFace = FontFace::Default;
 
     // Touch targets, the button under a point, and the press, hover and click of buttons.
     PointerDispatcher& pointerDispatcher() { return pointerDispatcher_; }

@@ -149,12 +149,12 @@ void Engine::BuildDrawList(DrawList& out) const {
                             cmd.shape.colorBottom = paint(cmd.shape.colorBottom);
                         } else {
                             cmd.kind = DrawCommand::Kind::Text;
-                            cmd.text = text->text;
+                            cmd.text = text->drawnText();
                             cmd.fontSize = text->drawnFontSize();
                             cmd.weight = text->weight;
+                            cmd.face = fontFace;
                             cmd.hAlign = text->hAlign;
                             cmd.vAlign = text->vAlign;
-                            cmd.wrap = text->wrap;
                             if (cmd.size.x <= 0 || cmd.size.y <= 0) {
                                 const TextMetrics m = text->preferredSize();
                                 cmd.size = {m.width, m.height};

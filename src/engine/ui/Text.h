@@ -31,8 +31,9 @@ class Text : public Graphic {
     // Both at once, measured once for each text, size and weight: layouts that follow the
     // text ask every frame while anything moves.
     TextMetrics preferredSize() const;
-    // What the drawn text covers, canvas px at scale 1: one line per '\n', or, with `wrap`,
-    // the lines a greedy break at spaces makes within the box's width (as the renderer does).
+    // The text as drawn: with `wrap`, broken into lines within the box's width (BreakLines).
+    const std::string& drawnText() const;
+    // What the drawn text covers, canvas px at scale 1: its lines' widest and their heights.
     struct Extent {
         float width = 0, height = 0;
         int lines = 0;
@@ -45,9 +46,18 @@ class Text : public Graphic {
         std::string text;
         float fontSize = -1;
         FontWeight weight = FontWeight::Bold;
+        FontFace face = FontFace::Default;
+        float width = -1;  // the box's, for a wrapped text
+        std::string drawn;
         TextMetrics size;
     };
-    mutable Measured measured_;
+    // Each cache holds the figures of the last look asked for: the one-line measure and the
+    // wrapped lines are asked for alternately, so each keeps its own.
+    const Measured& Preferred() const;
+    bool Wraps() const;
+    const Measured& Drawn() const;  // a wrapping text's lines
+    mutable Measured preferred_;
+    mutable Measured drawn_;
 };
 
 }  // namespace ww::engine
