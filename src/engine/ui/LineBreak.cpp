@@ -12,7 +12,8 @@ std::vector<std::string> BreakLines(std::string_view text, float width, const Li
         size_t start = 0, fits = std::string_view::npos;
         for (size_t at = 0; at <= paragraph.size(); ++at) {
             if (at != paragraph.size() && paragraph[at] != ' ') continue;
-            if (fits != std::string_view::npos && widthOf(paragraph.substr(start, at - start)) > width) {
+            if (fits != std::string_view::npos &&
+                widthOf(paragraph.substr(start, at - start)) > width) {
                 lines.emplace_back(paragraph.substr(start, fits - start));
                 start = fits + 1;
             }

@@ -60,7 +60,7 @@ void PanelFit::Update() {
 }
 
 std::string PanelFit::Signature() const {
-    std::string s = std::to_string(engine().letterScale);
+    std::string s = std::to_string(engine().letterScale) + char('0' + int(engine().fontFace));
     for (const Label& l : labels_)
         if (const Text* t = l.text.get()) {
             s += t->gameObject().activeInHierarchy() ? '|' : '-';
