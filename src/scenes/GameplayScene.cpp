@@ -102,12 +102,18 @@ void TopBar(Ui canvas, game::MainControllerScript& controller) {
     open.dialogType = framework::DialogType::Pause;
     open.dialogShow = framework::DialogShow::REPLACE_CURRENT;
 
+    // The level's name above the sub-world's, their boxes meeting: each grows with the text
+    // size within its own.
     Ui title = canvas.Child("LevelName");
-    title.At(0, y).Size(460, 110);  // clear of the pause button and the balance
+    title.At(0, y + size::TOP_BAR_TITLE_RISE)
+        .Size(460, size::TOP_BAR_TITLE_HEIGHT);  // clear of the pause button and the balance
     controller.levelNameText = &title.Label("Level", size::TITLE_FONT, color::TEXT);
     // Where the player is: "Level N" restarts in every sub-world, so its name goes beneath.
     Ui where = canvas.Child("SubWorldName");
-    where.At(0, y - size::TITLE_FONT * 0.5f - size::SMALL_FONT * 0.5f).Size(560, 50);
+    where
+        .At(0, y + size::TOP_BAR_TITLE_RISE - size::TOP_BAR_TITLE_HEIGHT / 2 -
+                   size::TOP_BAR_PLACE_HEIGHT / 2)
+        .Size(560, size::TOP_BAR_PLACE_HEIGHT);
     controller.subWorldText = &where.Label("", size::SMALL_FONT, color::TEXT_MUTED);
 
     // Flying rubies land on the object tagged "RubyBalance".
@@ -116,6 +122,9 @@ void TopBar(Ui canvas, game::MainControllerScript& controller) {
     balance.Landscape([](Rect visible, Placement p) {
         return Placement{{visible.w / 2 - size::BALANCE_INSET, p.position.y}, p.size};
     });
+    // The bar's height is fixed: its labels grow only as far as their boxes hold them.
+    for (Ui part : {title, where, balance})
+        FitLetterScale(part.object());
 }
 
 game::WordRegionScript& Board(Ui canvas) {
@@ -184,6 +193,7 @@ void Wheel(Ui canvas, game::TextPreviewScript& preview, game::WordRegionScript& 
     cost.Fill(color::BALANCE_PILL, ShapeKind::RoundedRect, 27).raycastTarget = false;
     cost.Child("Amount").Size(110, 50).Label(std::to_string(game::ConstScript::HINT_COST),
                                              size::SMALL_FONT, color::BALANCE_TEXT);
+    FitLetterScale(cost.object());
 }
 
 // The world in play paints the screen in its own tones over its own scenery; the daily puzzle

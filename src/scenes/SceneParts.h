@@ -24,5 +24,8 @@ Ui ProgressBar(Ui parent, const std::string& name, float x, float y, float width
 Ui RubyBalance(Ui parent, float y);
 // Marks every label at or below `root` to follow the player's letter size.
 void FollowLetterScale(engine::GameObject& root);
+// Marks every label at or below `root` that has no letter rule of its own to follow the
+// letter size as far as its box holds it: for screens whose layout stands fixed.
+void FitLetterScale(engine::GameObject& root);
 
 }  // namespace ww::scenes

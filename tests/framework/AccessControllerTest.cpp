@@ -50,7 +50,9 @@ TEST(AccessControllerTest, DrawsTheChosenFontOrTheDefaultWhereItIsMissing) {
     const std::vector<Case> cases{
         {nullptr, {}, FontFace::Default, nullptr},
         {"andika", {FontFace::Andika}, FontFace::Andika, nullptr},
-        {"opendyslexic", {FontFace::Andika, FontFace::OpenDyslexic}, FontFace::OpenDyslexic,
+        {"opendyslexic",
+         {FontFace::Andika, FontFace::OpenDyslexic},
+         FontFace::OpenDyslexic,
          nullptr},
         {"opendyslexic", {FontFace::Andika}, FontFace::Default, "OpenDyslexic is not installed"},
         {"comic", {FontFace::Andika}, FontFace::Default, "saved font \"comic\""},
@@ -58,8 +60,8 @@ TEST(AccessControllerTest, DrawsTheChosenFontOrTheDefaultWhereItIsMissing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.saved ? c.saved : "nothing saved");
         engine::Services services;
-        engine::Engine engine(std::make_unique<engine::NullBackend>(
-            std::make_unique<SomeFaces>(c.installed)));
+        engine::Engine engine(
+            std::make_unique<engine::NullBackend>(std::make_unique<SomeFaces>(c.installed)));
         if (c.saved) storage::CSecurePrefs::SetString(AccessOptions::FONT_KEY, c.saved);
         engine::LogCapture log;
         engine.RegisterScene(0, "Test", [](engine::Scene& scene) {

@@ -24,6 +24,12 @@ class Text : public Graphic {
     // box cannot grow with them.
     bool followsLetterScale = false;
     float maxLetterScale = 0;
+    // With `fitsBox`, the letter scale grows the text only as far as its box holds it (its
+    // lines, when it wraps), and a text its box cannot hold at the design size (a wider
+    // font) shrinks, down to MIN_FIT_SCALE of it: labels in a fixed layout never run into
+    // their neighbours.
+    bool fitsBox = false;
+    static constexpr float MIN_FIT_SCALE = 0.6f;
 
     float drawnFontSize() const;
     float preferredWidth() const { return preferredSize().width; }
@@ -58,6 +64,18 @@ class Text : public Graphic {
     const Measured& Drawn() const;  // a wrapping text's lines
     mutable Measured preferred_;
     mutable Measured drawn_;
+    // The size a fitting text is drawn at, for the look it was found for.
+    float FittedSize(float wanted) const;
+    struct Fitted {
+        std::string text;
+        float wanted = -1;
+        FontWeight weight = FontWeight::Bold;
+        FontFace face = FontFace::Default;
+        Vec2 box;
+        bool wrap = false;
+        float size = 0;
+    };
+    mutable Fitted fitted_;
 };
 
 }  // namespace ww::engine

@@ -27,7 +27,46 @@ void Image::DescribeFields(nlohmann::json& out) const {
 float Text::drawnFontSize() const {
     if (!followsLetterScale) return fontSize;
     const float scale = engine().letterScale;
-    return fontSize * (maxLetterScale > 0 && scale > maxLetterScale ? maxLetterScale : scale);
+    const float wanted =
+        fontSize * (maxLetterScale > 0 && scale > maxLetterScale ? maxLetterScale : scale);
+    return fitsBox ? FittedSize(wanted) : wanted;
+}
+
+float Text::FittedSize(float wanted) const {
+    const Vec2 box = gameObject().size;
+    if (box.x <= 0 || box.y <= 0) return wanted;
+    const FontFace face = engine().fontFace;
+    if (fitted_.wanted == wanted && fitted_.weight == weight && fitted_.face == face &&
+        fitted_.box == box && fitted_.wrap == wrap && fitted_.text == text)
+        return fitted_.size;
+    TextMeasurer& measurer = engine().backend().text();
+    // What the letters cover at `size`: the last line counts only as tall as its letters.
+    auto fits = [&](float size) {
+        std::string lines = text;
+        if (wrap)
+            lines = JoinLines(BreakLines(text, box.x, [&](std::string_view line) {
+                return measurer.Measure(line, size, weight, face).width;
+            }));
+        const TextMetrics m = measurer.Measure(lines, size, weight, face);
+        const int count = 1 + int(std::count(lines.begin(), lines.end(), '\n'));
+        const float lineHeight = m.height / float(count);
+        return m.width <= box.x && m.height - lineHeight + std::min(lineHeight, size) <= box.y;
+    };
+    // The largest size that fits, to a few hundredths of the design size, halving the
+    // sizes between the wanted one and the smallest still legible.
+    float low = fontSize * MIN_FIT_SCALE, high = wanted;
+    if (fits(high)) {
+        low = high;
+    } else if (fits(fontSize)) {
+        low = fontSize;
+    }
+    if (low < high)
+        for (int step = 0; step < 8 && high - low > fontSize * 0.02f; ++step) {
+            const float middle = (low + high) / 2;
+            (fits(middle) ? low : high) = middle;
+        }
+    fitted_ = {text, wanted, weight, face, box, wrap, low};
+    return low;
 }
 
 namespace {
