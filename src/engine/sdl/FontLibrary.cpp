@@ -108,19 +108,9 @@ namespace {
 bool IsFamily(const std::string& file, std::string_view family) {
     return std::filesystem::path(file).filename().string().find(family) != std::string::npos;
 }
-}  // namespace
 
-namespace {
-// The chosen faces: a family and the weights that stand for the game's two.
-struct ChosenFace {
-    const char* family;
-    const char* fileStem;  // how its files are named
-    const char* name;      // for the log
-};
-constexpr ChosenFace CHOSEN_FACES[] = {
-    {"Andika", "Andika", "Andika"},
-    {"OpenDyslexic", "OpenDyslexic", "OpenDyslexic"},
-};
+// The families of the faces to choose, after the default; their files carry the name too.
+constexpr const char* CHOSEN_FAMILIES[] = {"Andika", "OpenDyslexic"};
 
 std::size_t Slot(FontFace face) {
     return std::min(std::size_t(face), FACE_COUNT - 1);
@@ -162,20 +152,21 @@ FontLibrary::~FontLibrary() {
 
 FontLibrary::Face& FontLibrary::Look(FontFace face) {
     Face& f = faces_[Slot(face)];
-    if (f.looked) return f;
+    if (f.looked || face == FontFace::Default) return f;
     f.looked = true;
     // Looked for only when asked: listing a family costs a share of the start-up.
-    const ChosenFace& chosen = CHOSEN_FACES[Slot(face) - 1];
+    const char* family = CHOSEN_FAMILIES[Slot(face) - 1];
 #ifdef __EMSCRIPTEN__
-    const std::array<std::string, 2> found{FindFontFile(chosen.family),
-                                           FindFontFile(std::string(chosen.family) + ":bold")};
+    const std::array<std::string, 2> found{FindFontFile(family),
+                                           FindFontFile(std::string(family) + ":bold")};
 #else
-    const auto found = ListFamily(chosen.family, {FC_WEIGHT_REGULAR, FC_WEIGHT_BOLD});
+    // Their regular and bold stand for the game's two weights (semibold would pick bold).
+    const auto found = ListFamily(family, {FC_WEIGHT_REGULAR, FC_WEIGHT_BOLD});
 #endif
-    if (IsFamily(found[0], chosen.fileStem) && IsFamily(found[1], chosen.fileStem))
+    if (IsFamily(found[0], family) && IsFamily(found[1], family))
         f.files = found;
     else
-        Log::Info(std::string("Fonts: ") + chosen.name + " is not installed");
+        Log::Info(std::string("Fonts: ") + family + " is not installed");
     return f;
 }
 

@@ -53,8 +53,8 @@ TEST_F(TextTest, AFittingLabelTakesTheLargestSizeItsBoxHolds) {
          }) {
         SCOPED_TRACE(c.what);
         const std::string text = "Spell the words";
-        const Vec2 box = c.boxFor > 0 ? Vec2{Width(text, c.boxFor), c.wrap ? 200.f : c.boxFor}
-                                      : Vec2{};
+        const Vec2 box =
+            c.boxFor > 0 ? Vec2{Width(text, c.boxFor), c.wrap ? 200.f : c.boxFor} : Vec2{};
         Text& label = Label(text, design, box, c.wrap);
         engine().letterScale = c.scale;
         const float size = label.drawnFontSize();
