@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include "app/SpeechServices.h"
+
 #include <chrono>
 #include <csignal>
 #include <iostream>
@@ -12,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/Services.h"
 #include "framework/CUtils.h"
+#include "framework/ReadAloud.h"
 #include "framework/ScreenFader.h"
 #include "scenes/Scenes.h"
 #include "scenes/ads/HouseAdService.h"
@@ -89,6 +92,12 @@ App::App(Options options) : options_(std::move(options)) {
     settings.devRuby = options_.devRuby;
     settings.devUnlockAll = options_.devUnlockAll;
     settings.devClearPrefs = options_.devClearPrefs;
+    engine_->speech().SetService(CreateSpeechService(options_));
+    // Read aloud from the start: the setting, or --speech, which turns it on for good.
+    if (options_.speech)
+        framework::ReadAloud::SetEnabled(true);
+    else
+        framework::ReadAloud::Apply();
     scenes::RegisterScenes(*engine_, settings);
     engine_->LoadScene(scenes::HOME_SCENE);
 }

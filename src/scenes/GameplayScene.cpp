@@ -14,6 +14,7 @@
 #include "framework/HandedPlacement.h"
 #include "framework/KeyShortcut.h"
 #include "framework/MonoUtilsScript.h"
+#include "framework/ScreenAnnouncer.h"
 #include "game/board/AnswerFeedbackScript.h"
 #include "game/board/ComplimentScript.h"
 #include "game/board/ConstScript.h"
@@ -24,6 +25,7 @@
 #include "game/navigation/Celebration.h"
 #include "game/rewards/ExtraWordScript.h"
 #include "game/social/SocialRegionScript.h"
+#include "game/speech/PlayNarration.h"
 #include "game/wheel/KeyboardWordInput.h"
 #include "game/wheel/LineDrawerScript.h"
 #include "game/wheel/PanScript.h"
@@ -146,9 +148,13 @@ void Wheel(Ui canvas, game::TextPreviewScript& preview, game::WordRegionScript& 
     Ui line = canvas.Child("DragLine");
     auto& drawer = BuildDragLine(line.object());
     drawer.textPreview = preview;
-    drawer.onWordFinished = [board = Ref(board),
-                             feedback = Ref(feedback)](const std::string& word) {
-        if (board && feedback) feedback->Show(board->CheckAnswer(word), word);
+    auto& narration = line.Add<game::PlayNarration>();
+    drawer.onWordFinished = [board = Ref(board), feedback = Ref(feedback),
+                             narration = Ref(narration)](const std::string& word) {
+        if (!board || !feedback) return;
+        const game::AnswerCheck check = board->CheckAnswer(word);
+        feedback->Show(check, word);
+        if (narration) narration->SayOutcome(check, word);
     };
     line.Add<game::KeyboardWordInput>();
 
@@ -196,6 +202,26 @@ void WorldLook(Ui canvas) {
     auto& palette = canvas.Add<framework::ScenePalette>();
     palette.name = std::string(world.name);
     palette.map = theme::PaletteMap(theme::WorldPalette(look));
+}
+
+game::PlayNarration::Texts SpokenTexts() {
+    namespace text = theme::text;
+    game::PlayNarration::Texts t;
+    t.wheel = text::SAY_WHEEL;
+    t.removed = text::SAY_REMOVED;
+    t.answer = text::SAY_ANSWER;
+    t.extraWord = text::SAY_EXTRA_WORD;
+    t.refused = text::SAY_REFUSED;
+    t.hint = text::SAY_HINT;
+    t.rubies = text::SAY_RUBIES;
+    t.blank = text::SAY_BLANK;
+    t.line = text::SAY_LINE;
+    t.linesLeft = text::SAY_LINES_LEFT;
+    t.lengthCount = text::SAY_LENGTH_COUNT;
+    t.extraWords = text::SAY_EXTRA_WORDS;
+    t.noExtraWords = text::SAY_NO_EXTRA_WORDS;
+    t.numbers.assign(std::begin(text::SAY_NUMBERS), std::end(text::SAY_NUMBERS));
+    return t;
 }
 
 }  // namespace
@@ -263,6 +289,20 @@ void BuildGameplayScene(Scene& scene, const SceneSettings& settings) {
     board.compliment = banner.object().GetComponent<game::ComplimentScript>();
     board.onComplete = [controller = Ref(controller)] {
         if (controller) controller->OnComplete();
+    };
+
+    auto* narration = canvas.object().Find("DragLine")->GetComponent<game::PlayNarration>();
+    narration->texts = SpokenTexts();
+    narration->wheel = canvas.object().Find("Wheel")->GetComponent<game::PanScript>();
+    narration->drawer = canvas.object().Find("DragLine")->GetComponent<game::LineDrawerScript>();
+    narration->board = board;
+    narration->extraWords = extraWords;
+    narration->feedback = feedback;
+    // Entering a level says where it is, then the wheel's letters.
+    auto& announcer = canvas.Add<framework::ScreenAnnouncer>();
+    announcer.parts = {*canvas.object().Find("LevelName"), *canvas.object().Find("SubWorldName")};
+    announcer.more = [narration = Ref(*narration)] {
+        return narration ? narration->WheelText() : std::string();
     };
 
     controller.celebration = BuildCelebration(canvas);

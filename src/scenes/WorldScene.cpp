@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "framework/CUtils.h"
 #include "framework/MyButton.h"
+#include "framework/ScreenAnnouncer.h"
 #include "game/board/GameStateScript.h"
 #include "game/navigation/Progress.h"
 #include "game/navigation/WorldControllerScript.h"
@@ -204,7 +205,9 @@ void BuildWorldScene(Scene& scene, const SceneSettings& settings) {
     RoundIconButton(canvas, "ButtonBack", -CANVAS_WIDTH / 2 + size::TOP_BAR_Y, barY,
                     Icon::ArrowLeft)
         .Add<ButtonLoadScene>(HOME_SCENE);
-    canvas.Child("Title").At(0, barY).Size(600, 110).Label("Worlds", size::TITLE_FONT, color::TEXT);
+    Ui title = canvas.Child("Title");
+    title.At(0, barY).Size(600, 110).Label("Worlds", size::TITLE_FONT, color::TEXT);
+    canvas.Add<framework::ScreenAnnouncer>().parts = {title.object()};
 
     // The viewport is one screen wide; the content holds the pages side by side.
     Ui view = canvas.Child("MainUI");

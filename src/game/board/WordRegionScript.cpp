@@ -259,9 +259,10 @@ void WordRegionScript::HintClick() {
         // A line whose letters were all revealed another way is solved on the way: the hint
         // goes on to the next one, and only a revealed letter is paid for.
         bool solvedOnTheWay = false;
-        for (auto* line : lines) {
-            if (line->isShown) continue;
-            if ((revealed = line->ShowHint())) break;
+        int hinted = 0;
+        for (; hinted < int(lines.size()); ++hinted) {
+            if (lines[size_t(hinted)]->isShown) continue;
+            if ((revealed = lines[size_t(hinted)]->ShowHint())) break;
             solvedOnTheWay = true;
         }
         if (revealed) {
@@ -269,6 +270,7 @@ void WordRegionScript::HintClick() {
             BoardAddress board = DailyPuzzle::CurrentBoard();
             Prefs::AddToNumHint(board.world, board.subWorld, board.level);
             Statistics::Count(Statistics::Counter::HintsUsed);
+            onHintRevealed.Invoke(hinted);
         }
         if (revealed || solvedOnTheWay) CheckGameComplete();
     } else if (auto* dialogs = framework::DialogController::instance) {

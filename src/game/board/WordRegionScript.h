@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Math.h"
 #include "game/board/AnswerCheck.h"
 #include "game/board/GameLevelScript.h"
@@ -49,6 +50,8 @@ class WordRegionScript : public engine::Component {
     // unbound: never. Only the outcome CheckAnswer reports depends on it.
     std::function<bool(const std::string&)> isExtraWordFound;
     std::function<void()> onComplete;
+    // A hint revealed a letter of the line at this index (from 0), after paying for it.
+    engine::Event<int> onHintRevealed;
 
     // After a resume the board re-reads its saved progress this much later, so it sees the
     // letters the reminder gifts wrote into it whichever resume handler runs first.
