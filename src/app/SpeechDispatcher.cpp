@@ -60,8 +60,8 @@ class SpeechDispatcher : public engine::SpeechService {
         if (connection_ || tried_) return connection_ != nullptr;
         tried_ = true;
         char* error = nullptr;
-        connection_ = spd_open2(clientName_.c_str(), "main", nullptr, SPD_MODE_THREADED, nullptr,
-                                1, &error);
+        connection_ =
+            spd_open2(clientName_.c_str(), "main", nullptr, SPD_MODE_THREADED, nullptr, 1, &error);
         if (!connection_) {
             engine::Log::Info(std::string("Read aloud: no speech service answered (") +
                               (error ? error : "speech-dispatcher could not be reached") +

@@ -3,8 +3,10 @@
 #include "engine/Ascii.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/Dialog.h"
+#include "framework/KeyboardFocus.h"
 #include "framework/SpokenName.h"
 #include "storage/CSecurePrefs.h"
 
@@ -62,7 +64,15 @@ void ReadAloud::DialogShown(const Dialog& dialog) {
             text += piece;
         }
     if (text.empty()) text = Words(dialog.gameObject().name);
-    Say(text, engine::SpeechImportance::Important);
+    Say(WithFocus(text), engine::SpeechImportance::Important);
+}
+
+std::string ReadAloud::WithFocus(const std::string& text) {
+    const KeyboardFocus* focus = KeyboardFocus::instance;
+    const engine::Button* button = focus ? focus->focused() : nullptr;
+    if (!button) return text;
+    const std::string name = NameOf(button->gameObject());
+    return text.empty() ? name : text + ". " + name;
 }
 
 std::string ReadAloud::NameOf(const engine::GameObject& control) {

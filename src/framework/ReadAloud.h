@@ -33,6 +33,9 @@ class ReadAloud {
                     bool again = false);
     // The title and the main text of a dialog that comes to the front.
     static void DialogShown(const Dialog& dialog);
+    // `text`, then the button the focus ring is on, when it shows: a screen or dialog that
+    // opens says where the ring landed too (its own sentence would be cut short by `text`).
+    static std::string WithFocus(const std::string& text);
     // What a control is called aloud.
     static std::string NameOf(const engine::GameObject& control);
     // "ButtonExportProgress" -> "Export progress": the words of an object name.

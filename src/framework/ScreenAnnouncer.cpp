@@ -21,7 +21,12 @@ std::string ScreenAnnouncer::Announcement() const {
 }
 
 void ScreenAnnouncer::Start() {
-    Invoke([this] { ReadAloud::Say(Announcement(), engine::SpeechImportance::Important); }, 0);
+    Invoke(
+        [this] {
+            ReadAloud::Say(ReadAloud::WithFocus(Announcement()),
+                           engine::SpeechImportance::Important);
+        },
+        0);
 }
 
 }  // namespace ww::framework

@@ -20,8 +20,9 @@ class WebSpeech : public engine::SpeechService {
             { return Module.wordwheelSpeech ? Module.wordwheelSpeech.say(UTF8ToString($0)) : 0; },
             text.c_str());
         if (!ok && !told_)
-            engine::Log::Info("Read aloud: this browser has no speech synthesis; the game goes on "
-                              "silently");
+            engine::Log::Info(
+                "Read aloud: this browser has no speech synthesis; the game goes on "
+                "silently");
         told_ = told_ || !ok;
     }
     void Cancel() override {
@@ -30,7 +31,8 @@ class WebSpeech : public engine::SpeechService {
         });
     }
     bool speaking() const override {
-        return EM_ASM_INT({ return Module.wordwheelSpeech ? Module.wordwheelSpeech.speaking() : 0; });
+        return EM_ASM_INT(
+            { return Module.wordwheelSpeech ? Module.wordwheelSpeech.speaking() : 0; });
     }
 
   private:

@@ -58,8 +58,8 @@ bool PlayNarration::IsRequestKey(const engine::KeyEvent& key) {
 
 void PlayNarration::Awake() {
     if (auto* d = drawer.get())
-        d->onChainChanged.AddListener([this](const std::vector<int>& chain) { ChainChanged(chain); },
-                                      this);
+        d->onChainChanged.AddListener(
+            [this](const std::vector<int>& chain) { ChainChanged(chain); }, this);
     if (auto* w = wheel.get())
         w->onShuffled.AddListener([this] { ReadAloud::Say(WheelText()); }, this);
     if (auto* b = board.get())
@@ -93,9 +93,9 @@ std::string PlayNarration::LineText(int index) const {
     std::vector<std::string> cells;
     for (size_t i = 0; i < line.cells.size(); ++i)
         cells.push_back(line.cells[i]->isShown && i < line.answer.size() ? Letter(line.answer[i])
-                                                                        : texts.blank);
-    return Fill(texts.line, {std::to_string(index + 1), Number(int(line.cells.size())),
-                             Join(cells, ", ")});
+                                                                         : texts.blank);
+    return Fill(texts.line,
+                {std::to_string(index + 1), Number(int(line.cells.size())), Join(cells, ", ")});
 }
 
 std::string PlayNarration::BoardText() const {
@@ -114,7 +114,8 @@ std::string PlayNarration::BoardText() const {
     std::vector<std::string> counts;
     for (auto [length, count] : byLength)
         counts.push_back(Fill(texts.lengthCount, {std::to_string(count), Number(length)}));
-    std::vector<std::string> parts{Fill(texts.linesLeft, {std::to_string(left), Join(counts, ", ")})};
+    std::vector<std::string> parts{
+        Fill(texts.linesLeft, {std::to_string(left), Join(counts, ", ")})};
     parts.insert(parts.end(), lines.begin(), lines.end());
     const ExtraWordScript* extras = extraWords.get();
     if (extras && !extras->extraWords.empty())
@@ -155,7 +156,7 @@ void PlayNarration::ChainChanged(const std::vector<int>& chain) {
     if (!w) return;
     auto letterAt = [&](int slot) {
         return slot >= 0 && slot < int(w->panWord.size()) ? Letter(w->panWord[size_t(slot)])
-                                                         : std::string();
+                                                          : std::string();
     };
     const bool added = chain.size() == before.size() + 1 &&
                        std::equal(before.begin(), before.end(), chain.begin());

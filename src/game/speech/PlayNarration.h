@@ -27,19 +27,19 @@ class WordRegionScript;
 class PlayNarration : public engine::Component {
   public:
     struct Texts {
-        std::string wheel;          // {0}: the letters
-        std::string removed;        // {0}: the letter
-        std::string answer;         // {0}: the word, {1}: its line
-        std::string extraWord;      // {0}: the word
-        std::string refused;        // {0}: the word, {1}: the reason
-        std::string hint;           // {0}: the line as the board summary says it
-        std::string rubies;         // {0}: how many
-        std::string blank;          // a cell still to find
-        std::string line;           // {0}: its number, {1}: its length, {2}: its cells
-        std::string linesLeft;      // {0}: how many, {1}: how many of each length
-        std::string lengthCount;    // {0}: how many, {1}: the length
-        std::string extraWords;     // {0}: the words
-        std::string noExtraWords;   // none found yet
+        std::string wheel;                 // {0}: the letters
+        std::string removed;               // {0}: the letter
+        std::string answer;                // {0}: the word, {1}: its line
+        std::string extraWord;             // {0}: the word
+        std::string refused;               // {0}: the word, {1}: the reason
+        std::string hint;                  // {0}: the line as the board summary says it
+        std::string rubies;                // {0}: how many
+        std::string blank;                 // a cell still to find
+        std::string line;                  // {0}: its number, {1}: its length, {2}: its cells
+        std::string linesLeft;             // {0}: how many, {1}: how many of each length
+        std::string lengthCount;           // {0}: how many, {1}: the length
+        std::string extraWords;            // {0}: the words
+        std::string noExtraWords;          // none found yet
         std::vector<std::string> numbers;  // "zero", "one", ... (else digits)
     };
     Texts texts;
