@@ -75,16 +75,17 @@ class Daemon {
                    "-S", sock.c_str(), "-l", "1", static_cast<char*>(nullptr));
             _exit(127);
         }
-        started_ = pid_ > 0 && WaitFor(
-                                   [&] {
-                                       int status = 0;
-                                       if (waitpid(pid_, &status, WNOHANG) == pid_) {
-                                           pid_ = -1;
-                                           return true;  // it ended: no daemon
-                                       }
-                                       return fs::exists(socket());
-                                   },
-                                   5000ms) &&
+        started_ = pid_ > 0 &&
+                   WaitFor(
+                       [&] {
+                           int status = 0;
+                           if (waitpid(pid_, &status, WNOHANG) == pid_) {
+                               pid_ = -1;
+                               return true;  // it ended: no daemon
+                           }
+                           return fs::exists(socket());
+                       },
+                       5000ms) &&
                    pid_ > 0;
     }
     ~Daemon() {
@@ -116,9 +117,9 @@ TEST(SpeechDispatcher, TheWordsReachARealDaemon) {
     auto service = app::CreateSpeechDispatcher("wordwheel-test");
     service->Say("Letters: C, A, T", engine::SpeechImportance::Message);
     service->Say("CAT, line 1", engine::SpeechImportance::Message);
-    EXPECT_TRUE(WaitFor([&] { return ReadFile(daemon.spoken()).find("CAT, line 1") !=
-                                     std::string::npos; },
-                        10000ms))
+    EXPECT_TRUE(
+        WaitFor([&] { return ReadFile(daemon.spoken()).find("CAT, line 1") != std::string::npos; },
+                10000ms))
         << "what reached the daemon: " << ReadFile(daemon.spoken());
     EXPECT_NE(ReadFile(daemon.spoken()).find("Letters: C, A, T"), std::string::npos);
     EXPECT_TRUE(WaitFor([&] { return !service->speaking(); }, 10000ms))

@@ -43,9 +43,7 @@ TEST(Speech, CancelsOnlyWhatANewSentenceOutranks) {
         std::vector<std::string> calls;
     };
     const std::vector<Case> cases{
-        {"a message queues behind a message",
-         {{"a", I::Message}, {"b", I::Message}},
-         {"a", "b"}},
+        {"a message queues behind a message", {{"a", I::Message}, {"b", I::Message}}, {"a", "b"}},
         {"a screen cuts a message short",
          {{"a", I::Message}, {"Home", I::Important}},
          {"a", "<cancel>", "Home"}},

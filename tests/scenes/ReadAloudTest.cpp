@@ -111,7 +111,8 @@ TEST(ReadAloud, AKeyboardPlayFromLevelOneToThreeSaysEverythingItShows) {
         std::vector<std::string> answers =
             Answers("World_0/SubWorld_0/Level_" + std::to_string(level));
         for (std::string& a : answers)
-            std::transform(a.begin(), a.end(), a.begin(), [](char c) { return char(std::toupper(c)); });
+            std::transform(a.begin(), a.end(), a.begin(),
+                           [](char c) { return char(std::toupper(c)); });
         // Two letters are no word: the refusal says why.
         play.Type(answers[0].substr(0, 2));
         std::vector<std::string> heard = ear.Heard();
