@@ -55,14 +55,20 @@ void ReadAloud::Say(const std::string& text, engine::SpeechImportance importance
 
 void ReadAloud::DialogShown(const Dialog& dialog) {
     std::string text;
+    auto add = [&](const std::string& piece) {
+        if (piece.empty()) return;
+        if (!text.empty()) text += ". ";
+        text += piece;
+    };
     for (const auto* part : {dialog.title.get(), dialog.message.get()})
         if (part) {
             std::string piece;
             CollectText(*part, piece);
-            if (piece.empty()) continue;
-            if (!text.empty()) text += ". ";
-            text += piece;
+            add(piece);
         }
+    // A dialog whose main text is not one label says it through its own SpokenName.
+    if (auto* spoken = dialog.gameObject().GetComponent<SpokenName>())
+        if (spoken->text) add(spoken->text());
     if (text.empty()) text = Words(dialog.gameObject().name);
     Say(WithFocus(text), engine::SpeechImportance::Important);
 }

@@ -324,6 +324,11 @@ inline constexpr const char* AD_WORLD_PREVIEW_SUFFIX =
     " is waiting for you, with new letters and longer words.";
 inline constexpr const char* BANNER_TEXT = "Stuck? Extra words fill the bonus bar with rubies";
 
+// How to play's keys, for those who play by keyboard.
+inline constexpr const char* HOW_TO_PLAY_KEYS =
+    "Keyboard: type and press Enter. Space shuffles, ? hints, Shift+B reads the board aloud, "
+    "Shift+W the wheel.";
+
 // The settings' level sliders.
 inline constexpr const char* EFFECTS_LEVEL = "Effects volume";
 inline constexpr const char* MUSIC_LEVEL = "Music volume";
