@@ -37,7 +37,7 @@ constexpr float KNOB_INSET = 10;
 constexpr engine::Vec2 CHOICE{240, 100};  // the text size's button
 // A level's slider ends where the switches end; its percent stands beyond it.
 // A level's row: a shorter caption, the slider, its percent ending where the switches end.
-constexpr float LEVEL_CAPTION_WIDTH = 370;
+constexpr float LEVEL_CAPTION_WIDTH = 400;
 constexpr float SLIDER_VALUE_WIDTH = 130;
 constexpr float SLIDER_VALUE_GAP = 20;
 constexpr float SLIDER_X = SWITCH_X + size::TOGGLE.x / 2 - SLIDER_VALUE_WIDTH - SLIDER_VALUE_GAP -

@@ -148,7 +148,7 @@ inline constexpr float CLOSE_BUTTON = 112;
 inline constexpr float LEVEL_TILE = 168;
 inline constexpr Vec2 WORLD_ROW{960, 150};
 inline constexpr Vec2 TOGGLE{200, 100};
-inline constexpr Vec2 LEVEL_SLIDER{340, 100};  // the touch area; the bar is thinner
+inline constexpr Vec2 LEVEL_SLIDER{310, 100};  // the touch area; the bar is thinner
 inline constexpr float LEVEL_SLIDER_BAR = 24;
 inline constexpr float LEVEL_SLIDER_KNOB = 64;
 inline constexpr Vec2 DAILY_BUTTON{760, 180};
