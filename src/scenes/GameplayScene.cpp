@@ -15,6 +15,7 @@
 #include "framework/KeyShortcut.h"
 #include "framework/MonoUtilsScript.h"
 #include "framework/ScreenAnnouncer.h"
+#include "framework/SpokenName.h"
 #include "game/board/AnswerFeedbackScript.h"
 #include "game/board/ComplimentScript.h"
 #include "game/board/ConstScript.h"
@@ -190,6 +191,12 @@ void Wheel(Ui canvas, game::TextPreviewScript& preview, game::WordRegionScript& 
     cost.Fill(color::BALANCE_PILL, ShapeKind::RoundedRect, 27).raycastTarget = false;
     cost.Child("Amount").Size(110, 50).Label(std::to_string(game::ConstScript::HINT_COST),
                                              size::SMALL_FONT, color::BALANCE_TEXT);
+    // Its only label is the price: aloud it says what it is too.
+    hint.Add<framework::SpokenName>().text = [] {
+        std::string text = theme::text::SAY_HINT_BUTTON;
+        text.replace(text.find("{0}"), 3, std::to_string(game::ConstScript::HINT_COST));
+        return text;
+    };
 }
 
 // The world in play paints the screen in its own tones over its own scenery; the daily puzzle
@@ -276,6 +283,9 @@ void BuildGameplayScene(Scene& scene, const SceneSettings& settings) {
     // Asking a friend, opposite the bonus button; the picture shows the title and the board.
     AddSocialButton(canvas, social, {WHEEL_CENTRE_POSITION.x + side, high});
     RightHalfInLandscape(Ui(*canvas.object().Find("ButtonSocial")));
+    canvas.object().Find("ButtonSocial")->AddComponent<framework::SpokenName>().text = [] {
+        return std::string(theme::text::SAY_SHARE_BUTTON);
+    };
     social.pictureArea = {board.gameObject(), *canvas.object().Find("LevelName")};
 
     // Letters fly above the board and the wheel.

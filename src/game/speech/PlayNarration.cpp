@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "framework/DialogController.h"
 #include "framework/ReadAloud.h"
+#include "framework/SpokenName.h"
 #include "game/board/AnswerFeedbackScript.h"
 #include "game/board/CellScript.h"
 #include "game/board/LineWordScript.h"
@@ -54,6 +55,25 @@ std::string Letter(char c) {
 bool PlayNarration::IsRequestKey(const engine::KeyEvent& key) {
     return key.code == engine::KeyCode::Letter && key.shift &&
            (key.letter == 'B' || key.letter == 'W');
+}
+
+void PlayNarration::Start() {
+    // The board's lines are buttons (a tap shows a found word's meaning): aloud, each says
+    // what it shows. They exist once the level has loaded, a frame on at the latest.
+    Invoke(
+        [this] {
+            const WordRegionScript* b = board.get();
+            if (!b) return;
+            for (int i = 0; i < int(b->lines.size()); ++i) {
+                engine::GameObject& line = b->lines[size_t(i)]->gameObject();
+                if (!line.GetComponent<framework::SpokenName>())
+                    line.AddComponent<framework::SpokenName>().text =
+                        [self = engine::Ref<PlayNarration>(*this), i] {
+                            return self ? self->LineText(i) : std::string();
+                        };
+            }
+        },
+        0);
 }
 
 void PlayNarration::Awake() {

@@ -59,6 +59,7 @@ class PlayNarration : public engine::Component {
     void SayOutcome(const AnswerCheck& check, const std::string& word);
 
     void Awake() override;
+    void Start() override;
     void Update() override;
 
   private:

@@ -350,6 +350,8 @@ inline constexpr const char* SAY_NO_EXTRA_WORDS = "No extra words found yet";
 inline constexpr const char* SAY_NUMBERS[] = {"zero", "one",    "two",   "three", "four",
                                               "five", "six",    "seven", "eight", "nine",
                                               "ten",  "eleven", "twelve"};
+inline constexpr const char* SAY_HINT_BUTTON = "Hint, {0} rubies";
+inline constexpr const char* SAY_SHARE_BUTTON = "Ask a friend";
 inline constexpr const char* SAY_ON = "on";
 inline constexpr const char* SAY_OFF = "off";
 
