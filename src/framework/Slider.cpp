@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
@@ -75,7 +76,10 @@ void Slider::Update() {
 
     auto* focus = KeyboardFocus::instance;
     auto* button = t->GetComponent<engine::Button>();
-    if (!focus || !button || focus->focused() != button) return;
+    // As everywhere, the arrow that brings the ring out only shows where the focus is.
+    const bool focusedBefore =
+        std::exchange(focused_, focus && button && focus->focused() == button);
+    if (!focusedBefore || !focused_) return;
     for (const engine::KeyEvent& key : input.keys()) {
         if (key.code == engine::KeyCode::Left) SetValue(value() - step);
         if (key.code == engine::KeyCode::Right) SetValue(value() + step);

@@ -39,6 +39,7 @@ class Slider : public engine::Component {
 
   private:
     bool dragging_ = false;
+    bool focused_ = false;  // the ring was on it at the end of the last frame
 };
 
 }  // namespace ww::framework
