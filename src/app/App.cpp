@@ -1,13 +1,12 @@
 #include "app/App.h"
 
-#include "app/SpeechServices.h"
-
 #include <chrono>
 #include <csignal>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/SpeechServices.h"
 #include "engine/Engine.h"
 #include "engine/FrameLoop.h"
 #include "engine/LocalNotificationService.h"

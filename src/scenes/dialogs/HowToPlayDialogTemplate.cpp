@@ -1,7 +1,8 @@
-// How to play: three short steps a new player reads in a few seconds, the keys for those
-// who play by keyboard, and one button (the back key closes it too). Read aloud, it says
-// the steps.
+// How to play: four short steps a new player reads in a few seconds, the keys for those who
+// play by keyboard, and one button (the back key closes it too). Read aloud, it says the
+// steps.
 #include <string>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -15,8 +16,8 @@ namespace ww::scenes::dialogs {
 
 void BuildHowToPlayDialog(engine::GameObject& root) {
     DialogFrame frame = BuildDialogFrame(root, "How to play");
-    frame.panel.Size(900, 1200);
-    frame.title.localPosition.y = 500;
+    frame.panel.Size(900, 1375);
+    frame.title.localPosition.y = 587;
     struct Step {
         engine::Icon icon;
         const char* text;
@@ -25,10 +26,11 @@ void BuildHowToPlayDialog(engine::GameObject& root) {
         {engine::Icon::Hand, "Drag across the letters on the wheel to spell a word."},
         {engine::Icon::Check, "Find every word of the board to finish the level."},
         {engine::Icon::Bulb, "Stuck? A hint shows one letter for 150 rubies."},
+        {engine::Icon::Help, theme::text::HOW_TO_PLAY_HINTS},
         {engine::Icon::Help, theme::text::HOW_TO_PLAY_KEYS},
     };
     std::string spoken;
-    float y = 330;
+    float y = 417;
     int i = 0;
     for (const auto& s : steps) {
         Ui row = frame.panel.Child("Step" + std::to_string(i++));
@@ -46,10 +48,10 @@ void BuildHowToPlayDialog(engine::GameObject& root) {
         label.weight = engine::FontWeight::Regular;
         label.hAlign = engine::HAlign::Left;
         spoken += std::string(spoken.empty() ? "" : " ") + s.text;
-        y -= 200;
+        y -= 195;
     }
     root.AddComponent<framework::SpokenName>().text = [spoken] { return spoken; };
-    Ui ok = AddButton(frame.panel, "ButtonOk", "GOT IT", 0, -480, true);
+    Ui ok = AddButton(frame.panel, "ButtonOk", "GOT IT", 0, -562, true);
     auto& dialog = root.AddComponent<framework::OkDialog>();
     BindDialog(dialog, frame);
     ok.object().GetComponent<engine::Button>()->AddListener([&dialog] { dialog.OnOkClick(); },
