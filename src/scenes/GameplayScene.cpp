@@ -14,6 +14,7 @@
 #include "framework/HandedPlacement.h"
 #include "framework/KeyShortcut.h"
 #include "framework/MonoUtilsScript.h"
+#include "framework/ReadAloud.h"
 #include "framework/ScreenAnnouncer.h"
 #include "framework/Shake.h"
 #include "framework/SpokenName.h"
@@ -148,6 +149,14 @@ void Cost(Ui button, int rubies) {
     cost.Fill(color::BALANCE_PILL, ShapeKind::RoundedRect, 27).raycastTarget = false;
     cost.Child("Amount").Size(110, 50).Label(std::to_string(rubies), size::SMALL_FONT,
                                              color::BALANCE_TEXT);
+    // Its only label is the price: aloud it says what it is too ("Clue, 50 rubies").
+    button.Add<framework::SpokenName>().text =
+        [name = framework::ReadAloud::Words(button.object().name), rubies] {
+            std::string text = theme::text::SAY_PRICED_BUTTON;
+            text.replace(text.find("{1}"), 3, std::to_string(rubies));
+            text.replace(text.find("{0}"), 3, name);
+            return text;
+        };
 }
 
 // The clue beside the hint and first letters beside the shuffle, both halfway up the wheel;
@@ -279,12 +288,6 @@ void Wheel(Ui canvas, game::TextPreviewScript& preview, game::WordRegionScript& 
     hint.Add<framework::HandedPlacement>().rightHandedX = hint.object().localPosition.x;
     Cost(hint, game::ConstScript::HINT_COST);
     HintsBesideTheWheel(canvas, board);
-    // Its only label is the price: aloud it says what it is too.
-    hint.Add<framework::SpokenName>().text = [] {
-        std::string text = theme::text::SAY_HINT_BUTTON;
-        text.replace(text.find("{0}"), 3, std::to_string(game::ConstScript::HINT_COST));
-        return text;
-    };
 }
 
 // The world in play paints the screen in its own tones over its own scenery; the daily puzzle

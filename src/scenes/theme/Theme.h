@@ -349,8 +349,7 @@ inline constexpr const char* BANNER_TEXT = "Stuck? Extra words fill the bonus ba
 
 // How to play's keys, for those who play by keyboard.
 inline constexpr const char* HOW_TO_PLAY_KEYS =
-    "Keyboard: type and press Enter. Space shuffles, ? hints, Shift+B reads the board aloud, "
-    "Shift+W the wheel.";
+    "Keys: Space shuffles, ? hints, Shift+B reads the board aloud, Shift+W the wheel.";
 
 // The settings' level sliders.
 inline constexpr const char* EFFECTS_LEVEL = "Effects volume";
@@ -373,7 +372,7 @@ inline constexpr const char* SAY_NO_EXTRA_WORDS = "No extra words found yet";
 inline constexpr const char* SAY_NUMBERS[] = {"zero", "one",    "two",   "three", "four",
                                               "five", "six",    "seven", "eight", "nine",
                                               "ten",  "eleven", "twelve"};
-inline constexpr const char* SAY_HINT_BUTTON = "Hint, {0} rubies";
+inline constexpr const char* SAY_PRICED_BUTTON = "{0}, {1} rubies";  // a hint's button
 inline constexpr const char* SAY_SHARE_BUTTON = "Ask a friend";
 inline constexpr const char* SAY_ON = "on";
 inline constexpr const char* SAY_OFF = "off";
