@@ -181,6 +181,12 @@ inline constexpr float SETTING_FONT = 48;  // the captions of the settings
 
 // The gameplay layout, top to bottom.
 inline constexpr float TOP_BAR_Y = 110;  // centre line of the top bar
+// Its round buttons: the first TOP_BAR_Y in from the left edge, the next ones a step right.
+inline constexpr float TOP_BAR_STEP = 160;
+// Its title in the middle, clear of a button on the left and the balance on the right, or
+// of a button on the left alone.
+inline constexpr Vec2 TOP_BAR_TITLE_BESIDE_BALANCE{460, 110};
+inline constexpr Vec2 TOP_BAR_TITLE{760, 110};
 // The ruby balance's pill: its centre this far in from the right edge, the ruby left of
 // centre and the amount right of it.
 inline constexpr float BALANCE_INSET = 170;
