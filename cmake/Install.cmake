@@ -60,5 +60,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${WW_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-open-sans | fonts-dejavu-core")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-sil-andika, fonts-opendyslexic")
+# Reading aloud speaks through the speech-dispatcher daemon and its espeak-ng voice. The
+# game plays without them (silently, said once in the log), so they are recommended: apt
+# installs them by default, and a player who needs no speech may leave them out.
+# The two fonts the settings offer besides the default.
+list(APPEND WW_DEB_RECOMMENDS fonts-sil-andika fonts-opendyslexic)
+list(APPEND WW_DEB_RECOMMENDS speech-dispatcher speech-dispatcher-espeak-ng)
+list(JOIN WW_DEB_RECOMMENDS ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS)
 include(CPack)

@@ -167,3 +167,31 @@
     }, 0);
   };
 })();
+
+// Reading aloud: the game's sentences through the browser's speech synthesis, in the order
+// they come; the game cancels what it outranks. `?speech=1` turns reading aloud on.
+(function () {
+  const query = new URLSearchParams(typeof location === 'object' ? location.search : '');
+  if (query.get('speech') === '1') Module.arguments = (Module.arguments || []).concat(['--speech']);
+  const synth = typeof speechSynthesis === 'object' ? speechSynthesis : null;
+  let queued = 0;  // said but not ended yet
+  Module.wordwheelSpeech = {
+    say(text) {
+      if (!synth || typeof SpeechSynthesisUtterance !== 'function') return 0;
+      const utterance = new SpeechSynthesisUtterance(text);
+      const done = () => { queued = Math.max(0, queued - 1); };
+      utterance.onend = done;
+      utterance.onerror = done;
+      queued += 1;
+      synth.speak(utterance);
+      return 1;
+    },
+    cancel() {
+      if (synth) synth.cancel();
+      queued = 0;
+    },
+    speaking() {
+      return synth && (synth.speaking || synth.pending || queued > 0) ? 1 : 0;
+    },
+  };
+})();

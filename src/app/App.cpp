@@ -6,12 +6,14 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/SpeechServices.h"
 #include "engine/Engine.h"
 #include "engine/FrameLoop.h"
 #include "engine/LocalNotificationService.h"
 #include "engine/Log.h"
 #include "engine/Services.h"
 #include "framework/CUtils.h"
+#include "framework/ReadAloud.h"
 #include "framework/ScreenFader.h"
 #include "scenes/Scenes.h"
 #include "scenes/ads/HouseAdService.h"
@@ -89,6 +91,12 @@ App::App(Options options) : options_(std::move(options)) {
     settings.devRuby = options_.devRuby;
     settings.devUnlockAll = options_.devUnlockAll;
     settings.devClearPrefs = options_.devClearPrefs;
+    engine_->speech().SetService(CreateSpeechService(options_));
+    // Read aloud from the start: the setting, or --speech, which turns it on for good.
+    if (options_.speech)
+        framework::ReadAloud::SetEnabled(true);
+    else
+        framework::ReadAloud::Apply();
     scenes::RegisterScenes(*engine_, settings);
     engine_->LoadScene(scenes::HOME_SCENE);
 }

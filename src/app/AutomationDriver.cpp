@@ -93,6 +93,7 @@ AutomationDriver::AutomationDriver(Engine& engine, Hooks hooks)
 
 AutomationDriver::~AutomationDriver() {
     if (soundLog_ && engine_.soundLog() == soundLog_.get()) engine_.SetSoundLog(nullptr);
+    if (speechLog_ && engine_.speech().log() == speechLog_.get()) engine_.speech().SetLog(nullptr);
 }
 
 json AutomationDriver::Answer(json body, bool ok) const {
@@ -167,6 +168,7 @@ const AutomationDriver::Command AutomationDriver::COMMANDS[] = {
     {"screenshot", &AutomationDriver::Screenshot},
     {"window", &AutomationDriver::Window},
     {"sounds", &AutomationDriver::Sounds},
+    {"speech", &AutomationDriver::SpeechSaid},
     {"notifications", &AutomationDriver::Notifications},
     {"links", &AutomationDriver::Links},
     {"quit", &AutomationDriver::Quit},
@@ -248,13 +250,16 @@ json AutomationDriver::Key(const json& cmd) {
                               [&](const auto& entry) { return entry.first == key; });
     if (named != std::end(NAMED)) {
         event = named->second;
-    } else if (key.size() == 1 && std::isalpha(static_cast<unsigned char>(key[0]))) {
+    } else if (const bool shift = key.rfind("shift+", 0) == 0;
+               key.size() == (shift ? 7u : 1u) &&
+               std::isalpha(static_cast<unsigned char>(key.back()))) {
         event.code = KeyCode::Letter;
-        event.letter = ascii::Upper(key[0]);
+        event.letter = ascii::Upper(key.back());
+        event.shift = shift;
     } else {
         return Fail(
             "key must be back, enter, backspace, space, tab, shift+tab, up, down, left, "
-            "right, ? or one letter");
+            "right, ?, one letter or shift+ a letter");
     }
     input.QueueKey(event);
     Frames(2);
@@ -407,6 +412,14 @@ json AutomationDriver::Sounds(const json&) {
         engine_.SetSoundLog(soundLog_.get());
     }
     return Answer({{"sounds", soundLog_->Take()}});
+}
+
+json AutomationDriver::SpeechSaid(const json&) {
+    if (!speechLog_) {
+        speechLog_ = std::make_unique<engine::SoundLog>();
+        engine_.speech().SetLog(speechLog_.get());
+    }
+    return Answer({{"speech", speechLog_->Take()}});
 }
 
 json AutomationDriver::Notifications(const json&) {

@@ -63,6 +63,7 @@ class AutomationDriver {
     nlohmann::json Screenshot(const nlohmann::json& command);
     nlohmann::json Window(const nlohmann::json& command);
     nlohmann::json Sounds(const nlohmann::json& command);
+    nlohmann::json SpeechSaid(const nlohmann::json& command);
     nlohmann::json Notifications(const nlohmann::json& command);
     nlohmann::json Links(const nlohmann::json& command);
     nlohmann::json Quit(const nlohmann::json& command);
@@ -77,6 +78,8 @@ class AutomationDriver {
     bool quit_ = false;  // set by "quit" for Execute to pass on
     // Installed at the first "sounds" command: a run that never asks keeps no record.
     std::unique_ptr<engine::SoundLog> soundLog_;
+    // Installed at the first "speech" command, the same way: the sentences sent since.
+    std::unique_ptr<engine::SoundLog> speechLog_;
 };
 
 }  // namespace ww::app

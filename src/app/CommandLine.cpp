@@ -34,6 +34,9 @@ constexpr OptionInfo OPTIONS[] = {
      "no GPU)"},
     {"--ads", nullptr, "house banner and cards between levels, whatever the settings say"},
     {"--no-ads", nullptr, "no house banner and no interstitial cards (videos you ask for stay)"},
+    {"--speech", nullptr,
+     "read aloud through the speech service (turns the setting on; headless: nothing is "
+     "spoken)"},
     {"--assets", "DIR",
      "folder of the game's data files (default: beside the program, else installed)"},
     {"--export-progress", "FILE", "write your progress to FILE, to carry it elsewhere, and exit"},
@@ -136,6 +139,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, bool developm
             o.noAds = true;
         } else if (arg == "--ads") {
             o.ads = true;
+        } else if (arg == "--speech") {
+            o.speech = true;
         } else if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--automation") {

@@ -22,8 +22,9 @@ struct Options {
     bool fullscreen = false;
     bool headless = false;
     bool automation = false;
-    bool noAds = false;  // no banner, no interstitials; rewarded videos stay; wins over --ads
-    bool ads = false;    // banner and interstitials whatever the player's setting says
+    bool noAds = false;   // no banner, no interstitials; rewarded videos stay; wins over --ads
+    bool ads = false;     // banner and interstitials whatever the player's setting says
+    bool speech = false;  // turns "Read aloud" on (and it stays on, like the setting)
     std::optional<engine::sdl::RendererChoice> renderer;  // given: chosen and remembered
     std::optional<std::uint64_t> seed;
     std::optional<double> clock;

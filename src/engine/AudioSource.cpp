@@ -9,7 +9,7 @@ namespace ww::engine {
 void AudioSource::Awake() {
     channel_ = engine().AllocateAudioChannel();
     auto& audio = engine().backend().audio();
-    audio.SetVolume(channel_, volume_);
+    audio.SetVolume(channel_, volume_ * level_);
     audio.SetMute(channel_, mute_);
 }
 
@@ -25,7 +25,7 @@ void AudioSource::Play() {
                      {"action", "play"},
                      {"clip", clip},
                      {"muted", mute_},
-                     {"volume", volume_},
+                     {"volume", volume_ * level_},
                      {"frame", engine().time().frameCount}});
 }
 
@@ -51,7 +51,7 @@ void AudioSource::PlayOneShot(const std::string& clipName, float volumeScale, fl
     if (SoundLog* log = engine().soundLog())
         log->Record({{"kind", "effect"},
                      {"clip", clipName},
-                     {"volume", volume_ * volumeScale},
+                     {"volume", volume_ * level_ * volumeScale},
                      {"pitch", pitch},
                      {"muted", mute_},
                      {"frame", engine().time().frameCount}});
@@ -59,7 +59,12 @@ void AudioSource::PlayOneShot(const std::string& clipName, float volumeScale, fl
 
 void AudioSource::SetVolume(float volume) {
     volume_ = volume < 0 ? 0 : (volume > 1 ? 1 : volume);
-    if (channel_ >= 0) engine().backend().audio().SetVolume(channel_, volume_);
+    if (channel_ >= 0) engine().backend().audio().SetVolume(channel_, volume_ * level_);
+}
+
+void AudioSource::SetLevel(float level) {
+    level_ = level < 0 ? 0 : (level > 1 ? 1 : level);
+    if (channel_ >= 0) engine().backend().audio().SetVolume(channel_, volume_ * level_);
 }
 
 void AudioSource::SetMute(bool mute) {
@@ -70,6 +75,7 @@ void AudioSource::SetMute(bool mute) {
 void AudioSource::DescribeFields(nlohmann::json& out) const {
     out["clip"] = clip;
     out["volume"] = volume_;
+    out["level"] = level_;
     out["mute"] = mute_;
     out["isPlaying"] = isPlaying();
 }

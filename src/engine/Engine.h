@@ -33,6 +33,7 @@
 #include "engine/Scheduler.h"
 #include "engine/Services.h"
 #include "engine/SoundLog.h"
+#include "engine/Speech.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
 
@@ -180,6 +181,8 @@ class Engine {
     void SetSoundLog(SoundLog* log) { soundLog_ = log; }
     SoundLog* soundLog() const { return soundLog_; }
     int AllocateAudioChannel() { return nextAudioChannel_++; }
+    // What the game says aloud (off until the player's setting turns it on).
+    Speech& speech() { return speech_; }
 
     // Used by components.
     void StartRoutine(Component& owner, Routine routine);
@@ -254,6 +257,7 @@ class Engine {
     std::vector<std::string> sortingLayers_{"Default"};
     PointerDispatcher pointerDispatcher_{*this};
     SoundLog* soundLog_ = nullptr;
+    Speech speech_;
     int nextAudioChannel_ = 0;
     int commitRetryIn_ = 0;
     friend class ConstructionScope;

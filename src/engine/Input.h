@@ -27,7 +27,7 @@ enum class KeyCode { Back, Enter, Backspace, Letter, Space, Tab, Up, Down, Left,
 struct KeyEvent {
     KeyCode code = KeyCode::Letter;
     char letter = 0;     // 'A'..'Z' for KeyCode::Letter
-    bool shift = false;  // Tab with Shift goes backwards
+    bool shift = false;  // Tab with Shift goes backwards; Shift with a letter asks aloud
 };
 
 class Input {

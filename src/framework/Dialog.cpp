@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/DialogController.h"
+#include "framework/ReadAloud.h"
 #include "framework/Sound.h"
 #include "framework/Timer.h"
 
@@ -39,6 +40,13 @@ void Dialog::Show() {
     // must still count as showing, or it would stay in front forever, unclosable.
     if (anim && IsIdle() && !alreadyOnScreen) anim->SetTrigger(SHOW_TRIGGER);
     isShowing = true;
+    // Said a frame later, once the dialog's Start has filled in its texts.
+    if (!alreadyOnScreen)
+        Invoke(
+            [this] {
+                if (isShowing) ReadAloud::DialogShown(*this);
+            },
+            0);
     onDialogOpened.Invoke(*this);
 }
 

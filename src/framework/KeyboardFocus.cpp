@@ -10,6 +10,8 @@
 #include "engine/ui/Graphic.h"
 #include "framework/DefaultButton.h"
 #include "framework/KeyShortcut.h"
+#include "framework/ReadAloud.h"
+#include "framework/Slider.h"
 
 namespace ww::framework {
 
@@ -131,6 +133,13 @@ void KeyboardFocus::Update() {
                 break;
         }
     }
+    // The ring's button is said as it moves; pointer players never see the ring, so they
+    // hear nothing of it.
+    Button* now = focused();
+    if (now != spoken_.get()) {
+        spoken_ = now;
+        if (now) ReadAloud::Say(ReadAloud::NameOf(now->gameObject()), SpeechImportance::Chatter);
+    }
     PlaceRing();
 }
 
@@ -144,6 +153,10 @@ void KeyboardFocus::Move(const KeyEvent& key, const std::vector<Button*>& candid
         if (at == candidates.end()) focused_ = candidates.front();
         return;
     }
+    // A slider takes Left and Right for its level.
+    if ((key.code == KeyCode::Left || key.code == KeyCode::Right) &&
+        current->gameObject().GetComponent<Slider>())
+        return;
     const int n = int(candidates.size());
     const int index = int(at - candidates.begin());
     if (key.code == KeyCode::Tab) {

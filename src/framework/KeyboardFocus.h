@@ -1,5 +1,6 @@
 // The whole game by keyboard: a focus ring over one push button of the screen. Tab (Shift+Tab
-// back) walks the buttons in reading order, the arrows go to the nearest button that way,
+// back) walks the buttons in reading order, the arrows go to the nearest button that way
+// (Left and Right on a slider set its level instead),
 // Enter or Space presses the focused one; a dialog that comes to the front gives the focus to
 // its DefaultButton (its main one), so Enter presses that at once, the ring shown or not
 // (unless letters were typed there: then Enter ends a word). Only
@@ -55,6 +56,7 @@ class KeyboardFocus : public engine::Component {
     static bool SpaceIsAShortcut(const std::vector<engine::Button*>& candidates);
 
     engine::Ref<engine::Button> focused_;
+    engine::Ref<engine::Button> spoken_;  // the focus last said aloud
     bool visible_ = false;
     bool typed_ = false;  // letters typed since the screen in front came
 };

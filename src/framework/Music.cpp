@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "framework/Volume.h"
 #include "storage/CSecurePrefs.h"
 
 namespace ww::framework {
@@ -13,6 +14,16 @@ Music* Music::instance = nullptr;
 void Music::Awake() {
     instance = this;
     if (!audioSource) audioSource = gameObject().GetComponent<engine::AudioSource>();
+    if (audioSource) audioSource->SetLevel(float(Level()) / float(Volume::MAX));
+}
+
+int Music::Level() {
+    return Volume::Read(KEY_VOLUME);
+}
+
+void Music::SetLevel(int percent) {
+    Volume::Write(KEY_VOLUME, percent);
+    if (audioSource) audioSource->SetLevel(float(Level()) / float(Volume::MAX));
 }
 
 void Music::OnDestroy() {
@@ -82,6 +93,7 @@ void Music::SetEnabled(bool enabled, bool updateMusic) {
 void Music::DescribeFields(nlohmann::json& out) const {
     out["currentType"] = int(currentType);
     out["isEnabled"] = IsEnabled();
+    out["level"] = Level();
 }
 
 }  // namespace ww::framework

@@ -26,6 +26,8 @@ class Music : public engine::Component {
     enum class Type { None = 0, Menu = 1, Main_0 = 2, Main_1 = 3, Main_2 = 4 };
 
     static constexpr const char* KEY_ENABLED = "music_enabled";
+    // The music's level in percent (Volume); the switch above decides whether it plays.
+    static constexpr const char* KEY_VOLUME = "music_volume";
     static constexpr float FADE_STEP = 0.2f;
     static constexpr float FADE_INTERVAL = 0.1f;
     static Music* instance;
@@ -47,6 +49,9 @@ class Music : public engine::Component {
     static bool IsMuted() { return !IsEnabled(); }
     // Saves the switch; with `updateMusic` also starts or stops the music at once.
     void SetEnabled(bool enabled, bool updateMusic);
+    static int Level();
+    // Saves the level and applies it to the channel at once.
+    void SetLevel(int percent);
 
     void Awake() override;
     void OnDestroy() override;

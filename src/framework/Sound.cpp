@@ -5,6 +5,7 @@
 #include "engine/AudioSource.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "framework/Volume.h"
 #include "storage/CSecurePrefs.h"
 
 namespace ww::framework {
@@ -43,8 +44,19 @@ void Sound::SetEnabled(bool enabled) {
     UpdateSetting();
 }
 
+int Sound::Level() {
+    return Volume::Read(KEY_VOLUME);
+}
+
+void Sound::SetLevel(int percent) {
+    Volume::Write(KEY_VOLUME, percent);
+    UpdateSetting();
+}
+
 void Sound::UpdateSetting() {
-    if (audioSource) audioSource->SetMute(!IsEnabled());
+    if (!audioSource) return;
+    audioSource->SetMute(!IsEnabled());
+    audioSource->SetLevel(float(Level()) / float(Volume::MAX));
 }
 
 void Sound::PlayButton(Button type) {
@@ -60,6 +72,7 @@ void Sound::Play(Others type, float volume) {
 
 void Sound::DescribeFields(nlohmann::json& out) const {
     out["isEnabled"] = IsEnabled();
+    out["level"] = Level();
 }
 
 }  // namespace ww::framework

@@ -28,6 +28,8 @@ class Sound : public engine::Component {
     };
 
     static constexpr const char* KEY_ENABLED = "sound_enabled";
+    // The effects' level in percent (Volume); the switch above mutes whatever it is.
+    static constexpr const char* KEY_VOLUME = "sound_volume";
     static Sound* instance;
 
     // The channel for every effect; the AudioSource on this object when not set.
@@ -42,7 +44,9 @@ class Sound : public engine::Component {
     static bool IsEnabled();
     static bool IsMuted() { return !IsEnabled(); }
     void SetEnabled(bool enabled);
-    // Applies the saved switch to the channel.
+    static int Level();
+    void SetLevel(int percent);
+    // Applies the saved switch and level to the channel.
     void UpdateSetting();
 
     void Awake() override;

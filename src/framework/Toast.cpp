@@ -4,6 +4,7 @@
 
 #include "engine/ui/Animator.h"
 #include "engine/ui/Text.h"
+#include "framework/ReadAloud.h"
 #include "framework/Timer.h"
 
 namespace ww::framework {
@@ -35,6 +36,7 @@ void Toast::ShowOldest() {
 
 void Toast::Show(const AToast& toast) {
     SetMessage(toast.msg);
+    ReadAloud::Say(toast.msg);
     SetChildrenActive(true);
     if (auto* anim = gameObject().GetComponent<engine::Animator>()) anim->SetBool("show", true);
     Timer::Schedule(*this, toast.time, [this] { Hide(); });

@@ -14,7 +14,10 @@
 #include "framework/HandedPlacement.h"
 #include "framework/KeyShortcut.h"
 #include "framework/MonoUtilsScript.h"
+#include "framework/ReadAloud.h"
+#include "framework/ScreenAnnouncer.h"
 #include "framework/Shake.h"
+#include "framework/SpokenName.h"
 #include "game/board/AnswerFeedbackScript.h"
 #include "game/board/ChosenLetterScript.h"
 #include "game/board/ComplimentScript.h"
@@ -27,6 +30,7 @@
 #include "game/navigation/Celebration.h"
 #include "game/rewards/ExtraWordScript.h"
 #include "game/social/SocialRegionScript.h"
+#include "game/speech/PlayNarration.h"
 #include "game/wheel/KeyboardWordInput.h"
 #include "game/wheel/LineDrawerScript.h"
 #include "game/wheel/PanScript.h"
@@ -149,6 +153,14 @@ void Cost(Ui button, int rubies) {
     cost.Child("Amount").Size(110, 50).Label(std::to_string(rubies), size::SMALL_FONT,
                                              color::BALANCE_TEXT);
     FitLetterScale(cost.object());
+    // Its only label is the price: aloud it says what it is too ("Clue, 50 rubies").
+    button.Add<framework::SpokenName>().text =
+        [name = framework::ReadAloud::Words(button.object().name), rubies] {
+            std::string text = theme::text::SAY_PRICED_BUTTON;
+            text.replace(text.find("{1}"), 3, std::to_string(rubies));
+            text.replace(text.find("{0}"), 3, name);
+            return text;
+        };
 }
 
 // The clue beside the hint and first letters beside the shuffle, both halfway up the wheel;
@@ -241,9 +253,13 @@ void Wheel(Ui canvas, game::TextPreviewScript& preview, game::WordRegionScript& 
     Ui line = canvas.Child("DragLine");
     auto& drawer = BuildDragLine(line.object());
     drawer.textPreview = preview;
-    drawer.onWordFinished = [board = Ref(board),
-                             feedback = Ref(feedback)](const std::string& word) {
-        if (board && feedback) feedback->Show(board->CheckAnswer(word), word);
+    auto& narration = line.Add<game::PlayNarration>();
+    drawer.onWordFinished = [board = Ref(board), feedback = Ref(feedback),
+                             narration = Ref(narration)](const std::string& word) {
+        if (!board || !feedback) return;
+        const game::AnswerCheck check = board->CheckAnswer(word);
+        feedback->Show(check, word);
+        if (narration) narration->SayOutcome(check, word);
     };
     line.Add<game::KeyboardWordInput>();
 
@@ -288,6 +304,26 @@ void WorldLook(Ui canvas) {
     auto& palette = canvas.Add<framework::ScenePalette>();
     palette.name = std::string(world.name);
     palette.map = theme::PaletteMap(theme::WorldPalette(look));
+}
+
+game::PlayNarration::Texts SpokenTexts() {
+    namespace text = theme::text;
+    game::PlayNarration::Texts t;
+    t.wheel = text::SAY_WHEEL;
+    t.removed = text::SAY_REMOVED;
+    t.answer = text::SAY_ANSWER;
+    t.extraWord = text::SAY_EXTRA_WORD;
+    t.refused = text::SAY_REFUSED;
+    t.hint = text::SAY_HINT;
+    t.rubies = text::SAY_RUBIES;
+    t.blank = text::SAY_BLANK;
+    t.line = text::SAY_LINE;
+    t.linesLeft = text::SAY_LINES_LEFT;
+    t.lengthCount = text::SAY_LENGTH_COUNT;
+    t.extraWords = text::SAY_EXTRA_WORDS;
+    t.noExtraWords = text::SAY_NO_EXTRA_WORDS;
+    t.numbers.assign(std::begin(text::SAY_NUMBERS), std::end(text::SAY_NUMBERS));
+    return t;
 }
 
 }  // namespace
@@ -343,6 +379,9 @@ void BuildGameplayScene(Scene& scene, const SceneSettings& settings) {
     // Asking a friend, opposite the bonus button; the picture shows the title and the board.
     AddSocialButton(canvas, social, {WHEEL_CENTRE_POSITION.x + side, high});
     RightHalfInLandscape(Ui(*canvas.object().Find("ButtonSocial")));
+    canvas.object().Find("ButtonSocial")->AddComponent<framework::SpokenName>().text = [] {
+        return std::string(theme::text::SAY_SHARE_BUTTON);
+    };
     social.pictureArea = {board.gameObject(), *canvas.object().Find("LevelName")};
 
     // Letters fly above the board and the wheel.
@@ -359,6 +398,20 @@ void BuildGameplayScene(Scene& scene, const SceneSettings& settings) {
     };
 
     LetterOffer(canvas, chosen, board);
+    auto* narration = canvas.object().Find("DragLine")->GetComponent<game::PlayNarration>();
+    narration->texts = SpokenTexts();
+    narration->wheel = canvas.object().Find("Wheel")->GetComponent<game::PanScript>();
+    narration->drawer = canvas.object().Find("DragLine")->GetComponent<game::LineDrawerScript>();
+    narration->board = board;
+    narration->extraWords = extraWords;
+    narration->feedback = feedback;
+    // Entering a level says where it is, then the wheel's letters.
+    auto& announcer = canvas.Add<framework::ScreenAnnouncer>();
+    announcer.parts = {*canvas.object().Find("LevelName"), *canvas.object().Find("SubWorldName")};
+    announcer.more = [narration = Ref(*narration)] {
+        return narration ? narration->WheelText() : std::string();
+    };
+
     controller.celebration = BuildCelebration(canvas);
     BuildPlayGuide(canvas);
 

@@ -8,6 +8,7 @@
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Text.h"
 #include "framework/ButtonOpenDialog.h"
+#include "framework/ScreenAnnouncer.h"
 #include "framework/ShowIfLinked.h"
 #include "game/board/FixIssues.h"
 #include "game/daily/ButtonDaily.h"
@@ -128,11 +129,13 @@ void BuildHomeScene(Scene& scene, const SceneSettings& settings) {
     logo.At(0, LOGO_Y);
     BuildEmblem(logo.object());
     // As tall as reaches the tagline's box beneath it.
-    canvas.Child("Title").At(0, TITLE_Y).Size(900, 130).Label("wordwheel", 120, color::TEXT);
+    Ui title = canvas.Child("Title");
+    title.At(0, TITLE_Y).Size(900, 130).Label("wordwheel", 120, color::TEXT);
     Ui tagline = canvas.Child("Tagline");
     tagline.At(0, TITLE_Y - 100).Size(900, 70);
     tagline.Label("Spell the words hidden in the wheel", size::BODY_FONT, color::TEXT_MUTED)
         .weight = FontWeight::Regular;
+    canvas.Add<framework::ScreenAnnouncer>().parts = {title.object(), tagline.object()};
 
     // Going on is one tap; the whole map is the second choice.
     ContinueButton(canvas, 0, CONTINUE_Y);

@@ -13,6 +13,7 @@
 #include "framework/CUtils.h"
 #include "framework/MonoUtilsScript.h"
 #include "framework/MyButton.h"
+#include "framework/ScreenAnnouncer.h"
 #include "game/navigation/LevelButtonScript.h"
 #include "game/navigation/SelectLevelControllerScript.h"
 #include "scenes/Builder.h"
@@ -108,6 +109,7 @@ void BuildLevelScene(Scene& scene, const SceneSettings& settings) {
 
     Ui title = TopBarTitle(canvas, "LevelName", size::TOP_BAR_TITLE);
     controller.levelNameText = title.Label("", size::TITLE_FONT, color::TEXT);
+    canvas.Add<framework::ScreenAnnouncer>().parts = {title.object()};
     controller.subWorldName = [](int world, int subWorld) {
         bool known = world >= 0 && world < int(WORLD_NAMES.size()) && subWorld >= 0 &&
                      subWorld < int(WORLD_NAMES[0].subWorlds.size());

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "framework/CUtils.h"
 #include "framework/MyButton.h"
+#include "framework/ScreenAnnouncer.h"
 #include "game/board/GameStateScript.h"
 #include "game/navigation/Progress.h"
 #include "game/navigation/WorldControllerScript.h"
@@ -201,8 +202,9 @@ void BuildWorldScene(Scene& scene, const SceneSettings& settings) {
     AddBackground(canvas);
 
     TopBarButton(canvas, "ButtonBack", Icon::ArrowLeft).Add<ButtonLoadScene>(HOME_SCENE);
-    TopBarTitle(canvas, "Title", size::TOP_BAR_TITLE)
-        .Label("Worlds", size::TITLE_FONT, color::TEXT);
+    Ui title = TopBarTitle(canvas, "Title", size::TOP_BAR_TITLE);
+    title.Label("Worlds", size::TITLE_FONT, color::TEXT);
+    canvas.Add<framework::ScreenAnnouncer>().parts = {title.object()};
 
     // The viewport is one screen wide; the content holds the pages side by side.
     Ui view = canvas.Child("MainUI");

@@ -4,70 +4,16 @@
 // shipped catalogue, so the test follows it when the levels change.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "KeyboardPlay.h"
 #include "support/GameProcess.h"
 
 namespace ww::test {
 namespace {
 
 using nlohmann::json;
-
-std::vector<std::string> Answers(const std::string& path) {
-    std::ifstream in(WW_TEST_ASSETS_DIR "/levels.json");
-    json catalogue = json::parse(in);
-    std::vector<std::string> out;
-    std::string list = catalogue.at(path).at("answers").get<std::string>();
-    for (size_t start = 0; start <= list.size();) {
-        size_t bar = list.find('|', start);
-        if (bar == std::string::npos) bar = list.size();
-        if (bar > start) out.push_back(list.substr(start, bar - start));
-        start = bar + 1;
-    }
-    return out;
-}
-
-class KeyboardPlay {
-  public:
-    explicit KeyboardPlay(GameProcess& game) : game_(game) {}
-
-    json Key(const std::string& key) {
-        json a = game_.SendJson({{"cmd", "key"}, {"key", key}});
-        EXPECT_EQ(a["ok"], true) << key << ": " << a.dump();
-        return a;
-    }
-    void Step(int frames) { game_.SendJson({{"cmd", "step"}, {"frames", frames}}); }
-    json State() { return game_.Send(R"({"cmd":"state"})"); }
-    std::string Focused() { return ComponentOf(State(), "KeyboardFocus").value("focused", ""); }
-
-    // Tab until the ring is on `name`; false when a whole round did not reach it.
-    bool FocusOn(const std::string& name) {
-        for (int i = 0; i < 16; ++i) {
-            if (Focused() == name) return true;
-            Key("tab");
-        }
-        return Focused() == name;
-    }
-    void Press(const std::string& name) {
-        ASSERT_TRUE(FocusOn(name)) << name << " never took the focus";
-        Key("enter");
-    }
-    void Type(const std::string& word) {
-        for (char c : word)
-            Key(std::string(1, c));
-        Key("enter");
-        Step(40);
-    }
-    std::string Dialog() {
-        json controller = ComponentOf(State(), "DialogController");
-        return controller.is_null() ? "" : controller.value("current", "");
-    }
-
-  private:
-    GameProcess& game_;
-};
 
 // What covers the board takes the keyboard as it takes touches: typed words behind the share
 // panel or the "While you were away" card spell nothing, and spell again once it closes.

@@ -1,7 +1,7 @@
 // The settings dialog on the real game: every switch, pressed once from the home screen's
 // gear, is saved under its key in the file, reads back the same after a restart, and is in
 // effect after it (the palette, the text size, the sound and music players, the buttons'
-// sides, the dialogs' durations).
+// sides, the dialogs' durations, reading aloud); the volume sliders likewise.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "KeyboardPlay.h"
 #include "support/GameProcess.h"
 
 namespace ww::test {
@@ -59,6 +60,13 @@ TEST(SettingsDialog, EverySwitchIsSavedReadBackAfterARestartAndInEffect) {
         {"ToggleHighContrast", "high_contrast_enabled", false,
          [&](GameProcess& game) { EXPECT_EQ(access(game)["highContrast"], true); }},
         {"ToggleShapeMarks", "shape_marks_enabled", true, [](GameProcess&) {}},
+        {"ToggleReadAloud", "read_aloud_enabled", false,
+         [](GameProcess& game) {
+             game.Send(R"({"cmd":"speech"})");
+             game.Send(R"({"cmd":"scene","index":1})");
+             game.Send(R"({"cmd":"step","frames":5})");
+             EXPECT_EQ(game.Send(R"({"cmd":"speech"})")["speech"], json::array({"Worlds"}));
+         }},
         {"ToggleReducedMotion", "reduced_motion_enabled", false,
          [](GameProcess& game) {
              // The settings fade in within 0.15 s instead of scaling in over 0.25 s.
@@ -168,6 +176,62 @@ TEST(SettingsDialog, FontStepsThroughTheInstalledFontsAndIsMeasuredAfterARestart
     EXPECT_EQ(ComponentOf(again.Send(R"({"cmd":"state"})"), "SettingsDialog")["font"], "default")
         << "after the last, the first again";
     EXPECT_DOUBLE_EQ(titleWidth(again), widths["default"]);
+    EXPECT_EQ(again.Finish(), 0);
+}
+
+// The player's level on the channel of the object that has component `player` (the effects'
+// Sound, the Music): what the mixer plays at, as a share of the game's own volume.
+double ChannelLevel(const json& state, const std::string& player) {
+    for (const json& o : state["tree"])
+        if (o["components"].contains(player) && o["components"].contains("AudioSource"))
+            return o["components"]["AudioSource"]["level"].get<double>();
+    ADD_FAILURE() << "no channel with " << player;
+    return -1;
+}
+
+TEST(SettingsDialog, VolumeSlidersTakeKeysAndDragsSaveEachStepAndSetTheMixer) {
+    GameProcess game;
+    OpenSettings(game);
+    KeyboardPlay play(game);
+    ASSERT_TRUE(play.FocusOn("SliderSoundLevel"));
+    for (int i = 0; i < 3; ++i)
+        play.Key("left");
+    EXPECT_EQ(play.Focused(), "SliderSoundLevel") << "left and right set the level, not the focus";
+    play.Key("right");
+    play.Key("left");
+    // A press at the track's left end, then a drag to its middle.
+    json track = Find(game, "SliderMusicLevel");
+    const double x = track["rect"][0], y = track["rect"][1], w = track["rect"][2],
+                 h = track["rect"][3];
+    ASSERT_EQ(game.SendJson({{"cmd", "drag"},
+                             {"points", {{x + 1, y + h / 2}, {x + w / 2, y + h / 2}}}})["ok"],
+              true);
+    json state = game.Send(R"({"cmd":"state"})");
+    EXPECT_EQ(ComponentOn(state, "SliderSoundLevel", "Slider")["value"], 70);
+    EXPECT_EQ(ComponentOn(state, "SliderMusicLevel", "Slider")["value"], 50);
+    EXPECT_EQ(Find(game, "SliderSoundLevelValue")["text"], "70%");
+    EXPECT_NEAR(ChannelLevel(state, "Sound"), 0.7, 1e-6);
+    EXPECT_NEAR(ChannelLevel(state, "Music"), 0.5, 1e-6);
+    json prefs = game.Send(R"({"cmd":"prefs"})")["prefs"];
+    EXPECT_EQ(prefs["sound_volume"]["type"], "string") << "encrypted like the switches";
+    EXPECT_TRUE(prefs.contains("music_volume"));
+    game.Kill();  // each step reached the file as it was taken
+
+    GameProcess again({}, game.dataDir());
+    again.Send(R"({"cmd":"sounds"})");
+    json settings = OpenSettings(again);
+    state = again.Send(R"({"cmd":"state"})");
+    EXPECT_EQ(ComponentOn(state, "SliderSoundLevel", "Slider")["value"], 70);
+    EXPECT_EQ(ComponentOn(state, "SliderMusicLevel", "Slider")["value"], 50);
+    EXPECT_NEAR(ChannelLevel(state, "Music"), 0.5, 1e-6) << "applied at start";
+    bool clicked = false;
+    const json sounds = again.Send(R"({"cmd":"sounds"})")["sounds"];
+    for (const json& s : sounds)
+        if (s["kind"] == "effect") {
+            clicked = true;
+            EXPECT_NEAR(s["volume"].get<double>(), 0.7, 1e-6) << s.dump();
+        }
+    EXPECT_TRUE(clicked) << "the gear's click is heard at the saved level: " << sounds.dump();
     EXPECT_EQ(again.Finish(), 0);
 }
 

@@ -69,7 +69,7 @@ std::optional<KeyEvent> MapKey(const SDL_Keysym& keysym) {
             return std::nullopt;
         default:
             if (key >= SDLK_a && key <= SDLK_z)
-                return KeyEvent{KeyCode::Letter, char('A' + (key - SDLK_a))};
+                return KeyEvent{KeyCode::Letter, char('A' + (key - SDLK_a)), shift};
             return std::nullopt;
     }
 }

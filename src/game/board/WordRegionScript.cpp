@@ -261,15 +261,18 @@ void WordRegionScript::HintClick() {
         // A line whose letters were all revealed another way is solved on the way: the hint
         // goes on to the next one, and only a revealed letter is paid for.
         bool solvedOnTheWay = false;
-        for (auto* line : lines) {
-            if (line->isShown) continue;
-            if ((revealed = line->ShowHint())) break;
+        int hinted = 0;
+        for (; hinted < int(lines.size()); ++hinted) {
+            if (lines[size_t(hinted)]->isShown) continue;
+            if ((revealed = lines[size_t(hinted)]->ShowHint())) break;
             solvedOnTheWay = true;
         }
-        if (revealed)
+        if (revealed) {
             PayForLetters(ConstScript::HINT_COST);
-        else if (solvedOnTheWay)
+            onHintRevealed.Invoke(hinted);
+        } else if (solvedOnTheWay) {
             CheckGameComplete();
+        }
     } else {
         CanPay(ConstScript::HINT_COST);
     }
@@ -288,6 +291,7 @@ bool WordRegionScript::RevealCell(LineWordScript& line, int cellIndex) {
     if (!CanPay(ConstScript::HINT_COST)) return false;
     line.ShowCell(cellIndex);
     PayForLetters(ConstScript::HINT_COST);
+    RaiseHintRevealed(line);
     if (sound) sound->Play(framework::Sound::Others::Hint);
     return true;
 }
@@ -308,6 +312,8 @@ void WordRegionScript::FirstLettersClick() {
     for (auto* line : missing)
         line->ShowCell(line->FirstInHintOrder());
     PayForLetters(ConstScript::FIRST_LETTERS_COST);
+    for (auto* line : missing)
+        RaiseHintRevealed(*line);
     if (sound) sound->Play(framework::Sound::Others::Hint);
 }
 
@@ -341,6 +347,11 @@ void WordRegionScript::Charge(int cost) {
 void WordRegionScript::PayForLetters(int cost) {
     Charge(cost);
     CheckGameComplete();
+}
+
+void WordRegionScript::RaiseHintRevealed(const LineWordScript& line) {
+    const auto at = std::find(lines.begin(), lines.end(), &line);
+    if (at != lines.end()) onHintRevealed.Invoke(int(at - lines.begin()));
 }
 
 void WordRegionScript::Refuse(const std::string& reason) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Math.h"
 #include "game/board/AnswerCheck.h"
 #include "game/board/GameLevelScript.h"
@@ -52,6 +53,9 @@ class WordRegionScript : public engine::Component {
     // unbound: never. Only the outcome CheckAnswer reports depends on it.
     std::function<bool(const std::string&)> isExtraWordFound;
     std::function<void()> onComplete;
+    // A hint (the hint button, a tapped cell, the first letters) revealed a letter of the
+    // line at this index (from 0), after paying for it; once per line.
+    engine::Event<int> onHintRevealed;
     // After every (re)build of the lines (a load, a re-layout).
     std::function<void()> onLinesBuilt;
     // Says why a press bought nothing (the scene shakes the button and shows a toast);
@@ -102,6 +106,7 @@ class WordRegionScript : public engine::Component {
     void DescribeFields(nlohmann::json& out) const override;
 
   private:
+    void RaiseHintRevealed(const LineWordScript& line);
     // True when the balance covers `cost`; otherwise the shop opens with what is missing.
     bool CanPay(int cost);
     // The debit, counted as one hint used.

@@ -8,6 +8,7 @@
 #include "engine/Services.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/AccessOptions.h"
+#include "framework/ReadAloud.h"
 #include "framework/Sound.h"
 #include "game/board/ConstScript.h"
 #include "game/board/UtilsScript.h"
@@ -58,6 +59,8 @@ void Celebration::Play(Kind kind, const std::string& name) {
                   : kind == Kind::World ? Fill(worldDone, name)
                                         : Fill(subWorldDone, name);
     if (auto* b = banner.get()) b->SetActive(true);
+    if (auto* t = title.get())
+        framework::ReadAloud::Say(t->text, engine::SpeechImportance::Important);
     if (framework::Sound::instance)
         framework::Sound::instance->Play(framework::Sound::Others::Fanfare, 1.f);
     if (Still() || colours.empty()) return;

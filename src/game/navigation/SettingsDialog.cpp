@@ -7,6 +7,7 @@
 #include "engine/ui/Graphic.h"
 #include "framework/AccessOptions.h"
 #include "framework/Music.h"
+#include "framework/ReadAloud.h"
 #include "framework/Sound.h"
 #include "game/rewards/AdvertSetting.h"
 
@@ -41,6 +42,11 @@ std::vector<SettingsDialog::Switch> SettingsDialog::StandardSwitches() {
         option("ToggleShapeMarks", AccessOptions::Option::ShapeMarks),
         option("ToggleReducedMotion", AccessOptions::Option::ReducedMotion),
         option("ToggleLeftHanded", AccessOptions::Option::LeftHanded),
+        {"ToggleReadAloud",
+         [] { return framework::ReadAloud::IsEnabled(); },
+         [](bool on) { framework::ReadAloud::SetEnabled(on); },
+         {},
+         {}},
         {"ToggleHouseAds",
          [] { return AdvertSetting::Get(); },
          [](bool on) { AdvertSetting::Set(on); },
@@ -61,12 +67,21 @@ void SettingsDialog::Toggle(size_t index) {
     Switch& s = switches[index];
     if (s.write) s.write(!s.read());
     Refresh();
+    framework::ReadAloud::Say(Spoken(index), engine::SpeechImportance::Message, true);
+}
+
+std::string SettingsDialog::Spoken(size_t index) const {
+    if (index >= switches.size()) return {};
+    const std::string caption = index < captions.size() ? captions[index] : switches[index].name;
+    return caption + ", " + (switches[index].read() ? onText : offText);
 }
 
 void SettingsDialog::NextTextSize() {
     PlayButton();
     AccessOptions::SetTextSize(AccessOptions::NextTextSize(AccessOptions::textSize()));
     Refresh();
+    if (auto* label = textSizeLabel.get())
+        framework::ReadAloud::Say(label->text, engine::SpeechImportance::Message, true);
 }
 
 void SettingsDialog::NextFont() {

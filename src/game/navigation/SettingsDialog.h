@@ -1,11 +1,12 @@
 // The settings: one switch per row for sound, music, the access options (high contrast,
-// shape marks, reduced motion, the left-handed layout) and the house adverts (off by
-// default), the text size, a button that steps through the sizes on offer and shows the
-// chosen one, and the font, one that steps through the fonts installed. A switch or a step saves
-// its entry and takes effect in the same press: sound and music through their players, the access
-// options through AccessOptions, whose listeners restyle what is on screen, the adverts through
-// AdvertSetting. Every switch shows the state read back from the store, so what the player sees is
-// what is saved.
+// shape marks, reduced motion, the left-handed layout, reading aloud) and the house adverts
+// (off by default), a slider for the effects' and the music's level beneath their switches,
+// the text size, a button that steps through the sizes on offer and shows the chosen one, and
+// the font, one that steps through the fonts installed. A switch or a step saves its entry and
+// takes effect in the same press: sound and music through their players, the access options
+// through AccessOptions, whose listeners restyle what is on screen, the adverts through
+// AdvertSetting. Every switch shows the state read back from the store, so what the player sees
+// is what is saved.
 #pragma once
 
 #include <functional>
@@ -34,18 +35,21 @@ class SettingsDialog : public framework::Dialog {
     std::vector<Switch> switches;
     // The text size's button ("ButtonTextSize") and its caption, e.g. "125%".
     engine::Ref<engine::Text> textSizeLabel;
-    size_t textSizeRow = 3;  // the row it takes among the switches'
     void NextTextSize();
     // The font's button ("ButtonFont"), showing the font in effect; it steps through the
     // fonts that are installed.
     engine::Ref<engine::Text> fontLabel;
-    size_t fontRow = 4;
     void NextFont();
+    // Said after a switch is pressed, with its caption: "Sound, off".
+    std::string onText = "on", offText = "off";
+    std::vector<std::string> captions;  // by switch
     engine::Color onColor, offColor;
     float knobTravel = 0;  // the knob's x when on (minus that when off)
 
     void Toggle(size_t index);
     void Refresh();
+    // A switch's caption and state, as said aloud.
+    std::string Spoken(size_t index) const;
 
     void Start() override;
     void DescribeFields(nlohmann::json& out) const override;

@@ -5,6 +5,7 @@
 #include "engine/Ascii.h"
 #include "engine/Engine.h"
 #include "framework/DialogController.h"
+#include "game/speech/PlayNarration.h"
 #include "game/wheel/LineDrawerScript.h"
 #include "game/wheel/PanScript.h"
 
@@ -52,6 +53,7 @@ void KeyboardWordInput::Update() {
     for (const engine::KeyEvent& key : engine().input().keys()) {
         switch (key.code) {
             case engine::KeyCode::Letter:
+                if (PlayNarration::IsRequestKey(key)) break;  // asks, types nothing
                 drawer->AddToChain(FreeSlotFor(key.letter));
                 break;
             case engine::KeyCode::Backspace:

@@ -143,6 +143,7 @@ void PanScript::Shuffle() {
     }
     if (framework::Sound::instance)
         framework::Sound::instance->Play(framework::Sound::Others::Shuffle);
+    onShuffled.Invoke();
 }
 
 void PanScript::GetPanWord() {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -55,6 +56,8 @@ class PanScript : public engine::Component {
     // progress keeps its letters.
     void RefreshPositions();
     void Shuffle();
+    // After a shuffle has put the letters in their new order (panWord).
+    engine::Event<> onShuffled;
 
     // The slot where letter `letter` stands, or -1.
     int SlotOfLetter(int letter) const;

@@ -1,8 +1,13 @@
-// How to play: four short steps a new player reads in a few seconds, and one button (the
-// back key closes it too).
+// How to play: four short steps a new player reads in a few seconds, the keys for those who
+// play by keyboard, and one button (the back key closes it too). Read aloud, it says the
+// steps.
+#include <string>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+
 #include "framework/OkDialog.h"
+#include "framework/SpokenName.h"
 #include "scenes/dialogs/DialogLayout.h"
 #include "scenes/dialogs/DialogTemplates.h"
 #include "scenes/theme/Theme.h"
@@ -11,8 +16,8 @@ namespace ww::scenes::dialogs {
 
 void BuildHowToPlayDialog(engine::GameObject& root) {
     DialogFrame frame = BuildDialogFrame(root, "How to play");
-    frame.panel.Size(900, 1180);
-    frame.title.localPosition.y = 490;
+    frame.panel.Size(900, 1375);
+    frame.title.localPosition.y = 587;
     struct Step {
         engine::Icon icon;
         const char* text;
@@ -22,8 +27,10 @@ void BuildHowToPlayDialog(engine::GameObject& root) {
         {engine::Icon::Check, "Find every word of the board to finish the level."},
         {engine::Icon::Bulb, "Stuck? A hint shows one letter for 150 rubies."},
         {engine::Icon::Help, theme::text::HOW_TO_PLAY_HINTS},
+        {engine::Icon::Help, theme::text::HOW_TO_PLAY_KEYS},
     };
-    float y = 320;
+    std::string spoken;
+    float y = 417;
     int i = 0;
     for (const auto& s : steps) {
         Ui row = frame.panel.Child("Step" + std::to_string(i++));
@@ -40,9 +47,11 @@ void BuildHowToPlayDialog(engine::GameObject& root) {
         label.wrap = true;
         label.weight = engine::FontWeight::Regular;
         label.hAlign = engine::HAlign::Left;
+        spoken += std::string(spoken.empty() ? "" : " ") + s.text;
         y -= 195;
     }
-    Ui ok = AddButton(frame.panel, "ButtonOk", "GOT IT", 0, -465, true);
+    root.AddComponent<framework::SpokenName>().text = [spoken] { return spoken; };
+    Ui ok = AddButton(frame.panel, "ButtonOk", "GOT IT", 0, -562, true);
     auto& dialog = root.AddComponent<framework::OkDialog>();
     BindDialog(dialog, frame);
     ok.object().GetComponent<engine::Button>()->AddListener([&dialog] { dialog.OnOkClick(); },

@@ -6,6 +6,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "framework/Music.h"
+#include "framework/Slider.h"
+#include "framework/Sound.h"
+#include "framework/SpokenName.h"
+#include "framework/Volume.h"
 #include "game/navigation/SettingsDialog.h"
 #include "game/progress/ProgressSettings.h"
 #include "scenes/dialogs/DialogLayout.h"
@@ -22,26 +27,39 @@ namespace size = theme::size;
 // for larger text).
 // Wider than the other dialogs, so that most captions keep to one line at the largest text.
 constexpr float PANEL_WIDTH = 1000;
-constexpr float ROWS_TOP = 230;    // from the panel's top edge to the first row's centre
+constexpr float ROWS_TOP = 200;    // from the panel's top edge to the first row's centre
 constexpr float ROWS_BOTTOM = 60;  // below the progress group's last button
-constexpr float ROW_STEP = 124;
+constexpr float ROW_STEP = 110;
 constexpr float CAPTION_X = -450;  // the captions' left edge
 constexpr float CAPTION_WIDTH = 600;
 constexpr float SWITCH_X = 340;
 constexpr float KNOB_INSET = 10;
 constexpr engine::Vec2 CHOICE{240, 100};       // the text size's button
 constexpr engine::Vec2 FONT_CHOICE{440, 100};  // wide enough for "OpenDyslexic" in itself
+// A level's row: a shorter caption, the slider, its percent ending where the switches end.
+constexpr float LEVEL_CAPTION_WIDTH = 400;
+constexpr float SLIDER_VALUE_WIDTH = 130;
+constexpr float SLIDER_VALUE_GAP = 20;
+constexpr float SLIDER_X = SWITCH_X + size::TOGGLE.x / 2 - SLIDER_VALUE_WIDTH - SLIDER_VALUE_GAP -
+                           size::LEVEL_SLIDER.x / 2;
 
 // The progress group: a heading, then one wide button a row.
 constexpr float PROGRESS_HEADING_RISE = 10;  // above the row after the switches
 constexpr float PROGRESS_FIRST_BUTTON_DROP = 80;
-constexpr float PROGRESS_STEP = 124;
+constexpr float PROGRESS_STEP = 112;
 constexpr engine::Vec2 PROGRESS_BUTTON{-2 * CAPTION_X, 100};  // captions to switches
 
-const char* const CAPTIONS[] = {"Sound",          "Music",       "High contrast",     "Shape marks",
-                                "Reduced motion", "Left-handed", "Show house adverts"};
+const char* const CAPTIONS[] = {
+    "Sound",          "Music",       "High contrast", "Shape marks",
+    "Reduced motion", "Left-handed", "Read aloud",    "Show house adverts"};
 constexpr const char* TEXT_SIZE_CAPTION = "Text size";
 constexpr const char* FONT_CAPTION = "Font";
+// The rows top to bottom: each level slider beneath its switch, the text size and the font
+// after the high contrast.
+enum class Row { Switch, TextSize, Font, EffectsLevel, MusicLevel };
+constexpr Row ROWS[] = {Row::Switch, Row::EffectsLevel, Row::Switch, Row::MusicLevel,
+                        Row::Switch, Row::TextSize,     Row::Font,   Row::Switch,
+                        Row::Switch, Row::Switch,       Row::Switch, Row::Switch};
 // From the row after the switches to the bottom of the progress group's last button.
 constexpr float PROGRESS_DEPTH =
     PROGRESS_FIRST_BUTTON_DROP + 2 * PROGRESS_STEP + PROGRESS_BUTTON.y / 2;
@@ -93,11 +111,60 @@ void AddProgressGroup(Ui panel, game::SettingsDialog& dialog, float y) {
     }
 }
 
+// A level's slider: the track is the push button (the focus ring's place, the touch target),
+// its fill and knob show the level, the percent stands right of it.
+void AddLevelSlider(Ui panel, game::SettingsDialog& dialog, const std::string& name,
+                    const char* caption, bool effects, float y) {
+    Ui track = panel.Child(name).At(SLIDER_X, y).Size(size::LEVEL_SLIDER);
+    track.Fill(color::SLIDER_TOUCH);  // the whole row's height takes a finger
+    track.Button().AddListener([] {}, &dialog);
+    track.Child("Bar")
+        .Size(size::LEVEL_SLIDER.x, size::LEVEL_SLIDER_BAR)
+        .Fill(color::TOGGLE_OFF, engine::ShapeKind::RoundedRect, size::LEVEL_SLIDER_BAR / 2)
+        .raycastTarget = false;
+    Ui fill = track.Child("Fill").Size(0, size::LEVEL_SLIDER_BAR);
+    fill.Fill(color::TOGGLE_ON, engine::ShapeKind::RoundedRect, size::LEVEL_SLIDER_BAR / 2)
+        .raycastTarget = false;
+    // A green knob with a white heart, seen on the panel and on the fill alike.
+    Ui knob = track.Child("Knob").Size(size::LEVEL_SLIDER_KNOB, size::LEVEL_SLIDER_KNOB);
+    knob.Fill(color::TOGGLE_ON, engine::ShapeKind::Circle).raycastTarget = false;
+    knob.Child("Heart")
+        .Size(size::LEVEL_SLIDER_KNOB / 2, size::LEVEL_SLIDER_KNOB / 2)
+        .Fill(color::TOGGLE_KNOB, engine::ShapeKind::Circle)
+        .raycastTarget = false;
+    Ui percent =
+        panel.Child(name + "Value")
+            .At(SLIDER_X + size::LEVEL_SLIDER.x / 2 + SLIDER_VALUE_GAP + SLIDER_VALUE_WIDTH / 2, y)
+            .Size(SLIDER_VALUE_WIDTH, size::TOGGLE.y);
+    auto& slider = track.Add<framework::Slider>();
+    slider.step = framework::Volume::STEP;
+    slider.maximum = framework::Volume::MAX;
+    if (effects) {
+        slider.read = [] { return framework::Sound::Level(); };
+        slider.write = [](int v) {
+            if (auto* sound = framework::Sound::instance) sound->SetLevel(v);
+        };
+    } else {
+        slider.read = [] { return framework::Music::Level(); };
+        slider.write = [](int v) {
+            if (auto* music = framework::Music::instance) music->SetLevel(v);
+        };
+    }
+    slider.track = track.object();
+    slider.fill = fill.object();
+    slider.knob = knob.object();
+    slider.label = percent.Label("", size::SETTING_FONT, color::PANEL_TEXT);
+    track.Add<framework::SpokenName>().text = [caption, s = engine::Ref(slider)] {
+        return std::string(caption) + ", " + (s ? std::to_string(s->value()) + "%" : "");
+    };
+    (void)dialog;
+}
+
 }  // namespace
 
 void BuildSettingsDialog(engine::GameObject& root) {
     auto switches = game::SettingsDialog::StandardSwitches();
-    const size_t rows = switches.size() + 2;
+    const size_t rows = std::size(ROWS);
     const engine::Vec2 panelSize{PANEL_WIDTH,
                                  ROWS_TOP + float(rows) * ROW_STEP + PROGRESS_DEPTH + ROWS_BOTTOM};
 
@@ -109,20 +176,24 @@ void BuildSettingsDialog(engine::GameObject& root) {
     dialog.switches = std::move(switches);
     BindDialog(dialog, frame);
     OnPress(close, dialog);
+    dialog.onText = theme::text::SAY_ON;
+    dialog.offText = theme::text::SAY_OFF;
     dialog.onColor = color::TOGGLE_ON;
     dialog.offColor = color::TOGGLE_OFF;
     const float knob = size::TOGGLE.y - 2 * KNOB_INSET;
     dialog.knobTravel = (size::TOGGLE.x - size::TOGGLE.y) / 2;
 
-    auto caption = [&](const std::string& name, const char* text, float y) {
+    auto caption = [&](const std::string& name, const char* text, float y,
+                       float width = CAPTION_WIDTH) {
         Ui c = frame.panel.Child(name + "Caption");
         c.object().pivot = {0, 0.5f};
-        c.At(CAPTION_X, y).Size(CAPTION_WIDTH, size::TOGGLE.y);
+        c.At(CAPTION_X, y).Size(width, size::TOGGLE.y);
         c.Label(text, size::SETTING_FONT, color::PANEL_TEXT).hAlign = engine::HAlign::Left;
     };
     float y = panelSize.y / 2 - ROWS_TOP;
     size_t next = 0;
-    // A button at the switches' right edge that steps through a choice and shows it.
+    // A button at the switches' right edge that steps through a choice and shows it; aloud
+    // it says its caption and the choice ("Text size, 125%").
     auto choice = [&](const std::string& name, const char* text, engine::Vec2 side, float y,
                       void (game::SettingsDialog::*next)()) -> engine::Text& {
         caption(name, text, y);
@@ -130,30 +201,42 @@ void BuildSettingsDialog(engine::GameObject& root) {
         button.Size(side);
         button.Fill(color::BUTTON_SECONDARY, engine::ShapeKind::RoundedRect, side.y / 2);
         button.Button().AddListener([&dialog, next] { (dialog.*next)(); }, &dialog);
-        return button.Child("Label").Size(side).Label("", size::SETTING_FONT,
-                                                      color::BUTTON_SECONDARY_TEXT);
+        engine::Text& label = button.Child("Label").Size(side).Label("", size::SETTING_FONT,
+                                                                     color::BUTTON_SECONDARY_TEXT);
+        button.Add<framework::SpokenName>().text = [text,
+                                                    shown = engine::Ref<engine::Text>(label)] {
+            return std::string(text) + ", " + (shown ? shown->text : std::string());
+        };
+        return label;
     };
-    for (size_t row = 0; row < rows; ++row, y -= ROW_STEP) {
-        if (row == dialog.textSizeRow) {
+    for (const Row row : ROWS) {
+        if (row == Row::TextSize) {
             dialog.textSizeLabel = choice("ButtonTextSize", TEXT_SIZE_CAPTION, CHOICE, y,
                                           &game::SettingsDialog::NextTextSize);
-            continue;
-        }
-        if (row == dialog.fontRow) {
+        } else if (row == Row::Font) {
             dialog.fontLabel =
                 choice("ButtonFont", FONT_CAPTION, FONT_CHOICE, y, &game::SettingsDialog::NextFont);
-            continue;
+        } else if (row == Row::Switch) {
+            const size_t i = next++;
+            auto& s = dialog.switches[i];
+            dialog.captions.push_back(i < std::size(CAPTIONS) ? CAPTIONS[i] : s.name);
+            caption(s.name, dialog.captions.back().c_str(), y);
+            Ui toggle = frame.panel.Child(s.name).At(SWITCH_X, y).Size(size::TOGGLE);
+            toggle.Fill(color::TOGGLE_OFF, engine::ShapeKind::RoundedRect, size::TOGGLE.y / 2);
+            toggle.Button().AddListener([&dialog, i] { dialog.Toggle(i); }, &dialog);
+            toggle.Add<framework::SpokenName>().text = [&dialog, i] { return dialog.Spoken(i); };
+            Ui dot = toggle.Child("Knob").Size(knob, knob);
+            dot.Fill(color::TOGGLE_KNOB, engine::ShapeKind::Circle).raycastTarget = false;
+            s.track = toggle.object();
+            s.knob = dot.object();
+        } else {
+            const bool effects = row == Row::EffectsLevel;
+            const std::string name = effects ? "SliderSoundLevel" : "SliderMusicLevel";
+            const char* text = effects ? theme::text::EFFECTS_LEVEL : theme::text::MUSIC_LEVEL;
+            caption(name, text, y, LEVEL_CAPTION_WIDTH);
+            AddLevelSlider(frame.panel, dialog, name, text, effects, y);
         }
-        const size_t i = next++;
-        auto& s = dialog.switches[i];
-        caption(s.name, i < std::size(CAPTIONS) ? CAPTIONS[i] : s.name.c_str(), y);
-        Ui toggle = frame.panel.Child(s.name).At(SWITCH_X, y).Size(size::TOGGLE);
-        toggle.Fill(color::TOGGLE_OFF, engine::ShapeKind::RoundedRect, size::TOGGLE.y / 2);
-        toggle.Button().AddListener([&dialog, i] { dialog.Toggle(i); }, &dialog);
-        Ui dot = toggle.Child("Knob").Size(knob, knob);
-        dot.Fill(color::TOGGLE_KNOB, engine::ShapeKind::Circle).raycastTarget = false;
-        s.track = toggle.object();
-        s.knob = dot.object();
+        y -= ROW_STEP;
     }
     AddProgressGroup(frame.panel, dialog, y);
 }

@@ -118,6 +118,8 @@ inline constexpr Color COMPLIMENT = Color::Hex(0xFFD166);
 inline constexpr Color TOGGLE_ON = Color::Hex(0x15803D);
 inline constexpr Color TOGGLE_OFF = Color::Hex(0x8A94A6);
 inline constexpr Color TOGGLE_KNOB = Color::Hex(0xFFFFFF);
+// A level slider's touch area is unseen; its bar and fill are the switches' grey and green.
+inline constexpr Color SLIDER_TOUCH = Color::Hex(0xFFFFFF, 0);
 
 // The keyboard focus: a bright frame with a dark line inside, seen on any background.
 inline constexpr Color FOCUS_RING = Color::Hex(0xFFC23D);
@@ -148,6 +150,9 @@ inline constexpr float CLOSE_BUTTON = 112;
 inline constexpr float LEVEL_TILE = 168;
 inline constexpr Vec2 WORLD_ROW{960, 150};
 inline constexpr Vec2 TOGGLE{200, 100};
+inline constexpr Vec2 LEVEL_SLIDER{310, 100};  // the touch area; the bar is thinner
+inline constexpr float LEVEL_SLIDER_BAR = 24;
+inline constexpr float LEVEL_SLIDER_KNOB = 64;
 inline constexpr Vec2 DAILY_BUTTON{760, 180};
 inline constexpr Vec2 CONTINUE_BUTTON{760, 170};
 inline constexpr Vec2 SECONDARY_BUTTON{440, 120};
@@ -358,6 +363,36 @@ inline constexpr const char* AD_WORLD_PREVIEW_PREFIX = "World ";
 inline constexpr const char* AD_WORLD_PREVIEW_SUFFIX =
     " is waiting for you, with new letters and longer words.";
 inline constexpr const char* BANNER_TEXT = "Stuck? Extra words fill the bonus bar with rubies";
+
+// How to play's keys, for those who play by keyboard.
+inline constexpr const char* HOW_TO_PLAY_KEYS =
+    "Keys: Space shuffles, ? hints, Shift+B reads the board aloud, Shift+W the wheel.";
+
+// The settings' level sliders.
+inline constexpr const char* EFFECTS_LEVEL = "Effects volume";
+inline constexpr const char* MUSIC_LEVEL = "Music volume";
+
+// What a level says aloud; {0}, {1}, {2} stand for what changes.
+inline constexpr const char* SAY_WHEEL = "Letters: {0}";
+inline constexpr const char* SAY_REMOVED = "{0} removed";
+inline constexpr const char* SAY_ANSWER = "{0}, line {1}";
+inline constexpr const char* SAY_EXTRA_WORD = "{0}, extra word";
+inline constexpr const char* SAY_REFUSED = "{0}: {1}";
+inline constexpr const char* SAY_HINT = "Hint: {0}";
+inline constexpr const char* SAY_RUBIES = "{0} rubies gained";
+inline constexpr const char* SAY_BLANK = "blank";
+inline constexpr const char* SAY_LINE = "line {0}, {1} letters: {2}";
+inline constexpr const char* SAY_LINES_LEFT = "{0} lines left: {1}";
+inline constexpr const char* SAY_LENGTH_COUNT = "{0} of {1} letters";
+inline constexpr const char* SAY_EXTRA_WORDS = "Extra words found: {0}";
+inline constexpr const char* SAY_NO_EXTRA_WORDS = "No extra words found yet";
+inline constexpr const char* SAY_NUMBERS[] = {"zero", "one",    "two",   "three", "four",
+                                              "five", "six",    "seven", "eight", "nine",
+                                              "ten",  "eleven", "twelve"};
+inline constexpr const char* SAY_PRICED_BUTTON = "{0}, {1} rubies";  // a hint's button
+inline constexpr const char* SAY_SHARE_BUTTON = "Ask a friend";
+inline constexpr const char* SAY_ON = "on";
+inline constexpr const char* SAY_OFF = "off";
 
 struct AdTip {
     const char* headline;
