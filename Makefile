@@ -73,6 +73,7 @@ format-check:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 
 bench: build web
+	@cmake --build --preset web --target minimal_page -j $(JOBS)
 	@scripts/run-benchmarks
 
 # Plays all 895 levels in order through the real game, to the end position.
