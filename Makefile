@@ -5,6 +5,9 @@
 #               tests in Chromium)
 #   make web    builds the game for the browser into build/web/
 JOBS ?= $(shell nproc)
+# The tests' game processes spend much of their time waiting (paced frames, kills and
+# restarts): twice as many tests as cores keep the cores busy.
+TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 2 )))
 ARGS ?=
 PREFIX ?= /usr/local
 
@@ -48,12 +51,12 @@ play: build
 
 # Each part ends with its wall time (the native part's goal: 10 minutes on 2 cores).
 test: build build-asan web format-check
-	@start=$$(date +%s); ctest --preset default -j $(JOBS); status=$$?; \
-	    echo "native tests: $$(( $$(date +%s) - start )) s wall on $(JOBS) jobs"; exit $$status
-	@start=$$(date +%s); ctest --preset asan -j $(JOBS); status=$$?; \
-	    echo "sanitised tests: $$(( $$(date +%s) - start )) s wall on $(JOBS) jobs"; exit $$status
-	@start=$$(date +%s); ctest --preset web -j $(JOBS); status=$$?; \
-	    echo "browser build's tests: $$(( $$(date +%s) - start )) s wall on $(JOBS) jobs"; exit $$status
+	@start=$$(date +%s); ctest --preset default -j $(TEST_JOBS); status=$$?; \
+	    echo "native tests: $$(( $$(date +%s) - start )) s wall on $(TEST_JOBS) jobs"; exit $$status
+	@start=$$(date +%s); ctest --preset asan -j $(TEST_JOBS); status=$$?; \
+	    echo "sanitised tests: $$(( $$(date +%s) - start )) s wall on $(TEST_JOBS) jobs"; exit $$status
+	@start=$$(date +%s); ctest --preset web -j $(TEST_JOBS); status=$$?; \
+	    echo "browser build's tests: $$(( $$(date +%s) - start )) s wall on $(TEST_JOBS) jobs"; exit $$status
 	@start=$$(date +%s); $(MAKE) --no-print-directory web-test; status=$$?; \
 	    echo "browser tests: $$(( $$(date +%s) - start )) s wall"; exit $$status
 
@@ -75,6 +78,7 @@ format-check:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 
 bench: build web
+	@cmake --build --preset web --target minimal_page -j $(JOBS)
 	@scripts/run-benchmarks
 
 # Plays all 895 levels in order through the real game, to the end position.

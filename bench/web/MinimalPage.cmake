@@ -2,7 +2,8 @@
 # same libraries and link options as the game's page, one packaged font, into build/web-bench/.
 enable_language(C)
 set(CMAKE_C_LINKER_LAUNCHER ${CMAKE_CXX_LINKER_LAUNCHER})
-add_executable(minimal_page ${CMAKE_SOURCE_DIR}/bench/web/minimal.c)
+# Built by make bench only.
+add_executable(minimal_page EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/bench/web/minimal.c)
 target_link_libraries(minimal_page PRIVATE PkgConfig::SDL2)
 set_target_properties(minimal_page PROPERTIES OUTPUT_NAME minimal SUFFIX .html
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_SOURCE_DIR}/build/web-bench)

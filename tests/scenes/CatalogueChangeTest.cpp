@@ -29,7 +29,7 @@ json ReadJson(const fs::path& path) {
     return json::parse(text.str());
 }
 
-std::vector<std::string> Split(const std::string& list) {
+std::vector<std::string> SplitAtBars(const std::string& list) {
     std::vector<std::string> out;
     std::stringstream in(list);
     std::string word;
@@ -111,8 +111,8 @@ TEST_F(CatalogueChange, APlayerMidLevelKeepsAWorkingGame) {
     const int mid = 5;
     json old = shipped;
     old[path(mid)] = shipped[path(10)];
-    const auto oldAnswers = Split(old[path(mid)]["answers"]);
-    const auto newAnswers = Split(shipped[path(mid)]["answers"]);
+    const auto oldAnswers = SplitAtBars(old[path(mid)]["answers"]);
+    const auto newAnswers = SplitAtBars(shipped[path(mid)]["answers"]);
     ASSERT_NE(oldAnswers.size(), newAnswers.size()) << "the test needs a change of shape";
     std::ofstream(root / "old-assets" / "levels.json") << old.dump();
 
@@ -124,7 +124,7 @@ TEST_F(CatalogueChange, APlayerMidLevelKeepsAWorkingGame) {
         game.Send(R"({"cmd":"key","key":"back"})");  // close how-to-play
         game.Send(R"({"cmd":"step","frames":20})");
         for (int level = 0; level < mid; ++level) {
-            for (const std::string& a : Split(old[path(level)]["answers"]))
+            for (const std::string& a : SplitAtBars(old[path(level)]["answers"]))
                 Drag(game, a);
             game.Send(R"({"cmd":"step","frames":60})");
             ASSERT_EQ(game.Send(R"({"cmd":"click","name":"ButtonNext"})")["ok"], true)

@@ -30,7 +30,7 @@ using nlohmann::json;
 constexpr std::int64_t FIRST_DAY = 20811;  // Thu 24 Dec 2026
 constexpr double DAY_SECONDS = 86400;
 
-std::vector<std::string> Split(const std::string& list) {
+std::vector<std::string> UpperWordsAtBars(const std::string& list) {
     std::vector<std::string> out;
     std::string item;
     for (char c : list + "|") {
@@ -66,7 +66,7 @@ class DailyAutomationTest : public ::testing::Test {
     std::vector<std::string> Words(std::int64_t day, const char* list) {
         auto date = game::DailyCalendar::DateOf(day);
         auto key = "Daily_" + std::to_string(game::DailyCalendar::LeapYearIndex(date));
-        return Split(daily.at(key).at(list).get<std::string>());
+        return UpperWordsAtBars(daily.at(key).at(list).get<std::string>());
     }
     std::vector<std::string> Answers(std::int64_t day) { return Words(day, "answers"); }
     json Component(const std::string& type) {

@@ -17,13 +17,13 @@ namespace {
 
 using nlohmann::json;
 
-struct Box {
+struct ScreenRect {
     double x, y, w, h;
     double right() const { return x + w; }
     double bottom() const { return y + h; }
 };
 
-Box RectOf(GameProcess& game, const std::string& name) {
+ScreenRect RectOf(GameProcess& game, const std::string& name) {
     json found = game.SendJson({{"cmd", "find"}, {"name", name}});
     EXPECT_EQ(found["objects"].size(), 1u) << name << ": " << found.dump();
     if (found["objects"].empty()) return {};
@@ -35,7 +35,7 @@ json Pointer(GameProcess& game, const std::string& action, const std::vector<dou
     return game.SendJson({{"cmd", "pointer"}, {"action", action}, {"x", at[0]}, {"y", at[1]}});
 }
 
-void OpenFirstLevel(GameProcess& game) {
+void OpenLevelOne(GameProcess& game) {
     ASSERT_EQ(game.Send(R"({"cmd":"scene","index":3})")["scene"], 3);
     game.Send(R"({"cmd":"step","frames":40})");
     game.Send(R"({"cmd":"key","key":"back"})");  // close how-to-play
@@ -44,7 +44,7 @@ void OpenFirstLevel(GameProcess& game) {
 
 TEST(Landscape, EachOrientationPlacesTheBoardAndTheWheel) {
     GameProcess game({"--window", "1280x720"});
-    OpenFirstLevel(game);
+    OpenLevelOne(game);
     struct Case {
         int w, h;
         bool landscape;
@@ -55,9 +55,9 @@ TEST(Landscape, EachOrientationPlacesTheBoardAndTheWheel) {
         json resized = game.SendJson({{"cmd", "window"}, {"width", c.w}, {"height", c.h}});
         ASSERT_EQ(resized["ok"], true) << resized.dump();
         EXPECT_EQ(resized["width"], c.w);
-        Box board = RectOf(game, "Board"), wheel = RectOf(game, "Wheel");
-        Box hint = RectOf(game, "ButtonHint"), pause = RectOf(game, "ButtonPause");
-        for (const Box& b : {board, wheel, hint, pause}) {
+        ScreenRect board = RectOf(game, "Board"), wheel = RectOf(game, "Wheel");
+        ScreenRect hint = RectOf(game, "ButtonHint"), pause = RectOf(game, "ButtonPause");
+        for (const ScreenRect& b : {board, wheel, hint, pause}) {
             EXPECT_GE(b.x, 0);
             EXPECT_GE(b.y, 0);
             EXPECT_LE(b.right(), c.w);
@@ -83,8 +83,8 @@ TEST(Landscape, EachOrientationPlacesTheBoardAndTheWheel) {
 
 TEST(Landscape, PlaysByDragAndTurningTheWindowKeepsTheChainAndTheBoard) {
     GameProcess game({"--window", "1280x720"});
-    OpenFirstLevel(game);
-    Box board = RectOf(game, "Board"), wheel = RectOf(game, "Wheel");
+    OpenLevelOne(game);
+    ScreenRect board = RectOf(game, "Board"), wheel = RectOf(game, "Wheel");
     EXPECT_LE(board.right(), 640);
     EXPECT_GE(wheel.x, 640);
 

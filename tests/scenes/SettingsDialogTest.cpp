@@ -18,7 +18,7 @@ namespace {
 
 using nlohmann::json;
 
-json Find(GameProcess& game, const std::string& name) {
+json FindFirst(GameProcess& game, const std::string& name) {
     json found = game.SendJson({{"cmd", "find"}, {"name", name}});
     return found["objects"].empty() ? json() : found["objects"][0];
 }
@@ -82,7 +82,7 @@ TEST(SettingsDialog, EverySwitchIsSavedReadBackAfterARestartAndInEffect) {
          [](GameProcess& game) {
              game.Send(R"({"cmd":"scene","index":3})");
              game.Send(R"({"cmd":"step","frames":10})");
-             json hint = Find(game, "ButtonHint"), shuffle = Find(game, "ButtonShuffle");
+             json hint = FindFirst(game, "ButtonHint"), shuffle = FindFirst(game, "ButtonShuffle");
              ASSERT_FALSE(hint.is_null() || shuffle.is_null());
              EXPECT_LT(hint["rect"][0].get<double>(), shuffle["rect"][0].get<double>());
          }},
@@ -122,7 +122,7 @@ TEST(SettingsDialog, TextSizeStepsThroughItsSizesAndIsSavedWithEachPress) {
         json state = game.Send(R"({"cmd":"state"})");
         EXPECT_EQ(ComponentOf(state, "SettingsDialog")["textSize"], expected);
         EXPECT_FLOAT_EQ(ComponentOf(state, "AccessController")["letterScale"], expected / 100.f);
-        EXPECT_EQ(Find(game, "ButtonTextSize/Label")["text"], std::to_string(expected) + "%");
+        EXPECT_EQ(FindFirst(game, "ButtonTextSize/Label")["text"], std::to_string(expected) + "%");
     }
     json saved = game.Send(R"({"cmd":"prefs"})")["prefs"]["text_size_percent"];
     EXPECT_EQ(saved["type"], "string") << "encrypted like the switches";

@@ -16,7 +16,7 @@ namespace ww::game {
 
 namespace {
 
-constexpr float TOAST_SECONDS = 2.5f;
+constexpr float PROGRESS_TOAST_SECONDS = 2.5f;
 
 using framework::DialogController;
 using framework::DialogShow;
@@ -140,7 +140,8 @@ void ProgressSettings::Reopen(const std::string& toast) {
     for (const auto& entry : framework::AccessOptions::ENTRIES)
         framework::AccessOptions::Set(entry.option, framework::AccessOptions::Get(entry.option));
     framework::CUtils::LoadScene(framework::HOME_SCENE, true);
-    if (auto* bubble = framework::Toast::instance) bubble->ShowMessage(toast, TOAST_SECONDS);
+    if (auto* bubble = framework::Toast::instance)
+        bubble->ShowMessage(toast, PROGRESS_TOAST_SECONDS);
 }
 
 }  // namespace ww::game

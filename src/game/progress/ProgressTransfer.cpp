@@ -43,7 +43,7 @@ fs::path DataFolder() {
     return dir.empty() ? fs::path(".") : dir;
 }
 
-bool StartsWith(std::string_view text, std::string_view prefix) {
+bool HasPrefix(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
 
@@ -133,7 +133,7 @@ bool ProgressTransfer::IsSetting(std::string_view key) {
     for (const auto& entry : framework::AccessOptions::ENTRIES)
         if (key == entry.key) return true;
     // The app's remembered window ("window_width", "window_height", "window_fullscreen").
-    return StartsWith(key, "window_");
+    return HasPrefix(key, "window_");
 }
 
 ProgressTransfer::Written ProgressTransfer::WriteAside() {

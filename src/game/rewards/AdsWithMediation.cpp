@@ -17,7 +17,7 @@ namespace ww::game {
 AdsWithMediation* AdsWithMediation::instance = nullptr;
 
 namespace {
-constexpr float TOAST_SECONDS = 2.5f;
+constexpr float ADS_TOAST_SECONDS = 2.5f;
 }
 
 void AdsWithMediation::Awake() {
@@ -78,7 +78,7 @@ void AdsWithMediation::completedVideo(bool completed) {
     if (completed) CurrencyController::CreditBalance(REWARD, RubyReason::Card);
     const std::string& message = completed ? watchedMessage : notWatchedMessage;
     if (framework::Toast::instance && !message.empty())
-        framework::Toast::instance->ShowMessage(message, TOAST_SECONDS);
+        framework::Toast::instance->ShowMessage(message, ADS_TOAST_SECONDS);
 }
 
 }  // namespace ww::game

@@ -10,7 +10,7 @@
 namespace ww::game {
 
 namespace {
-constexpr float TOAST_SECONDS = 2.5f;
+constexpr float VIDEO_TOAST_SECONDS = 2.5f;
 }
 
 void RewardedVideoDialogScript::SetAmount(int amount) {
@@ -42,7 +42,7 @@ void RewardedVideoDialogScript::WatchVideo() {
         } else if (watched) {
             if (amount > 0) CurrencyController::CreditBalance(amount, RubyReason::Card);
         } else if (framework::Toast::instance && !notWatched.empty()) {
-            framework::Toast::instance->ShowMessage(notWatched, TOAST_SECONDS);
+            framework::Toast::instance->ShowMessage(notWatched, VIDEO_TOAST_SECONDS);
         }
     });
 }

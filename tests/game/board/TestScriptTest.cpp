@@ -14,7 +14,7 @@ namespace ww::game {
 namespace {
 
 // Worlds 0, 2 and 5 hold a record each, world 6 too (beyond the routines' reach).
-const char* CATALOGUE = R"({
+const char* SPREAD_CATALOGUE = R"({
   "World_0/SubWorld_0/Level_0": {"word": "mad", "answers": "am|mad", "validWords": ""},
   "World_0/SubWorld_0/Level_1": {"word": "dam", "answers": "mad|am", "validWords": ""},
   "World_2/SubWorld_3/Level_17": {"word": "tab", "answers": "at|bat", "validWords": ""},
@@ -23,7 +23,7 @@ const char* CATALOGUE = R"({
 })";
 
 TEST(TestScript, Test1JoinsTheWheelsOfWorldsZeroToFive) {
-    test::CatalogueFolder folder(std::string{CATALOGUE});
+    test::CatalogueFolder folder(std::string{SPREAD_CATALOGUE});
     engine::LogCapture log;
     TestScript script;
     std::string text = script.Test_1();
@@ -32,7 +32,7 @@ TEST(TestScript, Test1JoinsTheWheelsOfWorldsZeroToFive) {
 }
 
 TEST(TestScript, Test2ListsWheelsWithAAndMWhoseFirstAnswerHasTwoLetters) {
-    test::CatalogueFolder folder(std::string{CATALOGUE});
+    test::CatalogueFolder folder(std::string{SPREAD_CATALOGUE});
     engine::LogCapture log;
     TestScript script;
     EXPECT_EQ(script.Test_2(), (std::vector<std::string>{"0|0|0", "5|4|17"}));

@@ -82,14 +82,14 @@ TEST(UtilsScript, LeaderboardScoreReadsTheStoredUnlockedPosition) {
     storage::Prefs::ForgetUnlockedPosition();
 }
 
-const char* CATALOGUE = R"({
+const char* THREE_LEVEL_CATALOGUE = R"({
   "World_0/SubWorld_0/Level_0": {"word": "tac", "answers": "act|cat", "validWords": ""},
   "World_0/SubWorld_0/Level_1": {"word": "tsar  ", "answers": "art|rat|star", "validWords": "arts|rats|tar|tsar"},
   "World_0/SubWorld_0/Level_2": {"word": "tac", "answers": "act|dog", "validWords": ""}
 })";
 
 TEST(UtilsScript, LoadGivesTheRecordAsShipped) {
-    test::CatalogueFolder folder(std::string{CATALOGUE});
+    test::CatalogueFolder folder(std::string{THREE_LEVEL_CATALOGUE});
     auto record = UtilsScript::Load(0, 0, 1);
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->word, "tsar  ");
@@ -114,9 +114,9 @@ TEST(UtilsScript, LoadLogsThePathAndTheReasonAndGivesNoRecord) {
     const std::vector<Case> cases = {
         {std::nullopt, 0, 0, 0, "cannot be read"},
         {std::string("{\"World_0\": "), 0, 0, 0, "not readable JSON"},
-        {std::string(CATALOGUE), 0, 0, 3, "no such level"},
-        {std::string(CATALOGUE), 0, 2, 18, "no such level"},
-        {std::string(CATALOGUE), 0, 0, 2, "\"dog\" cannot be formed"},
+        {std::string(THREE_LEVEL_CATALOGUE), 0, 0, 3, "no such level"},
+        {std::string(THREE_LEVEL_CATALOGUE), 0, 2, 18, "no such level"},
+        {std::string(THREE_LEVEL_CATALOGUE), 0, 0, 2, "\"dog\" cannot be formed"},
     };
     for (const Case& c : cases) {
         std::string path = UtilsScript::LevelPath(c.world, c.subWorld, c.level);

@@ -55,8 +55,9 @@ TEST(WordDefinitions, LeavesOutOnlyTheDamagedEntries) {
     };
     for (const char* entry : damaged) {
         SCOPED_TRACE(entry);
-        auto definitions = WordDefinitions::FromText(std::string(R"({"cat": )") + CAT +
-                                                     R"(, "dog": )" + entry + "}");
+        std::string text = R"({"cat": )";
+        text.append(CAT).append(R"(, "dog": )").append(entry).append("}");
+        auto definitions = WordDefinitions::FromText(text);
         EXPECT_EQ(definitions.Find("dog"), nullptr);
         EXPECT_NE(definitions.Find("cat"), nullptr);
         EXPECT_EQ(definitions.damaged(), 1u);

@@ -18,6 +18,7 @@ class SelectLevelControllerScriptTest : public NavigationTest {
         GameStateScript::currentWorld = world;
         GameStateScript::currentSubWorld = subWorld;
         GameStateScript::currentSubWorldName = "Fern Hollow";
+        GameStateScript::hasSelection = true;  // chosen on the world screen
         LoadScene(BuildLevelSelection, LEVEL_SCENE, "Level");
         Frames(1);
     }
