@@ -5,7 +5,7 @@ import { after, before, test } from 'node:test';
 
 import {
     VIEWPORTS, answersOf, closeDialog, component, launchProfile, levelComplete, openFirstLevel, openGame, Pointer, removeDir,
-    servePage, solve, spell, tempDir, textOf, until, dialogInFront,
+    servePage, solve, soundEnabled, spell, stillAt, tempDir, textOf, unlocked, until, dialogInFront,
 } from './support.mjs';
 
 // What the README promises: an action survives the tab closing this long after it.
@@ -20,16 +20,6 @@ after(async () => {
     await server?.close();
 });
 
-async function soundEnabled(page) {
-    return (await until('the sound player', () => component(page, 'Sound')))?.isEnabled;
-}
-
-// The furthest level unlocked, as the home screen's PLAY read it from the saved state.
-async function unlocked(page) {
-    const play = await until('the home screen', () => component(page, 'ButtonPlay'));
-    return [play.world, play.subWorld, play.level];
-}
-
 test('progress, rubies and settings outlive a reload and a new browser process', async () => {
     const profile = tempDir('profile');
     try {
@@ -41,7 +31,7 @@ test('progress, rubies and settings outlive a reload and a new browser process',
         await until('the home screen', () => textOf(page, 'RubyBalance/Amount'));
         await pointer.tapObject('ButtonSettings');
         await until('the settings', async () => (await dialogInFront(page)) === 'Settings');
-        await pointer.tapObject('ToggleSound');
+        await pointer.tap(await stillAt(page, 'ToggleSound'));
         assert.equal(await soundEnabled(page), false);
         await closeDialog(page, 'Settings');
 
