@@ -1,5 +1,6 @@
-// The page's side of the game, run before its main(): the address's options, the saved
-// state's folder in IndexedDB and its flushes, and the window.wordwheel API.
+// The page's side of the game, run before its main(): the address's options, the lock that
+// lets one tab play, the saved state's folder in IndexedDB and its flushes, and the
+// window.wordwheel API.
 //
 // IndexedDB is written asynchronously: every frame that wrote to the folder is followed at
 // once by a flush, a flush asked for while one runs follows it, and hiding or leaving the
@@ -8,13 +9,17 @@
 // a flush has worked in between.
 (function () {
   const DATA = '/data';
+  // The name of the browser's lock on the saved state: one tab of a profile holds it.
+  const LOCK = 'wordwheel-data';
+  const ELSEWHERE = 'wordwheel is already open in another tab: play there, or close that tab ' +
+                    'and the game starts here.';
   // A flush IndexedDB has neither completed nor refused by then is taken as failed, so that
   // the next one runs (a page may set Module.wordwheelFlushTimeoutMs before this script).
   const FLUSH_TIMEOUT_MS = Module.wordwheelFlushTimeoutMs || 10000;
   // A failed flush is tried again after this even when the game writes nothing more.
   const FLUSH_RETRY_MS = FLUSH_TIMEOUT_MS;
   const data = { mounted: false, dirty: false, flushing: false, again: false, refused: null,
-                 failing: false, retry: 0, session: 0, stamp: 0, onFailure: null };
+                 failing: false, retry: 0, session: 0, stamp: 0, lock: '', onFailure: null };
   Module.wordwheelData = data;
   let mount = null;  // the folder's mount, once made
 
@@ -142,23 +147,60 @@
     });
   };
 
+  // One tab plays: the saved state is mounted only once this page holds the browser's lock
+  // on it, kept until the page goes. Another tab says so, mounts nothing and waits for the
+  // lock, so the game starts there as soon as the tab that plays is closed. A browser
+  // without Web Locks plays unguarded.
+  function holdDataLock(start) {
+    let started = false;
+    const play = (how) => {
+      if (started) return;
+      started = true;
+      data.lock = how;
+      start();
+    };
+    const unguarded = (why) => {
+      console.error('Saving: ' + why + '; another tab could play on the same saved state');
+      play('missing');
+    };
+    const locks = typeof navigator === 'object' ? navigator.locks : null;
+    if (!locks || typeof locks.request !== 'function') return unguarded('this browser has no Web Locks');
+    const hold = () => {
+      if (Module.wordwheelCover) Module.wordwheelCover(null);
+      play('held');
+      return new Promise(() => {});
+    };
+    locks.request(LOCK, { ifAvailable: true }, (lock) => {
+      if (lock) return hold();
+      data.lock = 'elsewhere';
+      if (Module.wordwheelCover) Module.wordwheelCover(ELSEWHERE);
+      const answer = JSON.stringify({ ok: false, error: ELSEWHERE });
+      const page = (window.wordwheel = window.wordwheel || {});
+      page.automation = () => answer;
+      locks.request(LOCK, hold).catch((error) => unguarded('the tab lock failed: ' + error));
+    }).catch((error) => unguarded('the tab lock failed: ' + error));
+  }
+
   Module.preRun = [].concat(Module.preRun || []);
   Module.preRun.push(function () {
     FS.mkdir(DATA);
-    try {
-      if (typeof indexedDB === 'undefined' || !indexedDB) throw new Error('IndexedDB is not available');
-      mount = FS.mount(IDBFS, {}, DATA).mount;
-    } catch (error) {
-      data.refused = 'storage refused: ' + error;
-      return;
-    }
-    watchTransactions();
     addRunDependency('wordwheel-data');
-    sync(true, 0, (error) => {
-      if (error) data.refused = 'storage refused: ' + error;
-      else data.mounted = true;
-      watchFolder();
-      removeRunDependency('wordwheel-data');
+    holdDataLock(() => {
+      try {
+        if (typeof indexedDB === 'undefined' || !indexedDB) throw new Error('IndexedDB is not available');
+        mount = FS.mount(IDBFS, {}, DATA).mount;
+      } catch (error) {
+        data.refused = 'storage refused: ' + error;
+        removeRunDependency('wordwheel-data');
+        return;
+      }
+      watchTransactions();
+      sync(true, 0, (error) => {
+        if (error) data.refused = 'storage refused: ' + error;
+        else data.mounted = true;
+        watchFolder();
+        removeRunDependency('wordwheel-data');
+      });
     });
   });
 
