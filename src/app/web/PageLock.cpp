@@ -24,10 +24,11 @@ class PageLock final : public InstanceLock {
 }  // namespace
 
 std::unique_ptr<InstanceLock> LockDataFolder(const std::filesystem::path&) {
-    // 1: held, 2: another tab holds it, 0: the browser has no lock to take.
+    // 1: held, 2: another tab holds it, 0: the browser has no lock to take. (No "===":
+    // the formatter splits it, and the script reaches the page as written here.)
     const int lock = EM_ASM_INT({
         const lock = Module.wordwheelData && Module.wordwheelData.lock;
-        return lock == = 'held' ? 1 : lock == = 'elsewhere' ? 2 : 0;
+        return lock == 'held' ? 1 : lock == 'elsewhere' ? 2 : 0;
     });
     if (lock == 1) return std::make_unique<PageLock>(InstanceLock::State::Held, "");
     if (lock == 2) return std::make_unique<PageLock>(InstanceLock::State::TakenElsewhere, "");
