@@ -32,21 +32,36 @@ std::string Heading(const PartOfSpeech& part, const std::string& lowerWord) {
 
 }  // namespace
 
-DefinitionCardScript* DefinitionCardScript::ShowFor(const std::string& word,
-                                                    framework::DialogShow mode) {
+DefinitionCardScript* DefinitionCardScript::Make() {
     auto* dialogs = DialogController::instance;
     if (!dialogs) return nullptr;
     framework::Dialog* created = dialogs->GetDialog(framework::DialogType::Definition);
     auto* card = dynamic_cast<DefinitionCardScript*>(created);
-    if (!card) {
-        if (created) {
-            engine::Log::Error("DefinitionCardScript: the Definition template has no card");
-            created->gameObject().Destroy();
-        }
-        return nullptr;
+    if (!card && created) {
+        engine::Log::Error("DefinitionCardScript: the Definition template has no card");
+        created->gameObject().Destroy();
     }
+    return card;
+}
+
+DefinitionCardScript* DefinitionCardScript::ShowFor(const std::string& word,
+                                                    framework::DialogShow mode) {
+    DefinitionCardScript* card = Make();
+    if (!card) return nullptr;
     card->SetWord(word);
-    return dialogs->ShowDialog(*card, mode) ? card : nullptr;
+    return DialogController::instance->ShowDialog(*card, mode) ? card : nullptr;
+}
+
+DefinitionCardScript* DefinitionCardScript::ShowClue(const std::string& title,
+                                                     const std::vector<Block>& blocks,
+                                                     engine::Vec2 topCentre, float maxBody) {
+    DefinitionCardScript* card = Make();
+    if (!card) return nullptr;
+    card->SetClue(title, blocks, topCentre, maxBody);
+    return DialogController::instance->ShowDialog(
+               *card, framework::DialogShow::DONT_SHOW_IF_OTHERS_SHOWING)
+               ? card
+               : nullptr;
 }
 
 float DefinitionCardScript::LineHeight(const Text& style) const {
@@ -82,16 +97,6 @@ std::vector<std::string> DefinitionCardScript::BreakLines(const std::string& tex
 void DefinitionCardScript::SetWord(const std::string& shownWord) {
     word = engine::ascii::Upper(shownWord);
     const std::string lower = engine::ascii::Lower(shownWord);
-    if (wordText) wordText->text = word;
-    for (auto& part : parts_)
-        if (part) part->Destroy();
-    parts_.clear();
-    lines.clear();
-
-    struct Block {
-        std::string heading;
-        std::string senses;
-    };
     std::vector<Block> blocks;
     if (const Definition* definition = WordDefinitions::Shared().Find(lower)) {
         for (const PartOfSpeech& part : *definition) {
@@ -103,6 +108,24 @@ void DefinitionCardScript::SetWord(const std::string& shownWord) {
     } else {
         blocks.push_back({"", noDefinitionText});
     }
+    Lay(word, blocks);
+}
+
+void DefinitionCardScript::SetClue(const std::string& title, const std::vector<Block>& blocks,
+                                   engine::Vec2 topCentre, float maxBody) {
+    word.clear();
+    maxBodyHeight = maxBody;
+    if (GameObject* card = panel.get())
+        card->localPosition = {topCentre.x, topCentre.y - card->size.y / 2, 0};
+    Lay(title, blocks);
+}
+
+void DefinitionCardScript::Lay(const std::string& title, const std::vector<Block>& blocks) {
+    if (wordText) wordText->text = title;
+    for (auto& part : parts_)
+        if (part) part->Destroy();
+    parts_.clear();
+    lines.clear();
 
     GameObject* card = panel.get();
     if (!card || !partTemplate) return;

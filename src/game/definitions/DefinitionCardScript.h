@@ -3,13 +3,16 @@
 // closes it. It is a dialog of the dialog manager (type Definition), so the drag input and
 // the pause key leave the scene alone while it shows, and over the extra-word dialog it
 // shows on top and leaves that one open beneath it. A word without a definition (a rare
-// valid word, or no definitions file) gets the card with `noDefinitionText`.
+// valid word, or no definitions file) gets the card with `noDefinitionText`. The same card
+// gives a clue: a title in place of the word, the blocks it is given, and its top edge where
+// the caller puts it, so the board stays in view.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/Math.h"
 #include "engine/Scene.h"
 #include "framework/Dialog.h"
 #include "framework/DialogType.h"
@@ -39,7 +42,13 @@ class DefinitionCardScript : public framework::Dialog {
     float maxBodyHeight = 900;
     std::string noDefinitionText;
 
-    std::string word;  // as it was found, upper case
+    // A part of the card: a heading (none when empty) over its lines of senses.
+    struct Block {
+        std::string heading;
+        std::string senses;  // one line per sense, '\n' between them
+    };
+
+    std::string word;  // as it was found, upper case; empty on a clue
     // What the card says, one line per part of speech ("verb (from run): 1. ... 2. ...").
     std::vector<std::string> lines;
 
@@ -48,9 +57,18 @@ class DefinitionCardScript : public framework::Dialog {
     static DefinitionCardScript* ShowFor(const std::string& word, framework::DialogShow mode);
 
     void SetWord(const std::string& shownWord);
+    // A clue card: `title` on top, then `blocks`; its top edge centred at `topCentre` (canvas
+    // px from the centre, y up), its body at most `maxBody` high.
+    void SetClue(const std::string& title, const std::vector<Block>& blocks, engine::Vec2 topCentre,
+                 float maxBody);
+    static DefinitionCardScript* ShowClue(const std::string& title,
+                                          const std::vector<Block>& blocks, engine::Vec2 topCentre,
+                                          float maxBody);
     void DescribeFields(nlohmann::json& out) const override;
 
   private:
+    static DefinitionCardScript* Make();
+    void Lay(const std::string& title, const std::vector<Block>& blocks);
     std::vector<std::string> BreakLines(const std::string& text, const engine::Text& style) const;
     float LineHeight(const engine::Text& style) const;
     std::vector<engine::Ref<engine::GameObject>> parts_;

@@ -164,8 +164,6 @@ void ProgressTransfer::ForgetRunState() {
     GameStateScript::dailyDay.reset();
     GameStateScript::lastDaily.reset();
     GameStateScript::hasSelection = false;
-    GameStateScript::unlockedWorld = GameStateScript::unlockedSubWord =
-        GameStateScript::unlockedLevel = -1;
 }
 
 ProgressTransfer::Written ProgressTransfer::Replace(const Candidate& candidate) {
