@@ -171,6 +171,8 @@ inline constexpr float HEADING_FONT = 64;
 inline constexpr float BUTTON_FONT = 60;
 inline constexpr float BODY_FONT = 44;
 inline constexpr float SMALL_FONT = 36;
+// A toast's text wraps beyond this width, so a long one at a large text size stays on screen.
+inline constexpr float TOAST_MAX_TEXT_WIDTH = 900;
 inline constexpr float BALANCE_FONT = 48;
 inline constexpr float SETTING_FONT = 48;  // the captions of the settings
 
@@ -182,6 +184,11 @@ inline constexpr float TOP_BAR_STEP = 160;
 // of a button on the left alone.
 inline constexpr Vec2 TOP_BAR_TITLE_BESIDE_BALANCE{460, 110};
 inline constexpr Vec2 TOP_BAR_TITLE{760, 110};
+// The level's name stands a little above the bar's centre line, the sub-world's name in the
+// box beneath it.
+inline constexpr float TOP_BAR_TITLE_RISE = 13;
+inline constexpr float TOP_BAR_TITLE_HEIGHT = 110;
+inline constexpr float TOP_BAR_PLACE_HEIGHT = 50;
 // The ruby balance's pill: its centre this far in from the right edge, the ruby left of
 // centre and the amount right of it.
 inline constexpr float BALANCE_INSET = 170;
@@ -289,6 +296,9 @@ inline constexpr const char* PROGRESS_START_OVER = "Start over";
 inline constexpr const char* PROGRESS_EXPORTED_TITLE = "Progress exported";
 inline constexpr const char* PROGRESS_EXPORTED =
     "Saved as {0} in {1}. Copy it to another computer or browser and import it there.";
+inline constexpr const char* PROGRESS_DOWNLOADED =
+    "Downloaded as {0} into your downloads. Import it in another browser or on a computer to "
+    "play on there.";
 inline constexpr const char* PROGRESS_CANNOT_TITLE = "Not possible";
 inline constexpr const char* PROGRESS_EXPORT_FAILED = "Your progress could not be exported: {0}.";
 inline constexpr const char* PROGRESS_IMPORT_TITLE = "Import progress?";
@@ -296,6 +306,7 @@ inline constexpr const char* PROGRESS_IMPORT_ASK =
     "{0} holds {1}.\nYou have {2}: replace it? Yours is saved aside first.";
 inline constexpr const char* PROGRESS_IMPORT_NONE =
     "No progress file found. Put a wordwheel-progress file in {0} and try again.";
+inline constexpr const char* PROGRESS_UNREADABLE = "This file cannot be read: {0}.";
 inline constexpr const char* PROGRESS_NOTHING_CHANGED = "Nothing was changed.";
 inline constexpr const char* PROGRESS_ASIDE_FAILED =
     "Your progress could not be saved aside ({0}), so nothing was changed.";
