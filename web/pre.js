@@ -1,15 +1,27 @@
-// The page's side of the game, run before its main(): the address's options, the saved
-// state's folder in IndexedDB and its flushes, and the window.wordwheel API.
+// The page's side of the game, run before its main(): the address's options, the lock that
+// lets one tab play, the saved state's folder in IndexedDB and its flushes, and the
+// window.wordwheel API.
 //
 // IndexedDB is written asynchronously: every frame that wrote to the folder is followed at
 // once by a flush, a flush asked for while one runs follows it, and hiding or leaving the
 // page flushes too. Storage the browser refuses (private browsing, a full quota) is told to
-// the game once, which tells the player and plays on in memory.
+// the game, which tells the player and plays on in memory; told once, and again only after
+// a flush has worked in between.
 (function () {
   const DATA = '/data';
+  // The name of the browser's lock on the saved state: one tab of a profile holds it.
+  const LOCK = 'wordwheel-data';
+  const ELSEWHERE = 'wordwheel is already open in another tab: play there, or close that tab ' +
+                    'and the game starts here.';
+  // A flush IndexedDB has neither completed nor refused by then is taken as failed, so that
+  // the next one runs (a page may set Module.wordwheelFlushTimeoutMs before this script).
+  const FLUSH_TIMEOUT_MS = Module.wordwheelFlushTimeoutMs || 10000;
+  // A failed flush is tried again after this even when the game writes nothing more.
+  const FLUSH_RETRY_MS = FLUSH_TIMEOUT_MS;
   const data = { mounted: false, dirty: false, flushing: false, again: false, refused: null,
-                 told: false, session: 0, stamp: 0 };
+                 failing: false, retry: 0, session: 0, stamp: 0, lock: '', onFailure: null };
   Module.wordwheelData = data;
+  let mount = null;  // the folder's mount, once made
 
   const query = new URLSearchParams(typeof location === 'object' ? location.search : '');
   const args = [];
@@ -19,11 +31,8 @@
   Module.arguments = (Module.arguments || []).concat(args);
 
   function tellRefused(why) {
-    data.refused = data.refused || why;
-    if (!data.session || data.told) return;
-    data.told = true;
-    Module.ccall('wordwheel_storage_refused', null, ['number', 'string'],
-                 [data.session, String(data.refused)]);
+    if (data.session)
+      Module.ccall('wordwheel_storage_refused', null, ['number', 'string'], [data.session, String(why)]);
   }
 
   // Marks the folder changed on every write, rename or removal in it. Each write also gets a
@@ -52,6 +61,72 @@
     }
   }
 
+  // IndexedDB's folder sync reports neither a failed write nor an aborted transaction (a full
+  // quota aborts at commit): its transactions are watched here, and the sync under way is
+  // ended by the first failure they show.
+  function watchTransactions() {
+    const watched = new WeakSet();
+    const getDB = IDBFS.getDB;
+    IDBFS.getDB = (name, callback) => getDB(name, (error, db) => {
+      if (db && !watched.has(db)) {
+        watched.add(db);
+        const transaction = db.transaction;
+        db.transaction = function (stores, mode) {
+          const started = transaction.apply(this, arguments);
+          const fail = data.onFailure;
+          if (fail) {
+            started.addEventListener('error', (event) => fail(event.target.error || 'a write failed'));
+            started.addEventListener('abort', () => fail(started.error || 'the write was aborted'));
+          }
+          return started;
+        };
+      }
+      callback(error, db);
+    });
+  }
+
+  // One sync of the folder with IndexedDB that ends once: with its own answer, the first
+  // failure of its transaction, or after `timeoutMs` when that is given.
+  function sync(populate, timeoutMs, done) {
+    let finished = false;
+    let timer = 0;
+    const finish = (error) => {
+      if (finished) return;
+      finished = true;
+      clearTimeout(timer);
+      if (data.onFailure === finish) data.onFailure = null;
+      done(error || null);
+    };
+    if (timeoutMs)
+      timer = setTimeout(() => finish(new Error(`IndexedDB did not answer within ${timeoutMs} ms`)),
+                         timeoutMs);
+    data.onFailure = finish;
+    // The folder's own sync, not FS.syncfs: a sync given up on stays counted there forever.
+    try {
+      IDBFS.syncfs(mount, populate, finish);
+    } catch (error) {
+      finish(error);
+    }
+  }
+
+  function flushFailed(error) {
+    // Logged once a run of failures, and at each flush that never answered.
+    if (!data.failing || /did not answer/.test(String(error)))
+      console.error('Saving: IndexedDB did not keep the saved state: ' + error);
+    clearTimeout(data.retry);
+    data.retry = setTimeout(() => Module.wordwheelFlush(true), FLUSH_RETRY_MS);
+    if (data.failing) return;
+    data.failing = true;
+    tellRefused('storage refused: ' + error);
+  }
+
+  function flushKept() {
+    clearTimeout(data.retry);
+    if (!data.failing) return;
+    data.failing = false;
+    if (data.session) Module.ccall('wordwheel_storage_kept', null, ['number'], [data.session]);
+  }
+
   Module.wordwheelFlush = function (force) {
     if (!data.mounted || (!data.dirty && !force)) return;
     if (data.flushing) {
@@ -60,12 +135,11 @@
     }
     data.dirty = false;
     data.flushing = true;
-    FS.syncfs(false, (error) => {
+    // A failed flush leaves the folder as it is: the next one writes whatever IndexedDB lacks.
+    sync(false, FLUSH_TIMEOUT_MS, (error) => {
       data.flushing = false;
-      if (error) {
-        console.error('Saving: IndexedDB refused the saved state: ' + error);
-        tellRefused('storage refused: ' + error);
-      }
+      if (error) flushFailed(error);
+      else flushKept();
       if (data.again) {
         data.again = false;
         Module.wordwheelFlush(true);
@@ -73,22 +147,60 @@
     });
   };
 
+  // One tab plays: the saved state is mounted only once this page holds the browser's lock
+  // on it, kept until the page goes. Another tab says so, mounts nothing and waits for the
+  // lock, so the game starts there as soon as the tab that plays is closed. A browser
+  // without Web Locks plays unguarded.
+  function holdDataLock(start) {
+    let started = false;
+    const play = (how) => {
+      if (started) return;
+      started = true;
+      data.lock = how;
+      start();
+    };
+    const unguarded = (why) => {
+      console.error('Saving: ' + why + '; another tab could play on the same saved state');
+      play('missing');
+    };
+    const locks = typeof navigator === 'object' ? navigator.locks : null;
+    if (!locks || typeof locks.request !== 'function') return unguarded('this browser has no Web Locks');
+    const hold = () => {
+      if (Module.wordwheelCover) Module.wordwheelCover(null);
+      play('held');
+      return new Promise(() => {});
+    };
+    locks.request(LOCK, { ifAvailable: true }, (lock) => {
+      if (lock) return hold();
+      data.lock = 'elsewhere';
+      if (Module.wordwheelCover) Module.wordwheelCover(ELSEWHERE);
+      const answer = JSON.stringify({ ok: false, error: ELSEWHERE });
+      const page = (window.wordwheel = window.wordwheel || {});
+      page.automation = () => answer;
+      locks.request(LOCK, hold).catch((error) => unguarded('the tab lock failed: ' + error));
+    }).catch((error) => unguarded('the tab lock failed: ' + error));
+  }
+
   Module.preRun = [].concat(Module.preRun || []);
   Module.preRun.push(function () {
     FS.mkdir(DATA);
-    try {
-      if (typeof indexedDB === 'undefined' || !indexedDB) throw new Error('IndexedDB is not available');
-      FS.mount(IDBFS, {}, DATA);
-    } catch (error) {
-      data.refused = 'storage refused: ' + error;
-      return;
-    }
     addRunDependency('wordwheel-data');
-    FS.syncfs(true, (error) => {
-      if (error) data.refused = 'storage refused: ' + error;
-      else data.mounted = true;
-      watchFolder();
-      removeRunDependency('wordwheel-data');
+    holdDataLock(() => {
+      try {
+        if (typeof indexedDB === 'undefined' || !indexedDB) throw new Error('IndexedDB is not available');
+        mount = FS.mount(IDBFS, {}, DATA).mount;
+      } catch (error) {
+        data.refused = 'storage refused: ' + error;
+        removeRunDependency('wordwheel-data');
+        return;
+      }
+      watchTransactions();
+      sync(true, 0, (error) => {
+        if (error) data.refused = 'storage refused: ' + error;
+        else data.mounted = true;
+        watchFolder();
+        removeRunDependency('wordwheel-data');
+      });
     });
   });
 
@@ -148,6 +260,7 @@
     const page = (window.wordwheel = window.wordwheel || {});
     page.automation = (line) => Module.ccall('wordwheel_automation', 'string',
                                              ['number', 'string'], [session, String(line)]);
+    // Refused while the page was loading: told now, once (nothing is flushed after it).
     if (data.refused) tellRefused(data.refused);
     runGestureFrames(session);
     const visibility = (hidden) =>

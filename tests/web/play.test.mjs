@@ -4,8 +4,8 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import {
-    VIEWPORTS, answersOf, launch, levelComplete, openGame, openFirstLevel, Pointer, servePage, solve,
-    solvedLines, spell, textOf, until, dialogInFront,
+    VIEWPORTS, answersOf, automation, launch, levelComplete, nextFrames, openGame, openFirstLevel, Pointer, servePage,
+    solve, solvedLines, spell, textOf, until, dialogInFront,
 } from './support.mjs';
 
 let server;
@@ -53,3 +53,74 @@ for (const viewport of VIEWPORTS) {
         }
     });
 }
+
+// The canvas's pixels and page size, and the orientations the game placed its objects for.
+async function screenOf(page) {
+    const canvas = await page.evaluate(() => {
+        const c = document.getElementById('canvas');
+        const r = c.getBoundingClientRect();
+        return [c.width, c.height, r.width, r.height];
+    });
+    const state = await automation(page, { cmd: 'state' });
+    const layouts = (state.tree || []).map((o) => o.components?.OrientationLayout).filter(Boolean);
+    return { canvas, placed: [...new Set(layouts.map((l) => (l.landscape ? 'landscape' : 'portrait')))] };
+}
+
+test('a phone turned to landscape and back shows the game sharp and whole in each, and its sound starts at the first touch', async () => {
+    const phone = VIEWPORTS.find((v) => v.name === 'phone');
+    const context = await browser.newContext(phone.options);
+    try {
+        const page = await context.newPage();
+        // As a phone's browser does, sound is held until the player first touches the page.
+        await page.addInitScript(() => {
+            const Held = window.AudioContext;
+            window.AudioContext = class extends Held {
+                constructor(...args) {
+                    super(...args);
+                    this.suspend();
+                }
+            };
+        });
+        await openGame(page, server.url);
+        const sound = () => page.evaluate(() => Module.SDL2?.audioContext?.state);
+        assert.equal(await until('the sound', sound), 'suspended');
+
+        const dpr = phone.options.deviceScaleFactor;
+        for (const { width, height } of [{ width: 844, height: 390 }, { width: 390, height: 844 }]) {
+            await page.setViewportSize({ width, height });
+            // The canvas takes the new size a frame or two after the page does.
+            const want = { canvas: [width * dpr, height * dpr, width, height], placed: [width > height ? 'landscape' : 'portrait'] };
+            let seen;
+            await until(`the game at ${width}x${height}`, async () => {
+                seen = await screenOf(page);
+                return JSON.stringify(seen) === JSON.stringify(want);
+            }, { timeout: 10000 }).catch(() => assert.deepEqual(seen, want));
+        }
+
+        await new Pointer(page, true).tap({ x: 10, y: 420 });
+        await until('the sound to start', async () => (await sound()) === 'running');
+    } finally {
+        await context.close();
+    }
+});
+
+test('F11 asks the browser for full screen and a second F11 leaves it', async () => {
+    const desktop = VIEWPORTS.find((v) => v.name === 'desktop');
+    const context = await browser.newContext(desktop.options);
+    try {
+        const page = await context.newPage();
+        await openGame(page, server.url);
+        for (const full of [true, false]) {
+            // Held over a few frames: the game sees the key in a frame and the browser grants
+            // full screen only inside an input event, the release here.
+            await page.keyboard.down('F11');
+            await nextFrames(page);
+            await nextFrames(page);
+            await page.keyboard.up('F11');
+            await until(full ? 'full screen' : 'the window again', () =>
+                page.evaluate((want) => (document.fullscreenElement !== null) === want, full));
+        }
+    } finally {
+        await context.close();
+    }
+});

@@ -126,6 +126,17 @@ export async function centreOf(page, name, index = 0) {
     return toPage(page, [x + w / 2, y + h / 2]);
 }
 
+// Waits until the object stands still (a dialog that opens moves its controls in): a tap
+// before then may miss it.
+export async function stillAt(page, name) {
+    return until(`${name} to stand still`, async () => {
+        const at = await centreOf(page, name);
+        await nextFrames(page);
+        const then = await centreOf(page, name);
+        return at.x === then.x && at.y === then.y && then;
+    });
+}
+
 // A real press, moves and release through the page's input: a touch (Chromium's touch
 // events, as a phone sends them) or the mouse. Each leg is walked in small steps with frames
 // in between, as a finger moves.
@@ -251,4 +262,14 @@ export async function solve(page, pointer, answer) {
 
 export async function levelComplete(page) {
     return (await component(page, 'MainControllerScript'))?.isGameComplete === true;
+}
+
+export async function soundEnabled(page) {
+    return (await until('the sound player', () => component(page, 'Sound')))?.isEnabled;
+}
+
+// The furthest level unlocked, as the home screen's PLAY read it from the saved state.
+export async function unlocked(page) {
+    const play = await until('the home screen', () => component(page, 'ButtonPlay'));
+    return [play.world, play.subWorld, play.level];
 }

@@ -89,6 +89,17 @@ void BrowserSession::StorageRefused(const std::string& why) {
                        "); playing on in memory");
     if (auto* store = dynamic_cast<storage::SqlitePreferenceStore*>(&app_.services().prefs()))
         store->NoticeCannotSave("storage refused: " + why);
+    // Told between frames, where a still screen runs none: one runs now to show it.
+    if (!stopped_ && app_.engine()->time().frameCount > 0) {
+        app_.engine()->Step(engine::FIXED_STEP);
+        Flush();
+    }
+}
+
+void BrowserSession::StorageKept() {
+    if (!refusalTold_) return;
+    refusalTold_ = false;
+    engine::Log::Info("Saving: the browser keeps the saved state again");
 }
 
 void BrowserSession::Gesture() {
@@ -121,5 +132,8 @@ EMSCRIPTEN_KEEPALIVE void wordwheel_gesture(void* session) {
 }
 EMSCRIPTEN_KEEPALIVE void wordwheel_storage_refused(void* session, const char* why) {
     static_cast<ww::app::BrowserSession*>(session)->StorageRefused(why ? why : "");
+}
+EMSCRIPTEN_KEEPALIVE void wordwheel_storage_kept(void* session) {
+    static_cast<ww::app::BrowserSession*>(session)->StorageKept();
 }
 }

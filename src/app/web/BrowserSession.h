@@ -7,7 +7,8 @@
 // With --automation (the page's ?automation=1) every animation frame runs one fixed 1/60 s
 // frame, as a headless automation run does, and the automation calls run frames of their
 // own on top; otherwise frames follow the display and none runs while the screen is still.
-// Storage the browser refuses (private browsing, a full quota) is told to the player once;
+// Storage the browser refuses (private browsing, a full quota, a flush that never answers) is
+// told to the player once, and again only after it has kept the saved state in between;
 // play goes on in memory.
 #pragma once
 
@@ -34,6 +35,8 @@ class BrowserSession {
     const char* Automation(const char* line);
     void VisibilityChanged(bool hidden);
     void StorageRefused(const std::string& why);
+    // A flush worked after a refusal: a new refusal is told again.
+    void StorageKept();
     // A release or a key just reached the input queue: its frame runs now, inside the page's
     // event, so what it asks of the browser that needs a gesture (the file picker) gets one.
     void Gesture();
