@@ -14,6 +14,7 @@
 #include "framework/HandedPlacement.h"
 #include "framework/KeyShortcut.h"
 #include "framework/MonoUtilsScript.h"
+#include "game/definitions/WordBookRecorder.h"
 #include "game/board/AnswerFeedbackScript.h"
 #include "game/board/ComplimentScript.h"
 #include "game/board/ConstScript.h"
@@ -203,6 +204,7 @@ void WorldLook(Ui canvas) {
 void BuildGameplayScene(Scene& scene, const SceneSettings& settings) {
     // The one-off repair of saved progress must start before the board reads it.
     scene.CreateObject("FixIssues").AddComponent<game::FixIssues>();
+    scene.CreateObject("WordBookRecorder").AddComponent<game::WordBookRecorder>();
     NameSelectedSubWorld();
     // Before the controller, so a back press that closes the share panel does not also
     // open the pause menu.

@@ -22,6 +22,7 @@
 #include "game/daily/DailyPuzzle.h"
 #include "game/navigation/ShopDialog.h"
 #include "game/rewards/CurrencyController.h"
+#include "game/definitions/WordBookRecorder.h"
 #include "game/stats/Statistics.h"
 #include "game/wheel/TextPreviewScript.h"
 #include "storage/CSecurePrefs.h"
@@ -231,6 +232,7 @@ AnswerCheck WordRegionScript::CheckAnswer(const std::string& checkWord) {
         if (textPreview) textPreview->SetAnswerColor();
         line->ShowAnswer();
         Statistics::Count(Statistics::Counter::WordsFound);
+        WordBookRecorder::Record(line->answer, WordKind::Answer);
         CheckGameComplete();
         if (line == lines.back() && compliment) compliment->ShowRandom();
         if (auto* sound = framework::Sound::instance)
