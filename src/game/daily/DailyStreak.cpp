@@ -87,8 +87,8 @@ DailyOutcome DailyStreak::Solve(DailyRecord& record, std::int64_t day, std::int6
     if (day < today) {
         // A frozen day was missed all the same: it can still be played.
         const DayState state = StateOf(record, day, today);
-        const bool open = state == DayState::Playable ||
-                          (state == DayState::Frozen && day >= today - PAST_DAYS);
+        const bool open =
+            state == DayState::Playable || (state == DayState::Frozen && day >= today - PAST_DAYS);
         if (!open || (record.lastSolvedDay && day == *record.lastSolvedDay)) return settled();
         record.solvedDays.insert(day);
         Prune(record, today);

@@ -38,7 +38,7 @@ enum class DayState { Solved, Frozen, Missed, Playable, Today, TodaySolved, Futu
 struct DailyOutcome {
     std::int64_t day = 0;
     bool paid = false;
-    bool past = false;  // a past day's puzzle: its reward leaves the streak alone
+    bool past = false;   // a past day's puzzle: its reward leaves the streak alone
     bool froze = false;  // this solve used the week's freeze
     int reward = 0;
     int streak = 0;

@@ -8,9 +8,12 @@
 #include "engine/Backend.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/DialogController.h"
+#include "framework/Toast.h"
 #include "game/definitions/WordDefinitions.h"
+#include "game/definitions/WordReports.h"
 
 namespace ww::game {
 
@@ -19,6 +22,8 @@ using engine::Text;
 using framework::DialogController;
 
 namespace {
+
+constexpr float REPORT_TOAST_SECONDS = 2.5f;
 
 Text* ChildText(GameObject& part, const char* name) {
     GameObject* child = part.Find(name);
@@ -33,7 +38,9 @@ std::string Heading(const PartOfSpeech& part, const std::string& lowerWord) {
 }  // namespace
 
 DefinitionCardScript* DefinitionCardScript::ShowFor(const std::string& word,
-                                                    framework::DialogShow mode) {
+                                                    framework::DialogShow mode,
+                                                    const std::string& kind,
+                                                    const std::string& where) {
     auto* dialogs = DialogController::instance;
     if (!dialogs) return nullptr;
     framework::Dialog* created = dialogs->GetDialog(framework::DialogType::Definition);
@@ -45,8 +52,31 @@ DefinitionCardScript* DefinitionCardScript::ShowFor(const std::string& word,
         }
         return nullptr;
     }
+    card->kind = kind;
+    card->where = where;
     card->SetWord(word);
     return dialogs->ShowDialog(*card, mode) ? card : nullptr;
+}
+
+void DefinitionCardScript::Start() {
+    Dialog::Start();
+    if (GameObject* button = reportButton.get())
+        if (auto* push = button->GetComponent<engine::Button>())
+            push->AddListener(
+                [self = engine::Ref<DefinitionCardScript>(*this)] {
+                    if (auto* card = self.get()) card->Report();
+                },
+                this);
+}
+
+void DefinitionCardScript::Report() {
+    if (reported || word.empty()) return;
+    reported = true;
+    PlayButton();
+    const bool saved = WordReports::Report(word, kind, where);
+    if (auto* toast = framework::Toast::instance)
+        toast->ShowMessage(saved ? reportThanks : reportFailed, REPORT_TOAST_SECONDS);
+    if (GameObject* button = reportButton.get()) button->SetActive(false);
 }
 
 float DefinitionCardScript::LineHeight(const Text& style) const {
@@ -108,6 +138,9 @@ void DefinitionCardScript::SetWord(const std::string& shownWord) {
     if (!card || !partTemplate) return;
     const float titleHeight = wordText ? wordText->gameObject().size.y : 0;
     const float footerHeight = footer ? footer->gameObject().size.y : 0;
+    GameObject* report = reportButton.get();
+    if (report) report->SetActive(!reported);
+    const float reportHeight = report && !reported ? report->size.y + verticalPadding : 0;
 
     // Lay the parts out from the top, then size the panel to what they took.
     float bodyHeight = 0;
@@ -155,7 +188,8 @@ void DefinitionCardScript::SetWord(const std::string& shownWord) {
     for (auto& line : lines)
         std::replace(line.begin(), line.end(), '\n', ' ');
 
-    const float height = 4 * verticalPadding + titleHeight + bodyHeight + footerHeight;
+    const float height =
+        4 * verticalPadding + titleHeight + bodyHeight + reportHeight + footerHeight;
     const float cardTop = card->localPosition.y + card->size.y / 2;
     card->size.y = height;
     card->localPosition.y = cardTop - height / 2;
@@ -171,12 +205,17 @@ void DefinitionCardScript::SetWord(const std::string& shownWord) {
         part->localPosition.y += bodyTop;
     if (footer)
         footer->gameObject().localPosition = {0, -top + verticalPadding + footerHeight / 2, 0};
+    if (report && reportHeight > 0)
+        report->localPosition = {0, -top + 2 * verticalPadding + footerHeight + report->size.y / 2,
+                                 0};
 }
 
 void DefinitionCardScript::DescribeFields(nlohmann::json& out) const {
     Dialog::DescribeFields(out);
     out["word"] = word;
     out["definition"] = lines;
+    out["kind"] = kind;
+    out["reported"] = reported;
 }
 
 }  // namespace ww::game

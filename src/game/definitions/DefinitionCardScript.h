@@ -3,7 +3,8 @@
 // closes it. It is a dialog of the dialog manager (type Definition), so the drag input and
 // the pause key leave the scene alone while it shows, and over the extra-word dialog it
 // shows on top and leaves that one open beneath it. A word without a definition (a rare
-// valid word, or no definitions file) gets the card with `noDefinitionText`.
+// valid word, or no definitions file) gets the card with `noDefinitionText`. Its report
+// button tells us the word should not count (WordReports): once per card, with a toast.
 #pragma once
 
 #include <string>
@@ -26,8 +27,10 @@ class DefinitionCardScript : public framework::Dialog {
     engine::Ref<engine::GameObject> panel;
     engine::Ref<engine::GameObject> shadow;  // follows the panel's size, this far below it
     float shadowOffset = 0;
-    engine::Ref<engine::Text> wordText;  // at the panel's top
-    engine::Ref<engine::Text> footer;    // at the panel's bottom
+    engine::Ref<engine::Text> wordText;            // at the panel's top
+    engine::Ref<engine::Text> footer;              // at the panel's bottom
+    engine::Ref<engine::GameObject> reportButton;  // above the footer, a push button
+    std::string reportThanks, reportFailed;        // the toasts after a report
     // One part of speech: Text children named "Heading" and "Senses", whose font sizes and
     // weights are used; parts are stacked top down between the word and the footer.
     engine::Template partTemplate;
@@ -39,15 +42,22 @@ class DefinitionCardScript : public framework::Dialog {
     float maxBodyHeight = 900;
     std::string noDefinitionText;
 
-    std::string word;  // as it was found, upper case
+    std::string word;             // as it was found, upper case
+    std::string kind = "answer";  // what the word counted as, for a report
+    std::string where;            // the board it was found on; empty: the one in play
+    bool reported = false;
     // What the card says, one line per part of speech ("verb (from run): 1. ... 2. ...").
     std::vector<std::string> lines;
 
     // A card for `word` shown through the scene's dialog manager; null when there is no
     // manager or the mode refused it.
-    static DefinitionCardScript* ShowFor(const std::string& word, framework::DialogShow mode);
+    static DefinitionCardScript* ShowFor(const std::string& word, framework::DialogShow mode,
+                                         const std::string& kind = "answer",
+                                         const std::string& where = {});
 
+    void Start() override;
     void SetWord(const std::string& shownWord);
+    void Report();
     void DescribeFields(nlohmann::json& out) const override;
 
   private:

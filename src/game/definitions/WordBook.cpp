@@ -50,8 +50,8 @@ WordBook WordBook::Load() {
             const std::string word = piece.substr(1, at == std::string::npos ? at : at - 1);
             const char mark = piece[0];
             if ((mark != ANSWER_MARK && mark != EXTRA_MARK) || !IsWord(word)) {
-                engine::Log::Error("WordBook: " + PageKey(page) + " holds \"" + piece.substr(0, 24) +
-                                   "\", no word; left out");
+                engine::Log::Error("WordBook: " + PageKey(page) + " holds \"" +
+                                   piece.substr(0, 24) + "\", no word; left out");
                 continue;
             }
             ++book.lastPageEntries_;  // its place stays taken when the page is written again
@@ -113,8 +113,9 @@ std::vector<std::size_t> WordBook::Select(std::string_view prefix, bool alphabet
     for (std::size_t i = 0; i < entries_.size(); ++i)
         if (std::string_view(entries_[i].word).substr(0, upper.size()) == upper) out.push_back(i);
     if (alphabetical)
-        std::sort(out.begin(), out.end(),
-                  [this](std::size_t a, std::size_t b) { return entries_[a].word < entries_[b].word; });
+        std::sort(out.begin(), out.end(), [this](std::size_t a, std::size_t b) {
+            return entries_[a].word < entries_[b].word;
+        });
     return out;
 }
 

@@ -44,9 +44,8 @@ std::optional<std::string> WordReports::Append(const std::filesystem::path& fold
                                                const WordReport& report) {
     if (folder.empty()) return std::string("there is no data folder");
     const std::filesystem::path file = folder / FILE_NAME;
-    const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK |
-                                            O_CLOEXEC,
-                          0644);
+    const int fd = ::open(
+        file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0) return std::string(std::strerror(errno));
     std::optional<std::string> error;
     struct stat info {};

@@ -11,6 +11,7 @@
 #include "framework/AccessOptions.h"
 #include "framework/DefaultButton.h"
 #include "framework/Dialog.h"
+#include "framework/DialogController.h"
 #include "scenes/theme/Theme.h"
 
 namespace ww::scenes::dialogs {
@@ -102,6 +103,18 @@ Ui AddButton(Ui parent, const std::string& name, const std::string& caption, flo
         .Size(size::DIALOG_BUTTON)
         .Label(caption, size::BUTTON_FONT,
                primary ? color::BUTTON_TEXT : color::BUTTON_SECONDARY_TEXT);
+    return button;
+}
+
+Ui AddWordBookButton(Ui panel, float y, framework::Dialog& dialog) {
+    Ui button = AddButton(panel, "ButtonWordBook", theme::text::WORD_BOOK_BUTTON, 0, y, false);
+    button.Size(size::WIDE_DIALOG_BUTTON);
+    if (engine::GameObject* label = button.object().Find("Label"))
+        label->size = size::WIDE_DIALOG_BUTTON;
+    OnPress(button, dialog, [] {
+        if (auto* dialogs = framework::DialogController::instance)
+            dialogs->ShowDialog(framework::DialogType::WordBook, framework::DialogShow::STACK);
+    });
     return button;
 }
 

@@ -17,6 +17,7 @@ namespace ww::scenes::dialogs {
 
 namespace {
 namespace color = theme::color;
+namespace size = theme::size;
 
 constexpr float STATS_WIDTH = 900;
 constexpr float TITLE_DOWN = 100;  // from the panel's top edge
@@ -27,6 +28,7 @@ constexpr float LEDGER_HEADING_GAP = 90;  // from the last row to the heading, a
 constexpr engine::Vec2 LEDGER_ROW{780, 84};
 constexpr float LEDGER_STEP = 94;
 constexpr float BOTTOM_MARGIN = 90;
+constexpr float BOOK_BUTTON_SPACE = 170;  // below the last row, for the book's button
 constexpr float CAPTION_WIDTH = 560;
 constexpr float VALUE_WIDTH = 180;
 constexpr float ROW_INSET = 30;
@@ -60,7 +62,7 @@ void BuildStatisticsDialog(engine::GameObject& root) {
         ledgerRows += shown(r);
     const float height = FIRST_ROW_DOWN + float(Dialog::ROW_COUNT - 1) * ROW_STEP +
                          2 * LEDGER_HEADING_GAP + float(ledgerRows - 1) * LEDGER_STEP +
-                         BOTTOM_MARGIN;
+                         BOOK_BUTTON_SPACE + BOTTOM_MARGIN;
     const engine::Vec2 panelSize{STATS_WIDTH, height};
     const float top = height / 2;
 
@@ -91,6 +93,7 @@ void BuildStatisticsDialog(engine::GameObject& root) {
             NumberRow(frame.panel, row.name, row.caption, y, LEDGER_ROW, theme::size::BALANCE_FONT);
         y -= LEDGER_STEP;
     }
+    AddWordBookButton(frame.panel, -top + BOTTOM_MARGIN + size::WIDE_DIALOG_BUTTON.y / 2, dialog);
     OnPress(close, dialog);
 }
 

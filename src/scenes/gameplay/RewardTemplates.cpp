@@ -206,6 +206,7 @@ void BuildExtraWordDialog(GameObject& root) {
 
     auto& dialog = root.AddComponent<game::ExtraWordDialogScript>();
     BindDialog(dialog, frame);
+    AddWordBookButton(frame.panel, WORD_BOOK_BUTTON_Y, dialog);
     dialog.claimTr = claim.object();
     dialog.extraProgress = bar;
     dialog.claimButton = claim.object();

@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -44,8 +44,8 @@ class WordReportsTest : public ::testing::Test {
 TEST_F(WordReportsTest, EachReportAppendsOneLine) {
     EXPECT_FALSE(WordReports::Append(dir_, {"tar", "World_0/SubWorld_0/Level_3", "answer", day_}));
     EXPECT_FALSE(WordReports::Append(dir_, {"ART", "Daily/20811", "extra", day_ + 1}));
-    EXPECT_FALSE(WordReports::Append(dir_, {"RTA\tX\n", "World_1/SubWorld_2/Level_0", "refused",
-                                            day_ + 365}));
+    EXPECT_FALSE(WordReports::Append(
+        dir_, {"RTA\tX\n", "World_1/SubWorld_2/Level_0", "refused", day_ + 365}));
     EXPECT_EQ(File(),
               "TAR\tWorld_0/SubWorld_0/Level_3\tanswer\t2027-01-02\n"
               "ART\tDaily/20811\textra\t2027-01-03\n"
