@@ -229,6 +229,7 @@ void BuildGameplayScene(Scene& scene, const SceneSettings& settings) {
                           size::REASON_GAP - size::REASON_HEIGHT * 0.5f;
     auto& feedback = BuildAnswerFeedback(canvas, {PREVIEW_POSITION.x, reasonY}, preview);
     RightHalfInLandscape(Ui(*canvas.object().Find("Reason")));
+    RightHalfInLandscape(Ui(*canvas.object().Find("ButtonShouldCount")));
     Wheel(canvas, preview, board, feedback);
 
     // Extra words fly from the preview to the bonus button at the wheel's upper left.

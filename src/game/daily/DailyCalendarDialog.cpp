@@ -99,8 +99,8 @@ void DailyCalendarDialog::ShowMonth(std::int64_t day) {
     const CivilDate date = DailyCalendar::DateOf(day);
     year = date.year;
     month = date.month;
-    if (monthText) monthText->text = std::string(MONTH_NAMES[size_t(month - 1)]) + " " +
-                                     std::to_string(year);
+    if (monthText)
+        monthText->text = std::string(MONTH_NAMES[size_t(month - 1)]) + " " + std::to_string(year);
     const std::int64_t first = DailyCalendar::DayNumberOf({year, month, 1});
     const std::int64_t last = first + DaysInMonth() - 1;
     const std::int64_t start = FirstDay();
@@ -164,8 +164,10 @@ void DailyCalendarDialog::ShowMonth(std::int64_t day) {
 
 void DailyCalendarDialog::Step(int months) {
     int m = month + months, y = year;
-    while (m < 1) m += 12, --y;
-    while (m > 12) m -= 12, ++y;
+    while (m < 1)
+        m += 12, --y;
+    while (m > 12)
+        m -= 12, ++y;
     ShowMonth(DailyCalendar::DayNumberOf({y, m, 1}));
 }
 

@@ -31,12 +31,12 @@ class WordBookDialog : public framework::Dialog {
     static constexpr std::size_t MAX_QUERY = 15;
 
     // Set in the scene.
-    engine::Ref<engine::ScrollRect> view;     // its content is the list
-    engine::Template item;                    // a chip: a button with an Image and "Text"
-    engine::Vec2 cellSize, spacing;           // of the chips, canvas px
+    engine::Ref<engine::ScrollRect> view;  // its content is the list
+    engine::Template item;                 // a chip: a button with an Image and "Text"
+    engine::Vec2 cellSize, spacing;        // of the chips, canvas px
     int columns = 2;
-    engine::Ref<engine::Text> searchText;     // the search, or `searchPrompt` while empty
-    engine::Ref<engine::Text> countText;      // "N words"
+    engine::Ref<engine::Text> searchText;  // the search, or `searchPrompt` while empty
+    engine::Ref<engine::Text> countText;   // "N words"
     engine::Ref<engine::GameObject> emptyMessage;
     engine::Ref<engine::Image> orderFoundButton, orderAlphaButton;  // the chosen one lit
     engine::Color chosenColor, otherColor, answerColor, extraColor;

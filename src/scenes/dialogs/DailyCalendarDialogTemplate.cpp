@@ -64,13 +64,13 @@ void BuildDailyCalendarDialog(GameObject& root) {
     auto& dialog = root.AddComponent<game::DailyCalendarDialog>();
     BindDialog(dialog, frame);
 
-    Text& monthLabel = Line(frame.panel, "Month", top - MONTH_DOWN, size::HEADING_FONT,
-                            color::PANEL_TITLE, 90);
+    Text& monthLabel =
+        Line(frame.panel, "Month", top - MONTH_DOWN, size::HEADING_FONT, color::PANEL_TITLE, 90);
     monthLabel.weight = FontWeight::Bold;
-    Ui previous =
-        RoundIconButton(frame.panel, "ButtonPrevMonth", -ARROW_X, top - MONTH_DOWN, Icon::ArrowLeft);
-    Ui next =
-        RoundIconButton(frame.panel, "ButtonNextMonth", ARROW_X, top - MONTH_DOWN, Icon::ArrowRight);
+    Ui previous = RoundIconButton(frame.panel, "ButtonPrevMonth", -ARROW_X, top - MONTH_DOWN,
+                                  Icon::ArrowLeft);
+    Ui next = RoundIconButton(frame.panel, "ButtonNextMonth", ARROW_X, top - MONTH_DOWN,
+                              Icon::ArrowRight);
 
     const float gridWidth = 7 * DAY_CELL.x + 6 * DAY_SPACING.x;
     const float left = -gridWidth / 2;

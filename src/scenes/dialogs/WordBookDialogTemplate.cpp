@@ -68,8 +68,9 @@ void BuildWordBookDialog(GameObject& root) {
     box.shape.borderWidth = size::PANEL_BORDER / 2;
     box.shape.borderColor = color::PANEL_TEXT_MUTED;
     box.raycastTarget = false;
-    Text& query = search.Child("Text").Size(SEARCH_BOX.x - 60, SEARCH_BOX.y).Label(
-        text::WORD_BOOK_PROMPT, size::BODY_FONT, color::PANEL_TEXT_MUTED);
+    Text& query = search.Child("Text")
+                      .Size(SEARCH_BOX.x - 60, SEARCH_BOX.y)
+                      .Label(text::WORD_BOOK_PROMPT, size::BODY_FONT, color::PANEL_TEXT_MUTED);
     query.weight = FontWeight::Bold;
 
     Text& count = frame.panel.Child("BookCount")
@@ -105,8 +106,9 @@ void BuildWordBookDialog(GameObject& root) {
     dialog.item = BuildBookWord;
     dialog.cellSize = chip;
     dialog.spacing = BOOK_WORD_SPACING;
-    dialog.columns = std::clamp(int((LIST_WIDTH + BOOK_WORD_SPACING.x) / (chip.x + BOOK_WORD_SPACING.x)),
-                                1, BOOK_WORD_COLUMNS);
+    dialog.columns =
+        std::clamp(int((LIST_WIDTH + BOOK_WORD_SPACING.x) / (chip.x + BOOK_WORD_SPACING.x)), 1,
+                   BOOK_WORD_COLUMNS);
     dialog.searchText = query;
     dialog.countText = count;
     dialog.emptyMessage = empty.object();

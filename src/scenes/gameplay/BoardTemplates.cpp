@@ -130,6 +130,9 @@ void BuildComplimentBanner(GameObject& root) {
                           "Well done!", "Excellent!", "Awesome!"};
 }
 
+constexpr Vec2 REPORT_BUTTON{400, 64};
+constexpr float REPORT_GAP = 12;
+
 game::AnswerFeedbackScript& BuildAnswerFeedback(Ui canvas, Vec2 at,
                                                 game::TextPreviewScript& preview) {
     constexpr float HEIGHT = theme::size::REASON_HEIGHT;
@@ -146,7 +149,24 @@ game::AnswerFeedbackScript& BuildAnswerFeedback(Ui canvas, Vec2 at,
     text.followsLetterScale = true;
     text.maxLetterScale = PILL_LETTER_SCALE;
 
+    // Beneath the pill, on the wheel's rim clear of its letters.
+    Ui report = canvas.Child("ButtonShouldCount").At(at.x, at.y - HEIGHT - REPORT_GAP);
+    report.Size(REPORT_BUTTON).Layer(WHEEL_LETTER_LAYER);
+    report.Add<CanvasGroup>();
+    report.Fill(theme::color::BUTTON_SECONDARY, ShapeKind::RoundedRect, REPORT_BUTTON.y / 2);
+    report.Button();
+    Text& reportLabel = report.Child("Label")
+                            .Size(REPORT_BUTTON)
+                            .Label(theme::text::REPORT_REFUSED, theme::size::SMALL_FONT,
+                                   theme::color::BUTTON_SECONDARY_TEXT);
+    reportLabel.weight = FontWeight::Bold;
+    reportLabel.followsLetterScale = true;
+    reportLabel.maxLetterScale = PILL_LETTER_SCALE;
+
     auto& feedback = canvas.Child("AnswerFeedback").Add<game::AnswerFeedbackScript>();
+    feedback.reportButton = report.object();
+    feedback.reportThanks = theme::text::REPORT_THANKS;
+    feedback.reportFailed = theme::text::REPORT_FAILED;
     feedback.preview = preview;
     feedback.reason = reason.object();
     feedback.reasonText = text;
