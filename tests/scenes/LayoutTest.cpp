@@ -128,6 +128,12 @@ TEST_P(Layout, HomeAndItsDialogs) {
     s.game.Send(R"({"cmd":"step","frames":30})");
     Click(s.game, "ButtonStatistics");
     s.Check("statistics");
+    Click(s.game, "ButtonWordBook");
+    s.Check("the book of words, empty");
+    s.Back();
+    s.Back();
+    Click(s.game, "ButtonDailyCalendar");
+    s.Check("the daily calendar");
     EXPECT_EQ(s.game.Finish(), 0);
 }
 
@@ -150,7 +156,7 @@ TEST_P(Layout, FirstLevelAndItsDialogs) {
     s.Back();
     s.Check("level 1");
     Player player(s.game);
-    s.Check("level 1 with a wrong word's reason", [&] {
+    s.Check("level 1 with a wrong word's reason and its report button", [&] {
         player.Spell("TCA");
         player.StepFrames(8);
     });
@@ -192,6 +198,9 @@ TEST_P(Layout, SevenLetterLevelAndItsFoundWords) {
     s.Check("extra words with the words found");
     Click(s.game, "FoundWord_0");
     s.Check("a found word's definition");
+    s.Back();
+    Click(s.game, "ButtonWordBook");
+    s.Check("the book of words");
     EXPECT_EQ(s.game.Finish(), 0);
 }
 

@@ -74,7 +74,7 @@ std::string AnswerFeedbackScript::ReasonFor(AnswerOutcome outcome) const {
 
 void AnswerFeedbackScript::Show(const AnswerCheck& check, const std::string& word) {
     judgedWord_ = word;
-    offersReport_ = check.outcome == AnswerOutcome::NotInWordList;
+    offersReport_ = check.outcome == AnswerOutcome::NotInWordList && reportButton;
     if (std::string text = ReasonFor(check.outcome); !text.empty()) ShowReason(text);
     if (check.outcome == AnswerOutcome::TooShort || check.outcome == AnswerOutcome::NotInWordList) {
         auto* sound = framework::Sound::instance;
