@@ -156,9 +156,13 @@ TEST_P(Layout, FirstLevelAndItsDialogs) {
     s.Back();
     s.Check("level 1");
     Player player(s.game);
-    s.Check("level 1 with a wrong word's reason and its report button", [&] {
+    s.Check("level 1 with a wrong word's reason", [&] {
         player.Spell("TCA");
         player.StepFrames(8);
+    });
+    s.Check("level 1 offering to report a wrong word", [&] {
+        player.Spell("TCA");
+        player.StepFrames(40);
     });
     Click(s.game, "ButtonPause");
     s.Check("pause");

@@ -96,7 +96,8 @@ void AnswerFeedbackScript::ShowReason(const std::string& text) {
     reasonShown = text;
     shown->SetActive(true);
     GameObject* button = reportButton.get();
-    if (button) button->SetActive(offersReport_);
+    if (button) button->SetActive(offersReport_ && reportDelay <= 0);
+    shownAt_ = engine().time().time;
     auto& tweens = engine().tweens();
     tweens.StopAll(*shown);
     if (auto* group = GroupOf(shown)) group->alpha = 1;
@@ -124,6 +125,9 @@ void AnswerFeedbackScript::HideReason() {
 }
 
 void AnswerFeedbackScript::Update() {
+    if (GameObject* button = reportButton.get(); button && offersReport_ && !button->activeSelf() &&
+                                                 engine().time().time - shownAt_ >= reportDelay)
+        button->SetActive(true);
     // A new word has started (the drag input empties the preview at each press): the last
     // word's reason goes at once rather than under the new one.
     if (!reasonShown.empty() && preview && preview->GetText() != judgedWord_) HideReason();

@@ -3,9 +3,10 @@
 // ...), shown for about a second or until the next word starts; the soft wrong sound and a
 // small shake of the preview for letters that are no word of the level; a flash of the line
 // of an answer found before (without a sound). The answer check says what happened; scene
-// values say how it looks and sounds. A word not in the word list also gets a button beside
-// its reason that reports it should count (WordReports), and the reason stays longer then,
-// long enough to reach. One per gameplay scene.
+// values say how it looks and sounds. A word not in the word list also gets a button that
+// reports it should count (WordReports): it takes the preview's place once the preview has
+// faded (`reportDelay`), and the reason stays longer then, long enough to reach it. One per
+// gameplay scene.
 #pragma once
 
 #include <string>
@@ -40,6 +41,7 @@ class AnswerFeedbackScript : public engine::Component {
     engine::Ref<engine::GameObject> reason;        // a CanvasGroup on it; off between reasons
     engine::Ref<engine::Text> reasonText;          // a child of `reason`
     engine::Ref<engine::GameObject> reportButton;  // a push button, shown with the reason
+    float reportDelay = 0;                         // after the reason, seconds
     std::string reportThanks, reportFailed;
     float reasonPadding = 0;  // the pill is the text's width plus this
     std::string tooShortText, alreadyFoundText, extraAgainText, notInWordListText;
@@ -69,6 +71,7 @@ class AnswerFeedbackScript : public engine::Component {
 
     std::string judgedWord_;
     bool offersReport_ = false;
+    double shownAt_ = 0;
 };
 
 }  // namespace ww::game

@@ -24,7 +24,8 @@ namespace {
 constexpr Vec2 CALENDAR_PANEL{900, 1600};
 constexpr float TITLE_DOWN = 100;
 constexpr float MONTH_DOWN = 215;
-constexpr float ARROW_X = 360;
+constexpr float ARROW_X = 355;
+constexpr float MONTH_LETTER_SCALE = 1.15f;  // "September 2027" between the arrows
 constexpr float WEEKDAYS_DOWN = 310;
 constexpr float GRID_DOWN = 350;
 constexpr Vec2 DAY_CELL{104, 104};
@@ -67,6 +68,7 @@ void BuildDailyCalendarDialog(GameObject& root) {
     Text& monthLabel =
         Line(frame.panel, "Month", top - MONTH_DOWN, size::HEADING_FONT, color::PANEL_TITLE, 90);
     monthLabel.weight = FontWeight::Bold;
+    monthLabel.maxLetterScale = MONTH_LETTER_SCALE;
     Ui previous = RoundIconButton(frame.panel, "ButtonPrevMonth", -ARROW_X, top - MONTH_DOWN,
                                   Icon::ArrowLeft);
     Ui next = RoundIconButton(frame.panel, "ButtonNextMonth", ARROW_X, top - MONTH_DOWN,

@@ -29,7 +29,7 @@ constexpr float PART_SPACING = 30;
 constexpr float HEADING_GAP = 6;
 constexpr float MAX_BODY_HEIGHT = 1100;
 constexpr float SHADOW_OFFSET = 16;
-constexpr Vec2 REPORT_BUTTON{460, 84};
+constexpr Vec2 REPORT_BUTTON{500, 100};
 
 void BuildPart(GameObject& root) {
     Ui part(root);

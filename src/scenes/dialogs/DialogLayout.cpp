@@ -106,11 +106,10 @@ Ui AddButton(Ui parent, const std::string& name, const std::string& caption, flo
     return button;
 }
 
-Ui AddWordBookButton(Ui panel, float y, framework::Dialog& dialog) {
-    Ui button = AddButton(panel, "ButtonWordBook", theme::text::WORD_BOOK_BUTTON, 0, y, false);
-    button.Size(size::WIDE_DIALOG_BUTTON);
-    if (engine::GameObject* label = button.object().Find("Label"))
-        label->size = size::WIDE_DIALOG_BUTTON;
+Ui AddWordBookButton(Ui panel, float x, float y, Vec2 buttonSize, framework::Dialog& dialog) {
+    Ui button = AddButton(panel, "ButtonWordBook", theme::text::WORD_BOOK_BUTTON, x, y, false);
+    button.Size(buttonSize);
+    if (engine::GameObject* label = button.object().Find("Label")) label->size = buttonSize;
     OnPress(button, dialog, [] {
         if (auto* dialogs = framework::DialogController::instance)
             dialogs->ShowDialog(framework::DialogType::WordBook, framework::DialogShow::STACK);

@@ -130,8 +130,7 @@ void BuildComplimentBanner(GameObject& root) {
                           "Well done!", "Excellent!", "Awesome!"};
 }
 
-constexpr Vec2 REPORT_BUTTON{400, 64};
-constexpr float REPORT_GAP = 12;
+constexpr Vec2 REPORT_BUTTON{560, theme::size::PREVIEW_HEIGHT};
 
 game::AnswerFeedbackScript& BuildAnswerFeedback(Ui canvas, Vec2 at,
                                                 game::TextPreviewScript& preview) {
@@ -149,8 +148,9 @@ game::AnswerFeedbackScript& BuildAnswerFeedback(Ui canvas, Vec2 at,
     text.followsLetterScale = true;
     text.maxLetterScale = PILL_LETTER_SCALE;
 
-    // Beneath the pill, on the wheel's rim clear of its letters.
-    Ui report = canvas.Child("ButtonShouldCount").At(at.x, at.y - HEIGHT - REPORT_GAP);
+    // In the preview's place, once the refused word has faded from it.
+    const Vec3 previewAt = preview.gameObject().localPosition;
+    Ui report = canvas.Child("ButtonShouldCount").At(previewAt.x, previewAt.y);
     report.Size(REPORT_BUTTON).Layer(WHEEL_LETTER_LAYER);
     report.Add<CanvasGroup>();
     report.Fill(theme::color::BUTTON_SECONDARY, ShapeKind::RoundedRect, REPORT_BUTTON.y / 2);
@@ -165,6 +165,7 @@ game::AnswerFeedbackScript& BuildAnswerFeedback(Ui canvas, Vec2 at,
 
     auto& feedback = canvas.Child("AnswerFeedback").Add<game::AnswerFeedbackScript>();
     feedback.reportButton = report.object();
+    feedback.reportDelay = game::TextPreviewScript::FADE_OUT_TIME;
     feedback.reportThanks = theme::text::REPORT_THANKS;
     feedback.reportFailed = theme::text::REPORT_FAILED;
     feedback.preview = preview;

@@ -30,8 +30,7 @@ inline constexpr float EXTRA_DIALOG_CLAIM_Y = 140;
 inline constexpr engine::Vec2 EXTRA_DIALOG_BAR{640, 56};
 inline constexpr float FOUND_WORDS_HEADING_Y = 20;
 inline constexpr float FOUND_WORDS_TOP = -30;
-inline constexpr engine::Vec2 FOUND_WORDS_VIEW{800, 540};
-inline constexpr float WORD_BOOK_BUTTON_Y = -650;
+inline constexpr engine::Vec2 FOUND_WORDS_VIEW{800, 690};
 inline constexpr engine::Vec2 FOUND_WORD_ITEM{240, 96};  // a finger's height
 inline constexpr engine::Vec2 FOUND_WORD_SPACING{20, 20};
 inline constexpr int FOUND_WORD_COLUMNS = 3;

@@ -312,7 +312,7 @@ inline constexpr const char* SHOP_DAILY_NOTE_PREFIX = "The daily puzzle pays ";
 inline constexpr const char* SHOP_DAILY_NOTE_MIDDLE =
     " rubies plus your streak of days in a row, at most ";
 inline constexpr const char* STATS_LEDGER_HEADING = "Rubies";
-inline constexpr const char* WORD_BOOK_BUTTON = "BOOK OF WORDS";
+inline constexpr const char* WORD_BOOK_BUTTON = "WORD BOOK";
 inline constexpr const char* WORD_BOOK_TITLE = "Book of words";
 inline constexpr const char* WORD_BOOK_PROMPT = "Type to search";
 inline constexpr const char* WORD_BOOK_ORDER_FOUND = "As found";
