@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc)
 ARGS ?=
 PREFIX ?= /usr/local
 
-.PHONY: play test build build-asan web web-unit web-play web-test deps format format-check bench \
+.PHONY: play test build release build-asan web web-unit web-play web-test deps format format-check bench \
     levels definitions soak clean install uninstall deb screenshots
 
 deps:
@@ -17,6 +17,11 @@ deps:
 build: deps
 	@cmake --preset default >/dev/null
 	@cmake --build --preset default -j $(JOBS)
+
+# A player's build (no development options, warnings stay warnings): what install and deb ship.
+release: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS)
 
 build-asan: deps
 	@cmake --preset asan >/dev/null
@@ -79,16 +84,16 @@ soak: build
 # packagers do. `make uninstall` removes the files of the last `make install`, DESTDIR
 # included, from a list of its own: cmake's manifest leaves DESTDIR out and is rewritten
 # by every install, the test suite's too.
-install: build
-	DESTDIR="$(DESTDIR)" cmake --install build/default --prefix "$(PREFIX)" --strip
-	@sed 's|^|$(DESTDIR)|' build/default/install_manifest.txt >build/default/installed-files.txt
+install: release
+	DESTDIR="$(DESTDIR)" cmake --install build/release --prefix "$(PREFIX)" --strip
+	@sed 's|^|$(DESTDIR)|' build/release/install_manifest.txt >build/release/installed-files.txt
 
 uninstall:
-	@scripts/uninstall build/default/installed-files.txt
+	@scripts/uninstall build/release/installed-files.txt
 
-deb: build
-	@cd build/default && cpack -G DEB
-	@ls build/default/wordwheel_*.deb
+deb: release
+	@cd build/release && cpack -G DEB
+	@ls build/release/wordwheel_*.deb
 
 # The metadata's screenshots, drawn by the game itself (fixed seed and clock).
 screenshots: build

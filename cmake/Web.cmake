@@ -101,7 +101,7 @@ function(ww_web_tests)
     add_library(ww_web_test_support STATIC ${CMAKE_SOURCE_DIR}/tests/support/EngineFixture.cpp
         ${CMAKE_SOURCE_DIR}/tests/support/TestBackend.cpp)
     target_include_directories(ww_web_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
-    target_link_libraries(ww_web_test_support PUBLIC ww_engine ww_engine_sdl GTest::gtest
+    target_link_libraries(ww_web_test_support PUBLIC ww_engine_ui ww_engine_sdl GTest::gtest
         GTest::gmock)
     target_compile_definitions(ww_web_test_support PUBLIC WW_TEST_ASSETS_DIR="/assets"
         WW_TEST_SOURCE_DIR="/" WW_TEST_SAMPLE=1)

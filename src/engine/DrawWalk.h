@@ -1,6 +1,7 @@
 // The walk the drawing and the touch hit test share: every active object of a tree in
 // drawing order within its layer, with the opacity, raycast blocking, interactability,
-// sorting layer and clip it inherits from above. Internal to the engine.
+// sorting layer and clip it inherits from above (what its UI elements say). Internal to the
+// engine.
 #pragma once
 
 #include <algorithm>
@@ -9,18 +10,9 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectMask.h"
+#include "engine/UiElement.h"
 
 namespace ww::engine::detail {
-
-struct VisitState {
-    float alpha = 1;
-    bool blocksRaycasts = true;
-    bool interactable = true;
-    int layer = 0;
-    std::optional<Rect> clip;  // canvas px
-};
 
 inline Rect CanvasBounds(const GameObject& o) {
     Affine m = o.LocalToWorld();
@@ -49,16 +41,17 @@ inline std::optional<Rect> Intersect(const std::optional<Rect>& a, Rect b) {
 // Walks the drawable tree in drawing order within a layer, handing each active object to
 // `visit` with the state inherited from above it.
 template <class F>
-void WalkDrawable(const Engine& engine, const GameObject& o, VisitState state, F&& visit) {
+void WalkDrawable(const Engine& engine, const GameObject& o, WalkState state, F&& visit) {
     if (!o.activeSelf() || o.IsDestroying()) return;
     if (o.sortingLayer) state.layer = engine.SortingLayerOrder(*o.sortingLayer);
-    if (auto* group = o.GetComponent<CanvasGroup>()) {
-        state.alpha *= group->alpha;
-        state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
-        state.interactable = state.interactable && group->interactable;
-    }
+    bool clips = false;
+    for (auto& component : o.components())
+        if (auto* element = dynamic_cast<const UiElement*>(component.get())) {
+            element->Inherit(state);
+            clips = clips || element->ClipsChildren();
+        }
     visit(o, state);
-    if (o.GetComponent<RectMask>()) state.clip = Intersect(state.clip, CanvasBounds(o));
+    if (clips) state.clip = Intersect(state.clip, CanvasBounds(o));
     for (auto& child : o.children())
         WalkDrawable(engine, *child, state, visit);
 }

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "engine/Animator.h"
+#include "engine/Animated.h"
 #include "engine/DrawWalk.h"
 #include "engine/Log.h"
 
@@ -278,8 +278,8 @@ Engine::Wake Engine::NextWake() const {
     Due due = scheduler_.NextDue();
     due.nextFrame = due.nextFrame || pendingScene_ || input_.pending() || input_.pointer().held ||
                     drawer_.changing() || commitRetryIn_ > 0 || tweens_.AnyRunning() ||
-                    std::any_of(animators_.begin(), animators_.end(), [](const Ref<Animator>& a) {
-                        const Animator* animator = a.get();
+                    std::any_of(animators_.begin(), animators_.end(), [](const Ref<Animated>& a) {
+                        const Animated* animator = a.get();
                         return animator && animator->isActiveAndEnabled() && animator->Animating();
                     });
     for (const PendingDestroy& p : pendingDestroy_)
@@ -394,15 +394,15 @@ void Engine::Invoke(Component& owner, std::function<void()> fn, float delay) {
 
 // --- animators ---------------------------------------------------------------------------
 
-void Engine::RegisterAnimator(Animator& animator) {
+void Engine::RegisterAnimator(Animated& animator) {
     animators_.emplace_back(animator);
 }
 
 void Engine::AdvanceAnimators() {
-    std::erase_if(animators_, [](const Ref<Animator>& a) { return !a.getEvenIfDestroying(); });
+    std::erase_if(animators_, [](const Ref<Animated>& a) { return !a.getEvenIfDestroying(); });
     animatorSnapshot_.assign(animators_.begin(), animators_.end());
     for (auto& ref : animatorSnapshot_) {
-        Animator* a = ref.get();
+        Animated* a = ref.get();
         if (!a || !a->isActiveAndEnabled()) continue;
         Guard(*a, "animation", [&] { a->Advance(time_.deltaTime); });
     }

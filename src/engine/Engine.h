@@ -38,7 +38,7 @@
 
 namespace ww::engine {
 
-class Animator;
+class Animated;
 
 enum class FrameStep {
     // The input state takes this frame's events (the backend or the automation driver
@@ -163,6 +163,7 @@ class Engine {
     // Applied to every colour as the frame is drawn (a second palette switches everything on
     // screen at once, whenever it was built); none draws colours as they are.
     std::function<Color(Color)> colorMap;
+    Color Paint(Color c) const { return colorMap ? colorMap(c) : c; }
     // Font size factor of the labels that follow the player's letter size (Text).
     float letterScale = 1;
 
@@ -182,7 +183,7 @@ class Engine {
     void StartRoutine(Component& owner, Routine routine);
     void StopRoutines(const Component& owner);
     void Invoke(Component& owner, std::function<void()> fn, float delay);
-    void RegisterAnimator(Animator& animator);
+    void RegisterAnimator(Animated& animator);
     // Runs a component callback at the exception boundary.
     template <class F>
     void Guard(const Component& component, const char* hook, F&& f) {
@@ -237,14 +238,14 @@ class Engine {
     Scheduler scheduler_{*this};
     FrameDrawer drawer_;
     std::vector<PendingDestroy> pendingDestroy_;
-    std::vector<Ref<Animator>> animators_;
+    std::vector<Ref<Animated>> animators_;
     // Kept between frames so a frame allocates none of them: the component lists by nesting
     // depth (a callback may start another pass), the animators' snapshot, the next frame's
     // draw list with the slots it is made in, their layers and order.
     std::deque<std::vector<Component*>> componentLists_;
     std::size_t componentListDepth_ = 0;
     std::vector<GameObject*> walkStack_;
-    std::vector<Ref<Animator>> animatorSnapshot_;
+    std::vector<Ref<Animated>> animatorSnapshot_;
     DrawList nextFrame_;
     mutable std::vector<DrawCommand> drawSlots_;
     mutable std::vector<int> drawLayers_;

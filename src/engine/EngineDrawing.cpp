@@ -4,10 +4,7 @@
 
 #include "engine/DrawWalk.h"
 #include "engine/Engine.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/LineRenderer.h"
-#include "engine/ui/Text.h"
+#include "engine/UiElement.h"
 
 namespace ww::engine {
 
@@ -25,27 +22,7 @@ int Engine::SortingLayerOrder(std::string_view name) const {
 
 namespace {
 
-using detail::VisitState;
 using detail::WalkDrawable;
-
-void FillPlacement(DrawCommand& cmd, const GameObject& o, float pressScale) {
-    Affine m = o.LocalToWorld();
-    cmd.pivotPosition = Camera::WorldToCanvas(m.Apply({0, 0, 0}));
-    Vec3 s = o.lossyScale();
-    cmd.scale = {s.x * CANVAS_PX_PER_UNIT * pressScale, s.y * CANVAS_PX_PER_UNIT * pressScale};
-    cmd.rotation = o.rotation();
-    cmd.size = o.size;
-    cmd.pivot = o.pivot;
-}
-
-float PressScaleOf(const GameObject& o) {
-    for (const GameObject* p = &o; p; p = p->parent())
-        if (auto* b = p->GetComponent<Button>()) {
-            if (b->pressed()) return b->pressedScale;
-            if (b->hovered() && b->IsInteractable()) return b->hoverScale;
-        }
-    return 1.f;
-}
 
 // Wholly outside `visible` (canvas px), whatever the command's rotation: a panel parked
 // below the window, for one, costs no drawing.
@@ -97,76 +74,25 @@ void Engine::BuildDrawList(DrawList& out) const {
         drawLayers_.push_back(layer);
         ++count;
     };
-    auto paint = [this](Color c) { return colorMap ? colorMap(c) : c; };
     const Rect visible = camera_.VisibleCanvas();
     for (const Scene* scene : {active_.get(), persistent_.get()}) {
         if (!scene) continue;
         for (auto& root : scene->roots()) {
-            WalkDrawable(
-                *this, *root, VisitState{}, [&](const GameObject& o, const VisitState& st) {
-                    for (auto& comp : o.components()) {
-                        if (!comp->enabled) continue;
-                        // Graphics first: nearly everything drawn is one.
-                        auto* graphic = dynamic_cast<const Graphic*>(comp.get());
-                        if (!graphic) {
-                            auto* line = dynamic_cast<const LineRenderer*>(comp.get());
-                            if (!line || line->positionCount() < 2) continue;
-                            DrawCommand& cmd = slot();
-                            cmd.clip = st.clip;
-                            cmd.kind = DrawCommand::Kind::Line;
-                            for (auto& p : line->positions())
-                                cmd.points.push_back(Camera::WorldToCanvas(p));
-                            cmd.width = line->width * CANVAS_PX_PER_UNIT;
-                            cmd.color = paint(line->color);
-                            cmd.color.a *= st.alpha;
-                            keep(SortingLayerOrder(line->sortingLayerName));
-                            continue;
-                        }
-                        float alpha = graphic->color.a * st.alpha;
-                        if (alpha <= 0.001f) continue;
-                        auto* text = dynamic_cast<const Text*>(graphic);
-                        if (text && text->text.empty()) continue;
-                        auto* image = text ? nullptr : dynamic_cast<const Image*>(graphic);
-                        if (!text && !image) continue;
-                        DrawCommand& cmd = slot();
-                        cmd.clip = st.clip;
-                        FillPlacement(cmd, o, PressScaleOf(o));
-                        cmd.color = paint(graphic->color);
-                        cmd.color.a *= st.alpha;
-                        if (image) {
-                            // A button's own background lightens under a resting
-                            // mouse; its label and icon keep their contrast.
-                            if (auto* b = o.GetComponent<Button>();
-                                b && b->hovered() && !b->pressed() && b->IsInteractable()) {
-                                const float t = b->hoverLighten;
-                                cmd.color = {cmd.color.r + (1 - cmd.color.r) * t,
-                                             cmd.color.g + (1 - cmd.color.g) * t,
-                                             cmd.color.b + (1 - cmd.color.b) * t, cmd.color.a};
-                            }
-                            cmd.kind = DrawCommand::Kind::Shape;
-                            cmd.shape = image->shape;
-                            cmd.shape.borderColor = paint(cmd.shape.borderColor);
-                            cmd.shape.colorBottom = paint(cmd.shape.colorBottom);
-                        } else {
-                            cmd.kind = DrawCommand::Kind::Text;
-                            cmd.text = text->text;
-                            cmd.fontSize = text->drawnFontSize();
-                            cmd.weight = text->weight;
-                            cmd.hAlign = text->hAlign;
-                            cmd.vAlign = text->vAlign;
-                            cmd.wrap = text->wrap;
-                            if (cmd.size.x <= 0 || cmd.size.y <= 0) {
-                                const TextMetrics m = text->preferredSize();
-                                cmd.size = {m.width, m.height};
-                            }
-                        }
-                        if (Outside(cmd, visible)) continue;
-                        keep(st.layer);
-                    }
-                });
+            WalkDrawable(*this, *root, WalkState{}, [&](const GameObject& o, const WalkState& st) {
+                for (auto& comp : o.components()) {
+                    if (!comp->enabled) continue;
+                    auto* element = dynamic_cast<const UiElement*>(comp.get());
+                    if (!element) continue;
+                    DrawCommand& cmd = slot();
+                    const std::optional<int> layer = element->Draw(cmd, st);
+                    if (!layer) continue;
+                    if (cmd.kind != DrawCommand::Kind::Line && Outside(cmd, visible)) continue;
+                    keep(*layer);
+                }
+            });
         }
     }
-    out.clearColor = paint(clearColor);
+    out.clearColor = Paint(clearColor);
     // Layer by layer, in tree order within a layer.
     drawOrder_.resize(count);
     for (std::size_t i = 0; i < count; ++i)

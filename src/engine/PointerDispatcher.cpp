@@ -2,12 +2,10 @@
 
 #include "engine/DrawWalk.h"
 #include "engine/Engine.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Graphic.h"
+#include "engine/UiElement.h"
 
 namespace ww::engine {
 
-using detail::VisitState;
 using detail::WalkDrawable;
 
 GameObject* PointerDispatcher::RaycastTopmost(Vec2 screen) const {
@@ -39,13 +37,13 @@ void PointerDispatcher::Raycast(std::span<RaycastHit> hits) const {
         if (!scene) continue;
         for (auto& root : scene->roots()) {
             WalkDrawable(
-                engine_, *root, VisitState{}, [&](const GameObject& o, const VisitState& st) {
+                engine_, *root, WalkState{}, [&](const GameObject& o, const WalkState& st) {
                     ++order;
                     if (!st.blocksRaycasts) return;
                     bool target = false;
                     for (auto& comp : o.components())
-                        if (auto* g = dynamic_cast<const Graphic*>(comp.get()))
-                            target = target || (g->enabled && g->raycastTarget);
+                        if (auto* e = dynamic_cast<const UiElement*>(comp.get()))
+                            target = target || (e->enabled && e->CatchesTouches());
                     if (!target) return;
                     for (RaycastHit& hit : hits) {
                         if (st.clip && !st.clip->Contains(hit.canvas)) continue;
@@ -64,14 +62,14 @@ void PointerDispatcher::Raycast(std::span<RaycastHit> hits) const {
     }
 }
 
-Button* PointerDispatcher::ButtonAbove(GameObject* hit) {
+Pressable* PointerDispatcher::ButtonAbove(GameObject* hit) {
     for (GameObject* o = hit; o; o = o->parent())
-        if (auto* b = o->GetComponent<Button>()) return b->enabled ? b : nullptr;
+        if (auto* b = o->GetComponent<Pressable>()) return b->enabled ? b : nullptr;
     return nullptr;
 }
 
 void PointerDispatcher::CancelPendingClick() {
-    if (Button* pressed = pressed_.get()) pressed->pressed_ = false;
+    if (Pressable* pressed = pressed_.get()) pressed->pressed_ = false;
     pressed_.reset();
 }
 
@@ -83,32 +81,32 @@ void PointerDispatcher::Forget(const Scene& scene) {
 void PointerDispatcher::Dispatch(Input& input, Backend& backend) {
     const PointerState& p = input.pointer();
     if (p.pressedThisFrame) {
-        if (Button* old = pressed_.get()) old->pressed_ = false;
+        if (Pressable* old = pressed_.get()) old->pressed_ = false;
         pressed_.reset();
-        Button* b = ButtonAt(p.position);
+        Pressable* b = ButtonAt(p.position);
         if (b && b->IsInteractable()) {
             b->pressed_ = true;
-            pressed_ = Ref<Button>(b);
+            pressed_ = Ref<Pressable>(b);
         }
     }
-    Button* hovered = nullptr;
+    Pressable* hovered = nullptr;
     if (input.hover() && !p.held) {
         hovered = ButtonAt(*input.hover());
         if (hovered && !hovered->IsInteractable()) hovered = nullptr;
     }
-    if (Button* old = hovered_.get(); old != hovered) {
+    if (Pressable* old = hovered_.get(); old != hovered) {
         if (old) old->hovered_ = false;
-        hovered_ = hovered ? Ref<Button>(hovered) : Ref<Button>();
+        hovered_ = hovered ? Ref<Pressable>(hovered) : Ref<Pressable>();
         if (hovered) hovered->hovered_ = true;
     }
     backend.SetPointerCursor(hovered != nullptr);
     if (p.releasedThisFrame) {
-        Button* pressed = pressed_.get();
+        Pressable* pressed = pressed_.get();
         pressed_.reset();
         if (pressed) {
             pressed->pressed_ = false;
             if (ButtonAt(p.position) == pressed && pressed->IsInteractable())
-                engine_.Guard(*pressed, "onClick", [&] { pressed->onClick.Invoke(); });
+                engine_.Guard(*pressed, "onClick", [&] { pressed->Click(); });
         }
     }
 }

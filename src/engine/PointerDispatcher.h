@@ -14,7 +14,7 @@
 namespace ww::engine {
 
 class Backend;
-class Button;
+class Pressable;
 class Engine;
 class GameObject;
 class Input;
@@ -29,9 +29,9 @@ class PointerDispatcher {
     // The same for many points at once, in one walk of the scenes (one result a point).
     std::vector<GameObject*> RaycastTopmost(const std::vector<Vec2>& screens) const;
     // The button a touch at `screen` would press, or nullptr (none, or a disabled one).
-    Button* ButtonAt(Vec2 screen) const { return ButtonAbove(RaycastTopmost(screen)); }
+    Pressable* ButtonAt(Vec2 screen) const { return ButtonAbove(RaycastTopmost(screen)); }
     // The same rule from a raycast's result.
-    static Button* ButtonAbove(GameObject* hit);
+    static Pressable* ButtonAbove(GameObject* hit);
 
     // FrameStep::Touches: a press takes the button under it, a resting mouse lifts the one
     // under it, and a release on the pressed button clicks it.
@@ -54,8 +54,8 @@ class PointerDispatcher {
     void Raycast(std::span<RaycastHit> hits) const;
 
     Engine& engine_;
-    Ref<Button> pressed_;
-    Ref<Button> hovered_;
+    Ref<Pressable> pressed_;
+    Ref<Pressable> hovered_;
 };
 
 }  // namespace ww::engine

@@ -15,10 +15,10 @@
 
 #include <string>
 
-#include "engine/Animator.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Animator.h"
 #include "framework/DialogType.h"
 
 namespace ww::framework {

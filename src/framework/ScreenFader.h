@@ -10,9 +10,9 @@
 #include <functional>
 #include <optional>
 
-#include "engine/Animator.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Graphic.h"
 
 namespace ww::framework {

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Animator.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Text.h"
 #include "framework/Timer.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/Animator.h"
 #include "engine/AudioSource.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"

@@ -54,7 +54,7 @@ TEST_F(TouchTest, TheButtonUnderAPointIsTheNearestAboveTheTarget) {
                            {"a target under no button", true, above, nullptr}}) {
         SCOPED_TRACE(c.what);
         inner->GetComponent<Button>()->enabled = c.innerEnabled;
-        Button* found = engine().pointerDispatcher().ButtonAt(c.point);
+        Pressable* found = engine().pointerDispatcher().ButtonAt(c.point);
         EXPECT_EQ(found ? &found->gameObject() : nullptr, c.button);
     }
     EXPECT_EQ(engine().pointerDispatcher().RaycastTopmost(above), plain);

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "SceneTest.h"
-#include "engine/Animator.h"
 #include "engine/Engine.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "framework/DialogController.h"

@@ -7,12 +7,12 @@
 
 #include <functional>
 
-#include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/UiElement.h"
 
 namespace ww::engine {
 
-class Button : public Component {
+class Button : public Pressable {
   public:
     bool interactable = true;
     Event<> onClick;
@@ -23,15 +23,11 @@ class Button : public Component {
     ListenerId AddListener(std::function<void()> fn, const Object* owner = nullptr) {
         return onClick.AddListener(std::move(fn), owner);
     }
-    bool IsInteractable() const;  // its own flag and every group above it
-    bool pressed() const { return pressed_; }
-    bool hovered() const { return hovered_; }
+    bool IsInteractable() const override;  // its own flag and every group above it
     void DescribeFields(nlohmann::json& out) const override;
 
-  private:
-    friend class PointerDispatcher;
-    bool pressed_ = false;
-    bool hovered_ = false;
+  protected:
+    void Click() override { onClick.Invoke(); }
 };
 
 }  // namespace ww::engine

@@ -3,16 +3,24 @@
 // overlay blocks everything beneath it).
 #pragma once
 
-#include "engine/Component.h"
+#include <optional>
+
 #include "engine/DrawList.h"
 #include "engine/Math.h"
+#include "engine/UiElement.h"
 
 namespace ww::engine {
 
-class Graphic : public Component {
+class Graphic : public UiElement {
   public:
     Color color{1, 1, 1, 1};
     bool raycastTarget = false;
+    bool CatchesTouches() const override { return raycastTarget; }
+
+  protected:
+    // Places `cmd` where the object stands, drawn smaller while a button above it is
+    // pressed (slightly larger under a resting mouse), in the object's and the walk's colour.
+    void Place(DrawCommand& cmd, const WalkState& state) const;
 };
 
 // A shape or pictogram filling the rectangle (see ShapeStyle).
@@ -20,6 +28,7 @@ class Image : public Graphic {
   public:
     Image() { raycastTarget = true; }
     ShapeStyle shape;
+    std::optional<int> Draw(DrawCommand& cmd, const WalkState& state) const override;
     void DescribeFields(nlohmann::json& out) const override;
 };
 

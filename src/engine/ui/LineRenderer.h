@@ -2,15 +2,16 @@
 // ordered by its sorting layer.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/UiElement.h"
 
 namespace ww::engine {
 
-class LineRenderer : public Component {
+class LineRenderer : public UiElement {
   public:
     float width = 0.1f;
     Color color{1, 1, 1, 1};
@@ -24,6 +25,7 @@ class LineRenderer : public Component {
     }
     void SetPosition(int index, Vec3 p) { positions_.at(size_t(index)) = p; }
     const std::vector<Vec3>& positions() const { return positions_; }
+    std::optional<int> Draw(DrawCommand& cmd, const WalkState& state) const override;
     void DescribeFields(nlohmann::json& out) const override;
 
   private:

@@ -2,10 +2,13 @@
 // touches through only inside it. Scroll views use it.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/UiElement.h"
 
 namespace ww::engine {
 
-class RectMask : public Component {};
+class RectMask : public UiElement {
+  public:
+    bool ClipsChildren() const override { return true; }
+};
 
 }  // namespace ww::engine

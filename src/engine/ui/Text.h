@@ -38,6 +38,7 @@ class Text : public Graphic {
         int lines = 0;
     };
     Extent extent() const;
+    std::optional<int> Draw(DrawCommand& cmd, const WalkState& state) const override;
     void DescribeFields(nlohmann::json& out) const override;
 
   private:

@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Text.h"
 #include "framework/AccessOptions.h"
 #include "framework/CUtils.h"

@@ -15,8 +15,8 @@
 
 #include <functional>
 
-#include "engine/Animator.h"
 #include "engine/Object.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Text.h"
 #include "framework/Dialog.h"
 

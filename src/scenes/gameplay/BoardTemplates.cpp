@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Animator.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "../SceneTest.h"
-#include "engine/Animator.h"
 #include "engine/Engine.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"

@@ -1,4 +1,4 @@
-#include "engine/Animator.h"
+#include "engine/ui/Animator.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/Animated.h"
 #include "engine/Ease.h"
 #include "engine/Math.h"
 
@@ -42,7 +42,7 @@ struct AnimationClip {
     std::vector<AnimationTrack> tracks;
 };
 
-class Animator : public Component {
+class Animator : public Animated {
   public:
     Animator& AddState(std::string name, AnimationClip clip = {});
     // `from` "*" means any state.
@@ -68,10 +68,10 @@ class Animator : public Component {
     void DescribeFields(nlohmann::json& out) const override;
 
     // FrameStep::Animators: transitions, then the clip at its new time.
-    void Advance(float deltaTime);
+    void Advance(float deltaTime) override;
     // The next Advance may change something: a clip still playing or looping, or a
     // transition waiting to fire (a trigger, a parameter, the end of the clip).
-    bool Animating() const;
+    bool Animating() const override;
 
   private:
     struct State {
