@@ -30,6 +30,7 @@ constexpr Vec2 SEARCH_BOX{760, 100};
 constexpr float COUNT_DOWN = 310;
 constexpr float ORDER_DOWN = 420;
 constexpr float ORDER_X = 205;
+constexpr float ORDER_LETTER_SCALE = 1.5f;
 constexpr float LIST_DOWN = 510;
 constexpr float LIST_BOTTOM_MARGIN = 50;
 constexpr float LIST_WIDTH = 800;
@@ -83,6 +84,14 @@ void BuildWordBookDialog(GameObject& root) {
                          top - ORDER_DOWN, false);
     Ui alpha = AddButton(frame.panel, "ButtonOrderAlpha", text::WORD_BOOK_ORDER_ALPHA, ORDER_X,
                          top - ORDER_DOWN, false);
+
+    // The two orders keep one line each at every text size, side by side.
+    for (Ui order : {found, alpha})
+        if (GameObject* label = order.object().Find("Label"))
+            if (auto* caption = label->GetComponent<Text>()) {
+                caption->fontSize = size::BODY_FONT;
+                caption->maxLetterScale = ORDER_LETTER_SCALE;
+            }
 
     const float listHeight = BOOK_PANEL.y - LIST_DOWN - LIST_BOTTOM_MARGIN;
     Ui view = frame.panel.Child("BookWords");
