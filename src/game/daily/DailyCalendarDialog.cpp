@@ -177,7 +177,11 @@ void DailyCalendarDialog::OnDay(std::int64_t day) {
     record_ = DailyStreak::Load();
     const DayState state = DailyStreak::StateOf(record_, day, today);
     auto* toast = framework::Toast::instance;
-    if (Opens(state, day, today) && DailyPuzzle::Load(day)) {
+    if (Opens(state, day, today)) {
+        if (!DailyPuzzle::Load(day)) {
+            if (toast) toast->ShowMessage(unavailableToast, TOAST_SECONDS);
+            return;
+        }
         GameStateScript::dailyDay = day;
         Close();
         framework::CUtils::LoadScene(framework::GAMEPLAY_SCENE, true);

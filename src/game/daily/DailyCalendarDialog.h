@@ -33,7 +33,8 @@ class DailyCalendarDialog : public framework::Dialog {
     engine::Ref<engine::GameObject> previousButton, nextButton, playTodayButton;
     engine::Color solvedColor, frozenColor, missedColor, playableColor, todayColor, futureColor;
     engine::Color lightText, darkText;
-    std::string freezeReady, freezeUsed, solvedToast, tooOldToast, futureToast, behindToast;
+    std::string freezeReady, freezeUsed, solvedToast, tooOldToast, futureToast, behindToast,
+        unavailableToast;
 
     int year = 1970, month = 1;
     std::int64_t today = 0;

@@ -129,6 +129,7 @@ void BuildDailyCalendarDialog(GameObject& root) {
     dialog.tooOldToast = text::CALENDAR_TOO_OLD;
     dialog.futureToast = text::CALENDAR_FUTURE;
     dialog.behindToast = text::CALENDAR_BEHIND;
+    dialog.unavailableToast = text::CALENDAR_UNAVAILABLE;
 
     OnPress(previous, dialog, [&dialog] { dialog.Step(-1); });
     OnPress(next, dialog, [&dialog] { dialog.Step(1); });

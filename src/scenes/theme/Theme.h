@@ -334,6 +334,7 @@ inline constexpr const char* CALENDAR_FREEZE_NOTE = "One missed day a week keeps
 inline constexpr const char* CALENDAR_SOLVED = "Solved already";
 inline constexpr const char* CALENDAR_TOO_OLD = "Only the last 30 days can be played";
 inline constexpr const char* CALENDAR_FUTURE = "This puzzle is not here yet";
+inline constexpr const char* CALENDAR_UNAVAILABLE = "The daily puzzle is unavailable";
 inline constexpr const char* CALENDAR_BEHIND =
     "Your clock is behind your last solved day: nothing can be played now";
 inline constexpr const char* VIDEO_TITLE = "Free rubies";
