@@ -36,6 +36,9 @@ class KeyboardFocus : public engine::Component {
     // The focused button while the ring shows, else nullptr.
     engine::Button* focused() const;
     bool isShowing() const { return focused() != nullptr; }
+    // Moves the focus to `button` (something that just appeared for the key's user to press),
+    // leaving the ring shown or hidden as it was.
+    void Focus(engine::Button& button) { focused_ = button; }
     // Buttons that can take the focus now, in reading order (top to bottom, left to right).
     std::vector<engine::Button*> Candidates() const;
 

@@ -14,13 +14,16 @@
 #include "framework/HandedPlacement.h"
 #include "framework/KeyShortcut.h"
 #include "framework/MonoUtilsScript.h"
+#include "framework/Shake.h"
 #include "game/board/AnswerFeedbackScript.h"
+#include "game/board/ChosenLetterScript.h"
 #include "game/board/ComplimentScript.h"
 #include "game/board/ConstScript.h"
 #include "game/board/FixIssues.h"
 #include "game/board/GameStateScript.h"
 #include "game/board/MainControllerScript.h"
 #include "game/board/WordRegionScript.h"
+#include "game/definitions/ClueScript.h"
 #include "game/definitions/WordBookRecorder.h"
 #include "game/navigation/Celebration.h"
 #include "game/rewards/ExtraWordScript.h"
@@ -136,6 +139,94 @@ game::WordRegionScript& Board(Ui canvas) {
     return region;
 }
 
+// A hint's price on a small pill beneath its button.
+void Cost(Ui button, int rubies) {
+    Ui cost = button.Child("Cost");
+    cost.At(0, -size::ICON_BUTTON * 0.5f - 10).Size(120, 54);
+    cost.Fill(color::BALANCE_PILL, ShapeKind::RoundedRect, 27).raycastTarget = false;
+    cost.Child("Amount").Size(110, 50).Label(std::to_string(rubies), size::SMALL_FONT,
+                                             color::BALANCE_TEXT);
+}
+
+// The clue beside the hint and first letters beside the shuffle, both halfway up the wheel;
+// they swap sides with the hint and the shuffle.
+void HintsBesideTheWheel(Ui canvas, game::WordRegionScript& board) {
+    const float side = size::WHEEL_RADIUS + size::WHEEL_BUTTON_SIDE;
+    const float middle = WHEEL_CENTRE_POSITION.y + size::WHEEL_BUTTON_MIDDLE;
+
+    Ui clueButton =
+        RoundIconButton(canvas, "ButtonClue", WHEEL_CENTRE_POSITION.x + side, middle, Icon::Help);
+    RightHalfInLandscape(clueButton);
+    clueButton.Add<framework::HandedPlacement>().rightHandedX = clueButton.object().localPosition.x;
+    Cost(clueButton, game::ConstScript::CLUE_COST);
+    auto& clue = clueButton.Add<game::ClueScript>();
+    clue.board = board;
+    clue.lengthFormat = theme::text::CLUE_TITLE;
+    clue.recapFormat = theme::text::CLUE_RECAP_HEADING;
+    clue.allCluedText = theme::text::CLUE_ALL_GIVEN;
+    clue.noClueText = theme::text::CLUE_NONE;
+    clue.portraitTop =
+        CANVAS_HEIGHT / 2 - size::BOARD_TOP_LEFT.y - size::BOARD_SIZE.y - size::CLUE_CARD_GAP;
+    clue.landscapeTop = CANVAS_HEIGHT / 2 - size::BOARD_TOP_LEFT.y;
+    clue.maxBodyHeight = size::CLUE_CARD_MAX_BODY;
+    clue.onRefused = [button = Ref(clueButton.object())](const std::string& reason) {
+        if (button) framework::RefuseLocked(*button, reason);
+    };
+    clueButton.object().GetComponent<Button>()->AddListener([&clue] { clue.OnClick(); }, &clue);
+    board.onLinesBuilt = [clue = Ref(clue)] {
+        if (clue) clue->ApplyMarks();
+    };
+
+    Ui first = canvas.Child("ButtonFirstLetters");
+    first.At(WHEEL_CENTRE_POSITION.x - side, middle).Size(size::ICON_BUTTON, size::ICON_BUTTON);
+    first.Fill(color::ICON_BUTTON, ShapeKind::Circle);
+    first.Button();
+    // A board cell showing its first letter.
+    const float cell = size::ICON_BUTTON * size::ICON_RATIO;
+    Ui icon = first.Child("Icon").Size(cell, cell);
+    icon.Fill(color::CELL, ShapeKind::RoundedRect, cell * size::CELL_RADIUS_RATIO).raycastTarget =
+        false;
+    icon.Child("Letter")
+        .Size(cell, cell)
+        .Label("A", cell * size::CELL_FONT_RATIO, color::CELL_LETTER);
+    RightHalfInLandscape(first);
+    first.Add<framework::HandedPlacement>().rightHandedX = first.object().localPosition.x;
+    Cost(first, game::ConstScript::FIRST_LETTERS_COST);
+    first.object().GetComponent<Button>()->AddListener([&board] { board.FirstLettersClick(); },
+                                                       &board);
+    board.firstLettersShownText = theme::text::FIRST_LETTERS_SHOWN;
+    board.onRefused = [button = Ref(first.object())](const std::string& reason) {
+        if (button) framework::RefuseLocked(*button, reason);
+    };
+}
+
+// The offer of a chosen letter, over the board and the wheel and beneath the dialogs.
+void LetterOffer(Ui canvas, game::ChosenLetterScript& chosen, game::WordRegionScript& board) {
+    Ui bubble = canvas.Child("ButtonConfirmLetter").Layer(CELEBRATION_LAYER);
+    bubble.Size(size::LETTER_OFFER);
+    bubble.Fill(color::BUTTON, ShapeKind::RoundedRect, size::LETTER_OFFER.y / 2);
+    bubble.Button();
+    Ui tail = bubble.Child("Tail").Size(size::LETTER_OFFER_TAIL, size::LETTER_OFFER_TAIL);
+    tail.Fill(color::BUTTON, ShapeKind::RoundedRect, 6).raycastTarget = false;
+    tail.object().localRotation = 45;
+    const float w = size::LETTER_OFFER.x, h = size::LETTER_OFFER.y;
+    Text& what = bubble.Child("Text")
+                     .At(-w * 0.2f, 0)
+                     .Size(w * 0.5f, h * 0.8f)
+                     .Label(theme::text::LETTER_OFFER_TEXT, size::BODY_FONT, color::BUTTON_TEXT);
+    what.weight = FontWeight::Bold;
+    bubble.Child("Ruby").At(w * 0.12f, 0).Size(h * 0.4f, h * 0.4f).Icon(Icon::Ruby, color::RUBY);
+    bubble.Child("Amount")
+        .At(w * 0.32f, 0)
+        .Size(w * 0.26f, h * 0.8f)
+        .Label(std::to_string(game::ConstScript::HINT_COST), size::BODY_FONT, color::BUTTON_TEXT);
+    chosen.bubble = bubble.object();
+    chosen.tail = tail.object();
+    chosen.board = board;
+    chosen.gap = size::LETTER_OFFER_GAP;
+    chosen.topLimit = size::LETTER_OFFER_TOP;
+}
+
 void Wheel(Ui canvas, game::TextPreviewScript& preview, game::WordRegionScript& board,
            game::AnswerFeedbackScript& feedback) {
     Ui disc = canvas.Child("Wheel");
@@ -180,11 +271,8 @@ void Wheel(Ui canvas, game::TextPreviewScript& preview, game::WordRegionScript& 
     hint.object().GetComponent<Button>()->AddListener([&board] { board.HintClick(); }, &board);
     hint.Add<framework::KeyShortcut>().key = KeyCode::Question;
     hint.Add<framework::HandedPlacement>().rightHandedX = hint.object().localPosition.x;
-    Ui cost = hint.Child("Cost");
-    cost.At(0, -size::ICON_BUTTON * 0.5f - 10).Size(120, 54);
-    cost.Fill(color::BALANCE_PILL, ShapeKind::RoundedRect, 27).raycastTarget = false;
-    cost.Child("Amount").Size(110, 50).Label(std::to_string(game::ConstScript::HINT_COST),
-                                             size::SMALL_FONT, color::BALANCE_TEXT);
+    Cost(hint, game::ConstScript::HINT_COST);
+    HintsBesideTheWheel(canvas, board);
 }
 
 // The world in play paints the screen in its own tones over its own scenery; the daily puzzle
@@ -206,9 +294,10 @@ void BuildGameplayScene(Scene& scene, const SceneSettings& settings) {
     scene.CreateObject("FixIssues").AddComponent<game::FixIssues>();
     scene.CreateObject("WordBookRecorder").AddComponent<game::WordBookRecorder>();
     NameSelectedSubWorld();
-    // Before the controller, so a back press that closes the share panel does not also
-    // open the pause menu.
+    // Before the controller, so a back press that closes the share panel or withdraws a
+    // letter's offer does not also open the pause menu.
     auto& social = BuildSocialRegion(scene);
+    auto& chosen = scene.CreateObject("ChosenLetter").AddComponent<game::ChosenLetterScript>();
     auto& controller = AddSceneFramework<game::MainControllerScript>(
         scene, settings, {"Main", framework::Music::Type::None});
     Ui canvas = Ui::CanvasRoot(scene, "Canvas");
@@ -268,6 +357,7 @@ void BuildGameplayScene(Scene& scene, const SceneSettings& settings) {
         if (controller) controller->OnComplete();
     };
 
+    LetterOffer(canvas, chosen, board);
     controller.celebration = BuildCelebration(canvas);
     BuildPlayGuide(canvas);
 

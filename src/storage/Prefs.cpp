@@ -185,6 +185,19 @@ void Prefs::AddToNumHint(int world, int subWorld, int level) {
     Plain().SetInt(LevelKey("numhint_used_", world, subWorld, level), next);
 }
 
+std::string Prefs::GetClues(int world, int subWorld, int level) {
+    const std::string key = LevelKey("clues_given_", world, subWorld, level);
+    auto clues = CSecurePrefs::TryGetString(key);
+    if (clues) return std::move(clues).value();
+    engine::Log::Error("Preferences: the clues of \"" + key + "\" are damaged (" + clues.error() +
+                       "); treating them as none given");
+    return {};
+}
+
+void Prefs::SetClues(int world, int subWorld, int level, std::string_view clues) {
+    CSecurePrefs::SetString(LevelKey("clues_given_", world, subWorld, level), clues);
+}
+
 std::vector<std::string> Prefs::GetExtraWords(int world, int subWorld, int level) {
     return CryptoPrefsX::GetStringArray(LevelKey("extra_words_", world, subWorld, level));
 }

@@ -91,6 +91,12 @@ class Prefs {
     static int GetNumHint(int world, int subWorld, int level);
     static void AddToNumHint(int world, int subWorld, int level);
 
+    // The lines of a level whose definition clue was bought: one character a line in board
+    // order, "1" for a line that had its clue ("0100"). Encrypted; absent reads as "", a
+    // damaged entry is logged and reads as "" too.
+    static std::string GetClues(int world, int subWorld, int level);
+    static void SetClues(int world, int subWorld, int level, std::string_view clues);
+
     // Extra words found on a level, an encrypted string array (an empty one is refused).
     static std::vector<std::string> GetExtraWords(int world, int subWorld, int level);
     static bool SetExtraWords(int world, int subWorld, int level,

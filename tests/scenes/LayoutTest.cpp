@@ -164,6 +164,11 @@ TEST_P(Layout, FirstLevelAndItsDialogs) {
         player.Spell("TCA");
         player.StepFrames(40);
     });
+    s.Check("level 1 with a letter's offer", [&] {
+        Ok(s.game, {{"cmd", "click"}, {"name", "Line0/Cell1"}});
+        player.StepFrames(2);
+    });
+    // Turning the window back laid the board out anew, which withdrew the offer.
     Click(s.game, "ButtonPause");
     s.Check("pause");
     s.Back();
@@ -213,9 +218,10 @@ TEST_P(Layout, SevenLetterLevelAndItsFoundWords) {
 class LayoutWindows : public ::testing::TestWithParam<bool> {};
 
 TEST_P(LayoutWindows, AFreshStartAndAResizeGiveTheSameGameplayScreen) {
-    const char* const placed[] = {"Board",       "Wheel",        "ButtonShuffle",
-                                  "ButtonHint",  "ButtonSocial", "ButtonExtraWord",
-                                  "ButtonPause", "TextPreview",  "Compliment"};
+    const char* const placed[] = {
+        "Board",        "Wheel",           "ButtonShuffle",     "ButtonHint",
+        "ButtonSocial", "ButtonExtraWord", "ButtonPause",       "TextPreview",
+        "Compliment",   "ButtonClue",      "ButtonFirstLetters"};
     auto rects = [&](GameProcess& game) {
         std::map<std::string, json> out;
         for (const char* name : placed)

@@ -76,6 +76,7 @@ Saved ReadSaved(const fs::path& dataDir, const Address& level) {
         saved.totalExtra = Prefs::totalExtraAdded();
         saved.extraWords = Prefs::GetExtraWords(level[0], level[1], level[2]);
         saved.hints = Prefs::GetNumHint(level[0], level[1], level[2]);
+        saved.clues = Prefs::GetClues(level[0], level[1], level[2]);
         saved.wheel = Prefs::GetPanWordIndexes(level[0], level[1], level[2]);
         for (const auto& entry : game::RubyLedger::ENTRIES)
             saved.ledger[std::string(entry.key)] = game::RubyLedger::Total(entry.reason);

@@ -24,6 +24,7 @@ struct Saved {
     int totalExtra = 0;
     std::vector<std::string> extraWords;  // of `level`
     int hints = 0;                        // of `level`
+    std::string clues;                    // of `level`: "1" for each line that had its clue
     std::vector<std::int32_t> wheel;      // of `level`
     bool damaged = false;                 // a file moved aside or an entry that fails to read
     std::map<std::string, int> ledger;    // the ruby ledger's totals by key ("rubies_from_levels")

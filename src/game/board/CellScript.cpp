@@ -89,6 +89,18 @@ void CellScript::OnScaleUpComplete() {
         engine().tweens().ScaleTo(label->gameObject(), originLetterScale, POP_TIME);
 }
 
+void CellScript::SetClued(bool clued) {
+    auto* image = background.get();
+    if (!image || !clueColor || isShown) return;
+    if (clued && !restColor_) {
+        restColor_ = image->color;
+        image->color = *clueColor;
+    } else if (!clued && restColor_) {
+        image->color = *restColor_;
+        restColor_.reset();
+    }
+}
+
 void CellScript::ShowBackground() {
     if (auto* image = background.get()) image->color = shownColor;
 }

@@ -6,6 +6,7 @@
 // there. Made by its line from the `cell` template of MonoUtilsScript.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/Component.h"
@@ -38,17 +39,22 @@ class CellScript : public engine::Component {
     // or when its flight lands); without one the cell keeps its look.
     engine::Ref<engine::Image> background;
     engine::Color shownColor{1, 1, 1, 1};
+    // While its line's clue is out, a hidden cell wears `clueColor` (set by the template;
+    // without one it keeps its look).
+    std::optional<engine::Color> clueColor;
 
     void ShowText();
     void ShowHint();
     void Animate();
     void OnMoveToComplete();
     void OnScaleUpComplete();
+    void SetClued(bool clued);
 
     void DescribeFields(nlohmann::json& out) const override;
 
   private:
     void ShowBackground();
+    std::optional<engine::Color> restColor_;  // the hidden look, kept while clued
 };
 
 }  // namespace ww::game

@@ -1,5 +1,5 @@
-// The game's shared constants: board spacing as fractions of a cell, the price of a hint and
-// the number of sub-worlds per world. Compile-time values only.
+// The game's shared constants: board spacing as fractions of a cell, the prices of the hints
+// and the number of sub-worlds per world. Compile-time values only.
 #pragma once
 
 namespace ww::game {
@@ -15,6 +15,10 @@ struct ConstScript {
     static constexpr float ROW_GAP_MAX_COEF = 0.2f;
     // Rubies charged for one hint.
     static constexpr int HINT_COST = 150;
+    // Rubies for the definition of one unsolved answer; a line's clue is paid once.
+    static constexpr int CLUE_COST = 50;
+    // Rubies for the first letter of every unsolved line at once.
+    static constexpr int FIRST_LETTERS_COST = 100;
     static constexpr int NUM_SUBWORLD = 5;
 };
 

@@ -79,18 +79,23 @@ engine::Routine LineWordScript::IEShowAnswer() {
 }
 
 bool LineWordScript::ShowHint() {
-    const size_t n = cells.size();
-    bool revealed = false;
-    for (size_t k = 0; k < n && !revealed; ++k) {
-        size_t i = RTL ? n - 1 - k : k;
-        if (cells[i]->isShown) continue;
-        cells[i]->ShowHint();
-        revealed = true;
+    const int n = int(cells.size());
+    for (int k = 0; k < n; ++k) {
+        int i = RTL ? n - 1 - k : k;
+        if (!cells[size_t(i)]->isShown) return ShowCell(i);
     }
-    // Letters revealed by gifts or saved progress need not come in reading order.
+    isShown = true;  // every letter was shown another way
+    return false;
+}
+
+bool LineWordScript::ShowCell(int index) {
+    if (index < 0 || index >= int(cells.size()) || cells[size_t(index)]->isShown) return false;
+    cells[size_t(index)]->ShowHint();
+    // Letters revealed by gifts, saved progress or the player's choice need not come in
+    // reading order.
     isShown =
         std::all_of(cells.begin(), cells.end(), [](const CellScript* c) { return c->isShown; });
-    return revealed;
+    return true;
 }
 
 std::string LineWordScript::GetProgress() const {
@@ -100,6 +105,12 @@ std::string LineWordScript::GetProgress() const {
     return progress;
 }
 
+void LineWordScript::SetClued(bool clued) {
+    isClued = clued;
+    for (auto* cell : cells)
+        cell->SetClued(clued);
+}
+
 void LineWordScript::DescribeFields(nlohmann::json& out) const {
     out["answer"] = answer;
     out["cellSize"] = cellSize;
@@ -107,6 +118,7 @@ void LineWordScript::DescribeFields(nlohmann::json& out) const {
     out["lineWidth"] = lineWidth;
     out["isShown"] = isShown;
     out["RTL"] = RTL;
+    out["isClued"] = isClued;
 }
 
 }  // namespace ww::game

@@ -31,6 +31,7 @@ class LineWordScript : public engine::Component {
     float lineWidth = 0;
     bool isShown = false;
     bool RTL = false;
+    bool isClued = false;  // its definition clue was bought; its hidden cells show it
 
     // lineWidth of L letters: L cells and L - 1 gaps; sizes the line's rectangle to it.
     void SetLineWidth();
@@ -43,7 +44,13 @@ class LineWordScript : public engine::Component {
     // Reveals the first hidden letter in reading order (false when none is left) and solves
     // the line when no hidden letter remains, whatever order the others were revealed in.
     bool ShowHint();
+    // Reveals cell `index` with the hint's pop (a chosen letter, a first letter) and solves
+    // the line when no hidden letter remains; false when it was shown already.
+    bool ShowCell(int index);
+    // The cell a hint reveals first: the leftmost, or the rightmost right to left.
+    int FirstInHintOrder() const { return RTL ? numLetters - 1 : 0; }
     std::string GetProgress() const;
+    void SetClued(bool clued);
 
     void DescribeFields(nlohmann::json& out) const override;
 

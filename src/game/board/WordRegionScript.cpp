@@ -15,6 +15,7 @@
 #include "framework/MonoUtilsScript.h"
 #include "framework/Sound.h"
 #include "framework/Timer.h"
+#include "game/board/CellScript.h"
 #include "game/board/ComplimentScript.h"
 #include "game/board/ConstScript.h"
 #include "game/board/GameStateScript.h"
@@ -159,6 +160,7 @@ void WordRegionScript::LoadBoard(std::shared_ptr<const GameLevelScript> level,
         lines.push_back(line);
     }
     SetLinesPosition();
+    if (onLinesBuilt) onLinesBuilt();
     // Gifts may have revealed the last hidden letters while the player was away.
     if (!kept && !progress.empty()) CheckGameComplete();
 }
@@ -266,25 +268,85 @@ void WordRegionScript::HintClick() {
             if ((revealed = line->ShowHint())) break;
             solvedOnTheWay = true;
         }
-        if (revealed) {
-            CurrencyController::DebitBalance(ConstScript::HINT_COST, RubyReason::Hint);
-            BoardAddress board = DailyPuzzle::CurrentBoard();
-            Prefs::AddToNumHint(board.world, board.subWorld, board.level);
-            Statistics::Count(Statistics::Counter::HintsUsed);
-        }
-        if (revealed || solvedOnTheWay) CheckGameComplete();
-    } else if (auto* dialogs = framework::DialogController::instance) {
-        // The shop says why it opened: how many rubies the hint still needs.
-        if (auto* shop = dynamic_cast<ShopDialog*>(dialogs->ShowDialog(
-                framework::DialogType::Shop, framework::DialogShow::REPLACE_CURRENT)))
-            shop->ShowMissing(ConstScript::HINT_COST, ConstScript::HINT_COST - balance);
+        if (revealed)
+            PayForLetters(ConstScript::HINT_COST);
+        else if (solvedOnTheWay)
+            CheckGameComplete();
     } else {
-        Log::Error("WordRegionScript: no dialog manager to open the shop");
+        CanPay(ConstScript::HINT_COST);
     }
     if (auto* sound = framework::Sound::instance) {
         sound->PlayButton(framework::Sound::Button::Default);
         if (revealed) sound->Play(framework::Sound::Others::Hint);
     }
+}
+
+bool WordRegionScript::RevealCell(LineWordScript& line, int cellIndex) {
+    if (line.isShown || cellIndex < 0 || cellIndex >= int(line.cells.size()) ||
+        line.cells[size_t(cellIndex)]->isShown)
+        return false;
+    auto* sound = framework::Sound::instance;
+    if (sound) sound->PlayButton(framework::Sound::Button::Default);
+    if (!CanPay(ConstScript::HINT_COST)) return false;
+    line.ShowCell(cellIndex);
+    PayForLetters(ConstScript::HINT_COST);
+    if (sound) sound->Play(framework::Sound::Others::Hint);
+    return true;
+}
+
+void WordRegionScript::FirstLettersClick() {
+    std::vector<LineWordScript*> missing;
+    for (auto* line : lines)
+        if (!line->isShown && !line->cells.empty() &&
+            !line->cells[size_t(line->FirstInHintOrder())]->isShown)
+            missing.push_back(line);
+    auto* sound = framework::Sound::instance;
+    if (sound) sound->PlayButton(framework::Sound::Button::Default);
+    if (missing.empty()) {
+        Refuse(firstLettersShownText);
+        return;
+    }
+    if (!CanPay(ConstScript::FIRST_LETTERS_COST)) return;
+    for (auto* line : missing)
+        line->ShowCell(line->FirstInHintOrder());
+    PayForLetters(ConstScript::FIRST_LETTERS_COST);
+    if (sound) sound->Play(framework::Sound::Others::Hint);
+}
+
+bool WordRegionScript::CanPay(int cost) {
+    const int balance = CurrencyController::GetBalance();
+    if (balance >= cost) return true;
+    if (auto* dialogs = framework::DialogController::instance) {
+        // The shop says why it opened: how many rubies the hint still needs.
+        if (auto* shop = dynamic_cast<ShopDialog*>(dialogs->ShowDialog(
+                framework::DialogType::Shop, framework::DialogShow::REPLACE_CURRENT)))
+            shop->ShowMissing(cost, cost - balance);
+    } else {
+        Log::Error("WordRegionScript: no dialog manager to open the shop");
+    }
+    return false;
+}
+
+bool WordRegionScript::PayForClue(int cost) {
+    if (!CanPay(cost)) return false;
+    Charge(cost);
+    return true;
+}
+
+void WordRegionScript::Charge(int cost) {
+    CurrencyController::DebitBalance(cost, RubyReason::Hint);
+    BoardAddress board = DailyPuzzle::CurrentBoard();
+    Prefs::AddToNumHint(board.world, board.subWorld, board.level);
+    Statistics::Count(Statistics::Counter::HintsUsed);
+}
+
+void WordRegionScript::PayForLetters(int cost) {
+    Charge(cost);
+    CheckGameComplete();
+}
+
+void WordRegionScript::Refuse(const std::string& reason) {
+    if (onRefused && !reason.empty()) onRefused(reason);
 }
 
 void WordRegionScript::SaveLevelProgress() {

@@ -1,7 +1,10 @@
 // The word board: one line of cells per answer of the level, in one to three columns sized
 // to fit the board's rectangle; it judges every finished drag (found answer, answer already
-// found, extra word, wrong word), gives hints for rubies and keeps the progress of the
-// player's furthest level. One per gameplay scene, reached through `instance`.
+// found, extra word, wrong word), reveals letters for rubies (the next letter, a letter the
+// player chose, the first letter of every line) and keeps the progress of the player's
+// furthest level. A paid letter and its debit are made in the same frame, so they are saved
+// together. Too few rubies open the shop, which says how many are missing. One per gameplay
+// scene, reached through `instance`.
 #pragma once
 
 #include <functional>
@@ -49,6 +52,12 @@ class WordRegionScript : public engine::Component {
     // unbound: never. Only the outcome CheckAnswer reports depends on it.
     std::function<bool(const std::string&)> isExtraWordFound;
     std::function<void()> onComplete;
+    // After every (re)build of the lines (a load, a re-layout).
+    std::function<void()> onLinesBuilt;
+    // Says why a press bought nothing (the scene shakes the button and shows a toast);
+    // unbound: silent.
+    std::function<void(const std::string&)> onRefused;
+    std::string firstLettersShownText;  // the refusal when every line shows its first letter
 
     // After a resume the board re-reads its saved progress this much later, so it sees the
     // letters the reminder gifts wrote into it whichever resume handler runs first.
@@ -71,6 +80,15 @@ class WordRegionScript : public engine::Component {
     AnswerCheck CheckAnswer(const std::string& checkWord);
     void CheckGameComplete();
     void HintClick();
+    // Reveals that very cell for HINT_COST, or opens the shop; false when nothing was bought
+    // (a solved line, a cell already shown, too few rubies).
+    bool RevealCell(LineWordScript& line, int cellIndex);
+    // Reveals the first letter (in hint order) of every unsolved line for FIRST_LETTERS_COST;
+    // refused with `firstLettersShownText` when each already shows it.
+    void FirstLettersClick();
+    // Debits `cost` for a hint that reveals no letter (a clue) and counts it, or opens the
+    // shop; false when nothing was paid.
+    bool PayForClue(int cost);
     void SaveLevelProgress();
     std::vector<std::string> GetLevelProgress() const;
     void ClearLevelProgress();
@@ -84,6 +102,13 @@ class WordRegionScript : public engine::Component {
     void DescribeFields(nlohmann::json& out) const override;
 
   private:
+    // True when the balance covers `cost`; otherwise the shop opens with what is missing.
+    bool CanPay(int cost);
+    // The debit, counted as one hint used.
+    void Charge(int cost);
+    // The debit of letters just revealed, then the completion check.
+    void PayForLetters(int cost);
+    void Refuse(const std::string& reason);
     // `kept` (the lines' own progress) instead of the saved progress, for a re-layout.
     void LoadBoard(std::shared_ptr<const GameLevelScript> level,
                    const std::vector<std::string>* kept);

@@ -37,25 +37,40 @@ std::string Heading(const PartOfSpeech& part, const std::string& lowerWord) {
 
 }  // namespace
 
-DefinitionCardScript* DefinitionCardScript::ShowFor(const std::string& word,
-                                                    framework::DialogShow mode,
-                                                    const std::string& kind,
-                                                    const std::string& where) {
+DefinitionCardScript* DefinitionCardScript::Make() {
     auto* dialogs = DialogController::instance;
     if (!dialogs) return nullptr;
     framework::Dialog* created = dialogs->GetDialog(framework::DialogType::Definition);
     auto* card = dynamic_cast<DefinitionCardScript*>(created);
-    if (!card) {
-        if (created) {
-            engine::Log::Error("DefinitionCardScript: the Definition template has no card");
-            created->gameObject().Destroy();
-        }
-        return nullptr;
+    if (!card && created) {
+        engine::Log::Error("DefinitionCardScript: the Definition template has no card");
+        created->gameObject().Destroy();
     }
+    return card;
+}
+
+DefinitionCardScript* DefinitionCardScript::ShowFor(const std::string& word,
+                                                    framework::DialogShow mode,
+                                                    const std::string& kind,
+                                                    const std::string& where) {
+    DefinitionCardScript* card = Make();
+    if (!card) return nullptr;
     card->kind = kind;
     card->where = where;
     card->SetWord(word);
-    return dialogs->ShowDialog(*card, mode) ? card : nullptr;
+    return DialogController::instance->ShowDialog(*card, mode) ? card : nullptr;
+}
+
+DefinitionCardScript* DefinitionCardScript::ShowClue(const std::string& title,
+                                                     const std::vector<Block>& blocks,
+                                                     engine::Vec2 topCentre, float maxBody) {
+    DefinitionCardScript* card = Make();
+    if (!card) return nullptr;
+    card->SetClue(title, blocks, topCentre, maxBody);
+    return DialogController::instance->ShowDialog(
+               *card, framework::DialogShow::DONT_SHOW_IF_OTHERS_SHOWING)
+               ? card
+               : nullptr;
 }
 
 void DefinitionCardScript::Start() {
@@ -112,16 +127,6 @@ std::vector<std::string> DefinitionCardScript::BreakLines(const std::string& tex
 void DefinitionCardScript::SetWord(const std::string& shownWord) {
     word = engine::ascii::Upper(shownWord);
     const std::string lower = engine::ascii::Lower(shownWord);
-    if (wordText) wordText->text = word;
-    for (auto& part : parts_)
-        if (part) part->Destroy();
-    parts_.clear();
-    lines.clear();
-
-    struct Block {
-        std::string heading;
-        std::string senses;
-    };
     std::vector<Block> blocks;
     if (const Definition* definition = WordDefinitions::Shared().Find(lower)) {
         for (const PartOfSpeech& part : *definition) {
@@ -133,14 +138,34 @@ void DefinitionCardScript::SetWord(const std::string& shownWord) {
     } else {
         blocks.push_back({"", noDefinitionText});
     }
+    Lay(word, blocks);
+}
+
+void DefinitionCardScript::SetClue(const std::string& title, const std::vector<Block>& blocks,
+                                   engine::Vec2 topCentre, float maxBody) {
+    word.clear();
+    maxBodyHeight = maxBody;
+    if (GameObject* card = panel.get())
+        card->localPosition = {topCentre.x, topCentre.y - card->size.y / 2, 0};
+    Lay(title, blocks);
+}
+
+void DefinitionCardScript::Lay(const std::string& title, const std::vector<Block>& blocks) {
+    if (wordText) wordText->text = title;
+    for (auto& part : parts_)
+        if (part) part->Destroy();
+    parts_.clear();
+    lines.clear();
 
     GameObject* card = panel.get();
     if (!card || !partTemplate) return;
     const float titleHeight = wordText ? wordText->gameObject().size.y : 0;
     const float footerHeight = footer ? footer->gameObject().size.y : 0;
+    // A clue's card has no word to report.
     GameObject* report = reportButton.get();
-    if (report) report->SetActive(!reported);
-    const float reportHeight = report && !reported ? report->size.y + verticalPadding : 0;
+    const bool offersReport = report && !reported && !word.empty();
+    if (report) report->SetActive(offersReport);
+    const float reportHeight = offersReport ? report->size.y + verticalPadding : 0;
 
     // Lay the parts out from the top, then size the panel to what they took.
     float bodyHeight = 0;
@@ -205,7 +230,7 @@ void DefinitionCardScript::SetWord(const std::string& shownWord) {
         part->localPosition.y += bodyTop;
     if (footer)
         footer->gameObject().localPosition = {0, -top + verticalPadding + footerHeight / 2, 0};
-    if (report && reportHeight > 0)
+    if (offersReport)
         report->localPosition = {0, -top + 2 * verticalPadding + footerHeight + report->size.y / 2,
                                  0};
 }

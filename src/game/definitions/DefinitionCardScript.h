@@ -3,14 +3,17 @@
 // closes it. It is a dialog of the dialog manager (type Definition), so the drag input and
 // the pause key leave the scene alone while it shows, and over the extra-word dialog it
 // shows on top and leaves that one open beneath it. A word without a definition (a rare
-// valid word, or no definitions file) gets the card with `noDefinitionText`. Its report
-// button tells us the word should not count (WordReports): once per card, with a toast.
+// valid word, or no definitions file) gets the card with `noDefinitionText`. The same card
+// gives a clue: a title in place of the word, the blocks it is given, and its top edge where
+// the caller puts it, so the board stays in view. A word's card (not a clue's) has a report
+// button that tells us the word should not count (WordReports): once per card, with a toast.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/Math.h"
 #include "engine/Scene.h"
 #include "framework/Dialog.h"
 #include "framework/DialogType.h"
@@ -42,7 +45,13 @@ class DefinitionCardScript : public framework::Dialog {
     float maxBodyHeight = 900;
     std::string noDefinitionText;
 
-    std::string word;             // as it was found, upper case
+    // A part of the card: a heading (none when empty) over its lines of senses.
+    struct Block {
+        std::string heading;
+        std::string senses;  // one line per sense, '\n' between them
+    };
+
+    std::string word;             // as it was found, upper case; empty on a clue
     std::string kind = "answer";  // what the word counted as, for a report
     std::string where;            // the board it was found on; empty: the one in play
     bool reported = false;
@@ -58,9 +67,18 @@ class DefinitionCardScript : public framework::Dialog {
     void Start() override;
     void SetWord(const std::string& shownWord);
     void Report();
+    // A clue card: `title` on top, then `blocks`; its top edge centred at `topCentre` (canvas
+    // px from the centre, y up), its body at most `maxBody` high.
+    void SetClue(const std::string& title, const std::vector<Block>& blocks, engine::Vec2 topCentre,
+                 float maxBody);
+    static DefinitionCardScript* ShowClue(const std::string& title,
+                                          const std::vector<Block>& blocks, engine::Vec2 topCentre,
+                                          float maxBody);
     void DescribeFields(nlohmann::json& out) const override;
 
   private:
+    static DefinitionCardScript* Make();
+    void Lay(const std::string& title, const std::vector<Block>& blocks);
     std::vector<std::string> BreakLines(const std::string& text, const engine::Text& style) const;
     float LineHeight(const engine::Text& style) const;
     std::vector<engine::Ref<engine::GameObject>> parts_;

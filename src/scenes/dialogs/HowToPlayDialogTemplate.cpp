@@ -1,4 +1,4 @@
-// How to play: three short steps a new player reads in a few seconds, and one button (the
+// How to play: four short steps a new player reads in a few seconds, and one button (the
 // back key closes it too).
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -11,8 +11,8 @@ namespace ww::scenes::dialogs {
 
 void BuildHowToPlayDialog(engine::GameObject& root) {
     DialogFrame frame = BuildDialogFrame(root, "How to play");
-    frame.panel.Size(900, 1000);
-    frame.title.localPosition.y = 400;
+    frame.panel.Size(900, 1180);
+    frame.title.localPosition.y = 490;
     struct Step {
         engine::Icon icon;
         const char* text;
@@ -21,8 +21,9 @@ void BuildHowToPlayDialog(engine::GameObject& root) {
         {engine::Icon::Hand, "Drag across the letters on the wheel to spell a word."},
         {engine::Icon::Check, "Find every word of the board to finish the level."},
         {engine::Icon::Bulb, "Stuck? A hint shows one letter for 150 rubies."},
+        {engine::Icon::Help, theme::text::HOW_TO_PLAY_HINTS},
     };
-    float y = 230;
+    float y = 320;
     int i = 0;
     for (const auto& s : steps) {
         Ui row = frame.panel.Child("Step" + std::to_string(i++));
@@ -39,9 +40,9 @@ void BuildHowToPlayDialog(engine::GameObject& root) {
         label.wrap = true;
         label.weight = engine::FontWeight::Regular;
         label.hAlign = engine::HAlign::Left;
-        y -= 200;
+        y -= 195;
     }
-    Ui ok = AddButton(frame.panel, "ButtonOk", "GOT IT", 0, -380, true);
+    Ui ok = AddButton(frame.panel, "ButtonOk", "GOT IT", 0, -465, true);
     auto& dialog = root.AddComponent<framework::OkDialog>();
     BindDialog(dialog, frame);
     ok.object().GetComponent<engine::Button>()->AddListener([&dialog] { dialog.OnOkClick(); },

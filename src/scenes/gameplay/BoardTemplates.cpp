@@ -10,6 +10,7 @@
 #include "framework/AccessOptions.h"
 #include "game/board/AnswerFeedbackScript.h"
 #include "game/board/CellScript.h"
+#include "game/board/ChosenLetterScript.h"
 #include "game/board/ComplimentScript.h"
 #include "game/board/LineWordScript.h"
 #include "game/definitions/WordTapScript.h"
@@ -53,9 +54,9 @@ void BuildCell(GameObject& root) {
     constexpr float SIDE = LineWordScript::DESIGN_CELL_SIZE;
     Ui cell(root);
     cell.Size(SIDE, SIDE);
+    // A target of its own, so a tap tells its line which letter the player chose.
     Image& background = cell.Fill(theme::color::CELL_EMPTY, ShapeKind::RoundedRect,
                                   theme::size::CELL_RADIUS_RATIO * SIDE);
-    background.raycastTarget = false;
     cell.Add<CellCorners>().image = background;
 
     Ui letter = cell.Child("Letter").Size(SIDE, SIDE);
@@ -68,16 +69,26 @@ void BuildCell(GameObject& root) {
     script.letterText = label;
     script.background = background;
     script.shownColor = theme::color::CELL;
+    script.clueColor = theme::color::CELL_CLUE;
 }
 
 void BuildLineWord(GameObject& root) {
     root.pivot = {0, 0};
     auto& line = root.AddComponent<LineWordScript>();
-    // A tap on a solved line shows what its word means; on an unsolved one nothing happens,
-    // and nothing moves, so a tap never tells which lines are which.
+    // A tap on a solved line shows what its word means; on a hidden cell of an unsolved one
+    // it offers that letter for a hint's price. Nothing moves, so a tap never tells which
+    // lines are which.
     Ui tappable(root);
     tappable.Fill(theme::color::CELL.WithAlpha(0));
-    tappable.Button().pressedScale = 1;
+    Button& button = tappable.Button();
+    button.pressedScale = 1;
+    Ref<LineWordScript> offered(line);
+    button.AddListener(
+        [offered] {
+            if (auto* l = offered.get(); l && game::ChosenLetterScript::instance)
+                game::ChosenLetterScript::instance->OnLineTapped(*l);
+        },
+        &line);
     auto& tap = root.AddComponent<game::WordTapScript>();
     Ref<LineWordScript> solved(line);
     tap.word = [solved] {

@@ -43,6 +43,8 @@ inline constexpr Color CELL_LETTER = Color::Hex(0x1E293B);
 inline constexpr Color CELL_HINT_LETTER = Color::Hex(0x9A3412);
 // A solved line flashes to it when its word is spelled again.
 inline constexpr Color CELL_FLASH = Color::Hex(0xFFD166);
+// The hidden cells of a line whose clue was bought: a faint warm tint, still plainly empty.
+inline constexpr Color CELL_CLUE = Color::Hex(0xFFD166, 0.5f);
 
 // The word being formed, on a pill whose colour tells the outcome. The outcomes step down
 // in lightness as well as changing hue (answer, already found, extra word, wrong: CIE L*
@@ -207,6 +209,17 @@ inline constexpr float WHEEL_LETTER_RADIUS = 206;  // where the letters stand
 inline constexpr float WHEEL_BUTTON_SIDE = 100;    // the buttons' offset beyond the disc
 inline constexpr float WHEEL_BUTTON_LOW = 60;      // shuffle and hint: above the disc's bottom
 inline constexpr float WHEEL_BUTTON_HIGH = 40;     // bonus and share: below the disc's top
+// First letters and the clue: above the centre line, clear of the shuffle's and the hint's
+// nudge arrows beneath them.
+inline constexpr float WHEEL_BUTTON_MIDDLE = 30;
+// The offer of a chosen letter: a pill by the cell, its tail pointing at it.
+inline constexpr Vec2 LETTER_OFFER{340, 110};
+inline constexpr float LETTER_OFFER_TAIL = 40;
+inline constexpr float LETTER_OFFER_GAP = 18;
+inline constexpr float LETTER_OFFER_TOP = 196;  // from the top: clear of the level's name
+// The clue card's top edge, this far below the board's bottom in portrait.
+inline constexpr float CLUE_CARD_GAP = 24;
+inline constexpr float CLUE_CARD_MAX_BODY = 560;
 inline constexpr float WHEEL_LETTER_FONT = 124;
 inline constexpr float WHEEL_SELECTION = 150;  // the dot behind a chosen letter
 inline constexpr float DRAG_LINE_WIDTH = 26;
@@ -337,6 +350,16 @@ inline constexpr const char* CALENDAR_FUTURE = "This puzzle is not here yet";
 inline constexpr const char* CALENDAR_UNAVAILABLE = "The daily puzzle is unavailable";
 inline constexpr const char* CALENDAR_BEHIND =
     "Your clock is behind your last solved day: nothing can be played now";
+
+// The hints beside the wheel. "{0}" is a number.
+inline constexpr const char* CLUE_TITLE = "A {0}-letter word";
+inline constexpr const char* CLUE_RECAP_HEADING = "{0} letters";
+inline constexpr const char* CLUE_ALL_GIVEN = "Every word left has had its clue";
+inline constexpr const char* CLUE_NONE = "No clue for the words left";
+inline constexpr const char* FIRST_LETTERS_SHOWN = "Every word already shows its first letter";
+inline constexpr const char* LETTER_OFFER_TEXT = "Reveal";
+inline constexpr const char* HOW_TO_PLAY_HINTS =
+    "Tap an empty cell for that letter, or buy first letters or a clue.";
 inline constexpr const char* VIDEO_TITLE = "Free rubies";
 inline constexpr const char* VIDEO_MESSAGE = "Watch a short card to earn {0} rubies.";
 inline constexpr const char* VIDEO_WATCH = "WATCH";

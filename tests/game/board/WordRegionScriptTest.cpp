@@ -455,6 +455,133 @@ TEST_F(WordRegionScriptTest, HintsGoToTheFirstUnsolvedLineAndCanCompleteTheLevel
     EXPECT_EQ(compliment->anim->CurrentStateName(), "Idle");
 }
 
+TEST_F(WordRegionScriptTest, AChosenLetterAndFirstLettersArePaidOnlyForWhatTheyReveal) {
+    struct Case {
+        const char* name;
+        bool rightToLeft;
+        std::vector<std::string> saved;
+        int line, cell;  // a chosen letter; line -1: first letters
+        int balance, balanceAfter;
+        bool shop;
+        std::vector<std::string> progress;
+        int completions;
+    };
+    for (const auto& c : std::vector<Case>{
+             {"chosen", false, {"000", "0000"}, 1, 2, 150, 0, false, {"000", "0010"}, 0},
+             {"chosen, short", false, {"000", "0000"}, 1, 2, 149, 149, true, {"000", "0000"}, 0},
+             {"chosen, shown already",
+              false,
+              {"000", "0010"},
+              1,
+              2,
+              1000,
+              1000,
+              false,
+              {"000", "0010"},
+              0},
+             {"chosen, on a solved line",
+              false,
+              {"111", "0000"},
+              0,
+              1,
+              1000,
+              1000,
+              false,
+              {"111", "0000"},
+              0},
+             {"chosen, out of order, last",
+              false,
+              {"111", "1101"},
+              1,
+              2,
+              150,
+              0,
+              false,
+              {"111", "1111"},
+              1},
+             {"first letters", false, {"000", "0010"}, -1, 0, 100, 0, false, {"100", "1010"}, 0},
+             {"first letters, right to left",
+              true,
+              {"000", "0000"},
+              -1,
+              0,
+              100,
+              0,
+              false,
+              {"001", "0001"},
+              0},
+             {"first letters, one line left",
+              false,
+              {"111", "0000"},
+              -1,
+              0,
+              100,
+              0,
+              false,
+              {"111", "1000"},
+              0},
+             {"first letters, short",
+              false,
+              {"000", "0000"},
+              -1,
+              0,
+              99,
+              99,
+              true,
+              {"000", "0000"},
+              0},
+             {"first letters, all shown",
+              false,
+              {"100", "1000"},
+              -1,
+              0,
+              1000,
+              1000,
+              false,
+              {"100", "1000"},
+              0},
+             {"first letters finish the level",
+              false,
+              {"011", "0111"},
+              -1,
+              0,
+              100,
+              0,
+              false,
+              {"111", "1111"},
+              1},
+         }) {
+        SCOPED_TRACE(c.name);
+        ForgetProgress();
+        BuildScene({.rightToLeft = c.rightToLeft});
+        completions = 0;
+        std::vector<std::string> refusals;
+        ASSERT_TRUE(Prefs::levelProgress(c.saved));
+        LoadLevel("abc|defg");
+        board->onRefused = [&](const std::string& why) { refusals.push_back(why); };
+        board->firstLettersShownText = "shown";
+        CurrencyController::SetBalance(c.balance);
+        const int hintsBefore = Prefs::GetNumHint(0, 0, 0);
+
+        if (c.line >= 0)
+            board->RevealCell(Line(size_t(c.line)), c.cell);
+        else
+            board->FirstLettersClick();
+        EXPECT_EQ(CurrencyController::GetBalance(), c.balanceAfter);
+        EXPECT_EQ(framework::DialogController::instance->current() != nullptr, c.shop);
+        EXPECT_EQ(Progress(), c.progress);
+        EXPECT_EQ(completions, c.completions);
+        EXPECT_EQ(Prefs::GetNumHint(0, 0, 0) - hintsBefore, c.balanceAfter < c.balance ? 1 : 0);
+        const bool refused = c.line < 0 && !c.shop && c.balanceAfter == c.balance;
+        EXPECT_EQ(refusals,
+                  refused ? std::vector<std::string>{"shown"} : std::vector<std::string>{});
+        if (c.completions == 0 && c.balanceAfter < c.balance) {
+            EXPECT_EQ(Prefs::levelProgress(), c.progress) << "saved with the debit";
+        }
+        Frames(1);
+    }
+}
+
 // --- Saved progress --------------------------------------------------------------------
 
 TEST_F(WordRegionScriptTest, ProgressComesBackWithoutAnimationAfterLeavingTheScene) {

@@ -9,6 +9,7 @@
 #include "../SceneTest.h"
 #include "engine/Engine.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
@@ -68,7 +69,10 @@ TEST_F(BoardTemplatesTest, CellsAreFaintUntilTheirLetterShows) {
         EXPECT_EQ(background->shape.kind, ShapeKind::RoundedRect);
         EXPECT_NEAR(background->shape.cornerRadius,
                     theme::size::CELL_RADIUS_RATIO * board->cellSize, 1e-3f);
-        EXPECT_FALSE(background->raycastTarget);  // the board never takes a touch
+        // A target, so a tap tells its line which letter was chosen; the line's button
+        // takes the press.
+        EXPECT_TRUE(background->raycastTarget);
+        EXPECT_EQ(cell->gameObject().GetComponent<Button>(), nullptr);
         auto& label = cell->letterText->gameObject();
         EXPECT_EQ(label.parent(), &cell->gameObject());
         EXPECT_EQ(label.localPosition, (Vec3{0, 0, 0}));
