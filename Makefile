@@ -62,9 +62,11 @@ web-play: web
 	node web/serve.mjs --open $(if $(PORT),--port $(PORT)) build/web
 
 # The browser tests in Debian's Chromium; npm ci installs the lockfile's playwright-core.
-web-test: web
+# Progress carried between the page and the desktop game needs the desktop binary too.
+web-test: web build
 	@cd tests/web && npm ci --prefer-offline --no-audit --no-fund --loglevel=error
-	cd tests/web && node --test --test-concurrency=2 --test-timeout=240000
+	cd tests/web && WW_DESKTOP_GAME=$(CURDIR)/build/default/wordwheel \
+	    node --test --test-concurrency=2 --test-timeout=240000
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

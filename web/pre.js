@@ -92,6 +92,56 @@
     });
   });
 
+  // Files the game hands the player and the player hands the game (BrowserFileExchange): an
+  // offered file becomes a download; a pick opens the file picker, read into the page's
+  // memory and answered between frames. Browsers open a picker only inside a gesture, so a
+  // release or a key runs its frame at once, inside the event, after SDL has queued it (its
+  // listeners sit on the canvas and the document; these on the window come later).
+  const PICKED = '/tmp/wordwheel-picked';
+  let picker = null;
+
+  Module.wordwheelOfferFile = function (name, bytes) {
+    const url = URL.createObjectURL(new Blob([bytes], { type: 'application/json' }));
+    const link = document.createElement('a');
+    link.href = url;
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 60000);
+  };
+
+  Module.wordwheelPickFile = function (exchange, accept, maxBytes) {
+    const answer = (path, name, error) =>
+      Module.ccall('wordwheel_file_picked', null, ['number', 'string', 'string', 'string'],
+                   [exchange, path, name, error]);
+    if (picker) picker.remove();
+    const input = (picker = document.createElement('input'));
+    input.type = 'file';
+    input.accept = accept;
+    input.style.display = 'none';
+    input.addEventListener('change', async () => {
+      const file = input.files && input.files[0];
+      input.remove();
+      if (!file) return;
+      try {
+        // One byte past the limit is enough to tell a file too large.
+        FS.writeFile(PICKED, new Uint8Array(await file.slice(0, maxBytes + 1).arrayBuffer()));
+      } catch (error) {
+        answer('', file.name, String(error && error.message || error));
+        return;
+      }
+      answer(PICKED, file.name, '');
+    });
+    document.body.appendChild(input);
+    input.click();
+  };
+
+  function runGestureFrames(session) {
+    const run = () => Module.ccall('wordwheel_gesture', null, ['number'], [session]);
+    for (const type of ['mouseup', 'touchend', 'keydown', 'keyup']) window.addEventListener(type, run);
+  }
+
   // Called by the game once it runs (BrowserSession::Run) with its session.
   Module.wordwheelStart = function (session) {
     data.session = session;
@@ -99,6 +149,7 @@
     page.automation = (line) => Module.ccall('wordwheel_automation', 'string',
                                              ['number', 'string'], [session, String(line)]);
     if (data.refused) tellRefused(data.refused);
+    runGestureFrames(session);
     const visibility = (hidden) =>
       Module.ccall('wordwheel_visibility', null, ['number', 'number'], [session, hidden ? 1 : 0]);
     document.addEventListener('visibilitychange',

@@ -35,10 +35,6 @@ void Component::StartCoroutine(Routine routine) {
     engine().StartRoutine(*this, std::move(routine));
 }
 
-void Component::StopAllCoroutines() {
-    engine().StopRoutines(*this);
-}
-
 void Component::Invoke(std::function<void()> fn, float delay) {
     engine().Invoke(*this, std::move(fn), delay);
 }

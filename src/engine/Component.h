@@ -51,7 +51,6 @@ class Component : public Object {
 
     // Starts a routine owned by this component; it runs up to its first wait at once.
     void StartCoroutine(Routine routine);
-    void StopAllCoroutines();
     // Calls `fn` once after `delay` seconds of scaled time, in a later frame at the earliest.
     void Invoke(std::function<void()> fn, float delay);
 

@@ -384,10 +384,6 @@ void Engine::StartRoutine(Component& owner, Routine routine) {
     scheduler_.StartRoutine(owner, std::move(routine));
 }
 
-void Engine::StopRoutines(const Component& owner) {
-    scheduler_.StopRoutines(owner);
-}
-
 void Engine::Invoke(Component& owner, std::function<void()> fn, float delay) {
     scheduler_.Invoke(owner, std::move(fn), delay);
 }

@@ -181,7 +181,6 @@ class Engine {
 
     // Used by components.
     void StartRoutine(Component& owner, Routine routine);
-    void StopRoutines(const Component& owner);
     void Invoke(Component& owner, std::function<void()> fn, float delay);
     void RegisterAnimator(Animated& animator);
     // Runs a component callback at the exception boundary.

@@ -34,9 +34,6 @@ void Log::Error(std::string_view message) {
 void Log::SetLevel(LogLevel level) {
     CurrentLevel() = level;
 }
-LogLevel Log::Level() {
-    return CurrentLevel();
-}
 
 bool Log::ParseLevel(std::string_view text, LogLevel& level) {
     if (text == "info")

@@ -17,7 +17,6 @@ class Log {
     static void Info(std::string_view message);
     static void Error(std::string_view message);
     static void SetLevel(LogLevel level);
-    static LogLevel Level();
     // Parses "info", "error" or "silent".
     static bool ParseLevel(std::string_view text, LogLevel& level);
 };

@@ -7,12 +7,6 @@
 
 namespace ww::engine {
 
-void Due::Merge(const Due& other) {
-    nextFrame = nextFrame || other.nextFrame;
-    time = std::min(time, other.time);
-    unscaledTime = std::min(unscaledTime, other.unscaledTime);
-}
-
 struct Scheduler::RoutineEntry {
     Ref<Component> owner;
     Routine routine;
@@ -42,11 +36,6 @@ void Scheduler::StartRoutine(Component& owner, Routine routine) {
     entry->routine = std::move(routine);
     entry->startedFrame = engine_.time().frameCount;
     if (ResumeOne(*entry)) routines_.push_back(std::move(entry));
-}
-
-void Scheduler::StopRoutines(const Component& owner) {
-    for (auto& r : routines_)
-        if (r && r->owner == &owner) r->owner.reset();
 }
 
 // Runs the routine to its next wait; false when it has finished (or failed).

@@ -26,8 +26,6 @@ struct Due {
     bool nextFrame = false;
     double time = NEVER;
     double unscaledTime = NEVER;
-
-    void Merge(const Due& other);
 };
 
 class Scheduler {
@@ -39,7 +37,6 @@ class Scheduler {
 
     // Runs the routine at once up to its first wait.
     void StartRoutine(Component& owner, Routine routine);
-    void StopRoutines(const Component& owner);
     // Runs `fn` in a later frame once `delay` seconds of game time have passed.
     void Invoke(Component& owner, std::function<void()> fn, float delay);
 

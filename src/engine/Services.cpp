@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/FolderFileExchange.h"
 #include "engine/LocalNotificationService.h"
 
 namespace ww::engine {
@@ -13,6 +14,7 @@ Services::Services()
     : prefs_(std::make_unique<MemoryPreferenceStore>()),
       ads_(std::make_unique<LocalAdService>()),
       notifications_(std::make_unique<LocalNotificationService>(clock)),
+      files_(std::make_unique<FolderFileExchange>([this] { return dataDir; })),
       previous_(instance) {
     instance = this;
 }

@@ -1,6 +1,7 @@
 // The platform services the game reaches through small interfaces: the preference store,
 // resources, links, quit, the wall clock, the random source, adverts, purchases (none by
-// default), local notifications and the data folder. One Services object is current at a time (the
+// default), local notifications, the data folder and the files a player takes out and brings
+// in (through the data folder by default). One Services object is current at a time (the
 // engine's, or a test's); static game classes (the encrypted store, Prefs, CUtils) reach it through
 // Get().
 #pragma once
@@ -9,6 +10,7 @@
 #include <memory>
 
 #include "engine/AdService.h"
+#include "engine/FileExchange.h"
 #include "engine/Links.h"
 #include "engine/NotificationService.h"
 #include "engine/PreferenceStore.h"
@@ -41,6 +43,8 @@ class Services {
     void SetPurchases(std::unique_ptr<PurchaseService> p) { purchases_ = std::move(p); }
     NotificationService& notifications() { return *notifications_; }
     void SetNotifications(std::unique_ptr<NotificationService> n) { notifications_ = std::move(n); }
+    FileExchange& files() { return *files_; }
+    void SetFiles(std::unique_ptr<FileExchange> files) { files_ = std::move(files); }
 
     Resources resources;
     Links links;
@@ -59,6 +63,7 @@ class Services {
     std::unique_ptr<AdService> ads_;
     std::unique_ptr<PurchaseService> purchases_;
     std::unique_ptr<NotificationService> notifications_;
+    std::unique_ptr<FileExchange> files_;
     bool quitRequested_ = false;
     Services* previous_;
 };

@@ -64,10 +64,6 @@ TweenHandle& TweenHandle::OnComplete(std::function<void()> fn, const Object* own
 bool TweenHandle::IsRunning() const {
     return system_ && system_->FindTween(id_) != nullptr;
 }
-void TweenHandle::Stop() {
-    if (auto* t = system_ ? system_->FindTween(id_) : nullptr) t->target.reset();
-}
-
 Tweens::Tween* Tweens::FindTween(std::uint64_t id) {
     for (auto& t : tweens_)
         if (t->id == id && t->target) return t.get();

@@ -36,7 +36,6 @@ class TweenHandle {
     // Runs when the tween ends, while `owner` (default: the target) is alive.
     TweenHandle& OnComplete(std::function<void()> fn, const Object* owner = nullptr);
     bool IsRunning() const;
-    void Stop();
     std::uint64_t id() const { return id_; }
 
   private:

@@ -9,21 +9,21 @@
 
 namespace ww::framework {
 
-std::optional<LevelPosition> DevelopmentOnly::ClampToTable(LevelPosition position,
-                                                           const LevelTable& table) {
+std::optional<BoardAddress> DevelopmentOnly::ClampToTable(BoardAddress position,
+                                                          const LevelTable& table) {
     if (table.numWorlds < 1 || table.numSubWorlds < 1 || !table.numLevels) return std::nullopt;
     auto lastLevel = [&](int world, int subWorld) {
         return std::max(table.numLevels(world, subWorld) - 1, 0);
     };
-    LevelPosition p = position;
-    if (p.world < 0) return LevelPosition{0, 0, 0};
+    BoardAddress p = position;
+    if (p.world < 0) return BoardAddress{0, 0, 0};
     if (p.world >= table.numWorlds) {
         p.world = table.numWorlds - 1;
         p.subWorld = table.numSubWorlds - 1;
         p.level = lastLevel(p.world, p.subWorld);
         return p;
     }
-    if (p.subWorld < 0) return LevelPosition{p.world, 0, 0};
+    if (p.subWorld < 0) return BoardAddress{p.world, 0, 0};
     if (p.subWorld >= table.numSubWorlds) {
         p.subWorld = table.numSubWorlds - 1;
         p.level = lastLevel(p.world, p.subWorld);
@@ -49,7 +49,7 @@ void DevelopmentOnly::Start() {
         }
     }
     if (unlockAllLevels) {
-        std::optional<LevelPosition> p = ClampToTable(UNLOCK_ALL, levels);
+        std::optional<BoardAddress> p = ClampToTable(UNLOCK_ALL, levels);
         if (!p) {
             engine::Log::Error("DevelopmentOnly: no level table, nothing unlocked");
             return;

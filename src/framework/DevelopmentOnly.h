@@ -13,15 +13,9 @@
 #include <optional>
 
 #include "engine/Component.h"
+#include "framework/BoardAddress.h"
 
 namespace ww::framework {
-
-struct LevelPosition {
-    int world = 0;
-    int subWorld = 0;
-    int level = 0;
-    friend bool operator==(const LevelPosition&, const LevelPosition&) = default;
-};
 
 // Worlds 0..numWorlds-1, each with sub-worlds 0..numSubWorlds-1 of numLevels(world,
 // subWorld) levels.
@@ -33,7 +27,7 @@ struct LevelTable {
 
 class DevelopmentOnly : public engine::Component {
   public:
-    static constexpr LevelPosition UNLOCK_ALL{5, 5, 18};
+    static constexpr BoardAddress UNLOCK_ALL{5, 5, 18};
 
     bool setRuby = false;
     int ruby = 0;
@@ -47,8 +41,7 @@ class DevelopmentOnly : public engine::Component {
 
     // The nearest position inside the table not beyond `position`; nothing when the table
     // is empty.
-    static std::optional<LevelPosition> ClampToTable(LevelPosition position,
-                                                     const LevelTable& table);
+    static std::optional<BoardAddress> ClampToTable(BoardAddress position, const LevelTable& table);
 };
 
 }  // namespace ww::framework

@@ -70,10 +70,6 @@ std::string Music::ClipFor(Type type) const {
     return {};
 }
 
-void Music::Stop() {
-    if (audioSource) audioSource->Stop();
-}
-
 void Music::SetEnabled(bool enabled, bool updateMusic) {
     storage::CSecurePrefs::SetBool(KEY_ENABLED, enabled);
     if (!updateMusic || !audioSource) return;

@@ -42,7 +42,6 @@ class Music : public engine::Component {
     // change.
     void Play(Type type);
     void Play() { Play(currentType); }
-    void Stop();
 
     static bool IsEnabled();
     static bool IsMuted() { return !IsEnabled(); }

@@ -96,30 +96,23 @@ game::Celebration& BuildCelebration(Ui canvas) {
 }
 
 void TopBar(Ui canvas, game::MainControllerScript& controller) {
-    float y = CANVAS_HEIGHT / 2 - size::TOP_BAR_Y;
-    Ui pause =
-        RoundIconButton(canvas, "ButtonPause", -CANVAS_WIDTH / 2 + size::TOP_BAR_Y, y, Icon::Pause);
-    pause.Landscape([](Rect visible, Placement p) {
-        return Placement{{-visible.w / 2 + size::TOP_BAR_Y, p.position.y}, p.size};
-    });
+    Ui pause = TopBarButton(canvas, "ButtonPause", Icon::Pause);
+    KeepSideInsetInLandscape(pause);
     auto& open = pause.Add<framework::ButtonOpenDialog>();
     open.dialogType = framework::DialogType::Pause;
     open.dialogShow = framework::DialogShow::REPLACE_CURRENT;
 
-    Ui title = canvas.Child("LevelName");
-    title.At(0, y).Size(460, 110);  // clear of the pause button and the balance
+    Ui title = TopBarTitle(canvas, "LevelName", size::TOP_BAR_TITLE_BESIDE_BALANCE);
     controller.levelNameText = &title.Label("Level", size::TITLE_FONT, color::TEXT);
     // Where the player is: "Level N" restarts in every sub-world, so its name goes beneath.
     Ui where = canvas.Child("SubWorldName");
-    where.At(0, y - size::TITLE_FONT * 0.5f - size::SMALL_FONT * 0.5f).Size(560, 50);
+    where.At(0, TopBarY() - size::TITLE_FONT * 0.5f - size::SMALL_FONT * 0.5f).Size(560, 50);
     controller.subWorldText = &where.Label("", size::SMALL_FONT, color::TEXT_MUTED);
 
     // Flying rubies land on the object tagged "RubyBalance".
-    Ui balance = RubyBalance(canvas, y);
+    Ui balance = RubyBalance(canvas);
     balance.object().tag = "RubyBalance";
-    balance.Landscape([](Rect visible, Placement p) {
-        return Placement{{visible.w / 2 - size::BALANCE_INSET, p.position.y}, p.size};
-    });
+    KeepSideInsetInLandscape(balance);
 }
 
 game::WordRegionScript& Board(Ui canvas) {

@@ -33,7 +33,6 @@ constexpr float CONTINUE_Y = -210;
 constexpr float PROGRESS_Y = -345;
 constexpr float PLAY_Y = -490;
 constexpr float ROUND_ROW_Y = -625;
-constexpr float SETTINGS_STEP = 160;  // right of the statistics button
 constexpr float DAILY_Y = -780;
 constexpr float DAILY_CALENDAR_ROOM = 140;  // of the daily button's width
 constexpr float DAILY_CALENDAR_PAGE = 104;
@@ -135,16 +134,13 @@ void BuildHomeScene(Scene& scene, const SceneSettings& settings) {
     Ui canvas = Ui::CanvasRoot(scene, "Canvas");
     AddBackground(canvas);
 
-    RubyBalance(canvas, CANVAS_HEIGHT / 2 - size::TOP_BAR_Y);
+    RubyBalance(canvas);
 
     // The player's statistics, in the corner opposite the balance.
-    Ui stats = RoundIconButton(canvas, "ButtonStatistics", -CANVAS_WIDTH / 2 + size::TOP_BAR_Y,
-                               CANVAS_HEIGHT / 2 - size::TOP_BAR_Y, Icon::Trophy);
+    Ui stats = TopBarButton(canvas, "ButtonStatistics", Icon::Trophy);
     stats.Add<framework::ButtonOpenDialog>().dialogType = framework::DialogType::Statistics;
     // The settings beside them.
-    Ui settingsButton = RoundIconButton(canvas, "ButtonSettings",
-                                        -CANVAS_WIDTH / 2 + size::TOP_BAR_Y + SETTINGS_STEP,
-                                        CANVAS_HEIGHT / 2 - size::TOP_BAR_Y, Icon::Gear);
+    Ui settingsButton = TopBarButton(canvas, "ButtonSettings", Icon::Gear, 1);
     auto& openSettings = settingsButton.Add<framework::ButtonOpenDialog>();
     openSettings.dialogType = framework::DialogType::Settings;
     openSettings.dialogShow = framework::DialogShow::REPLACE_CURRENT;

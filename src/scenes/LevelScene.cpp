@@ -102,12 +102,9 @@ void BuildLevelScene(Scene& scene, const SceneSettings& settings) {
     Ui canvas = Ui::CanvasRoot(scene, "Canvas");
     AddBackground(canvas);
 
-    const float barY = CANVAS_HEIGHT / 2 - size::TOP_BAR_Y;
-    RoundIconButton(canvas, "ButtonBack", -CANVAS_WIDTH / 2 + size::TOP_BAR_Y, barY,
-                    Icon::ArrowLeft)
-        .Add<ButtonLoadScene>(WORLD_SCENE);
+    TopBarButton(canvas, "ButtonBack", Icon::ArrowLeft).Add<ButtonLoadScene>(WORLD_SCENE);
 
-    Ui title = canvas.Child("LevelName").At(0, barY).Size(760, 110);
+    Ui title = TopBarTitle(canvas, "LevelName", size::TOP_BAR_TITLE);
     controller.levelNameText = title.Label("", size::TITLE_FONT, color::TEXT);
     controller.subWorldName = [](int world, int subWorld) {
         bool known = world >= 0 && world < int(WORLD_NAMES.size()) && subWorld >= 0 &&

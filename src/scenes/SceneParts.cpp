@@ -1,6 +1,7 @@
 #include "scenes/SceneParts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/ui/Graphic.h"
@@ -36,6 +37,30 @@ Ui RoundIconButton(Ui parent, const std::string& name, float x, float y, engine:
     float side = size::ICON_BUTTON * size::ICON_RATIO;
     button.Child("Icon").Size(side, side).Icon(icon, theme::color::ICON);
     return button;
+}
+
+float TopBarY() {
+    return engine::CANVAS_HEIGHT / 2 - theme::size::TOP_BAR_Y;
+}
+
+Ui TopBarButton(Ui parent, const std::string& name, engine::Icon icon, int slot) {
+    namespace size = theme::size;
+    const float x = -engine::CANVAS_WIDTH / 2 + size::TOP_BAR_Y + float(slot) * size::TOP_BAR_STEP;
+    return RoundIconButton(parent, name, x, TopBarY(), icon);
+}
+
+Ui TopBarTitle(Ui parent, const std::string& name, engine::Vec2 size) {
+    Ui title = parent.Child(name);
+    title.At(0, TopBarY()).Size(size);
+    return title;
+}
+
+void KeepSideInsetInLandscape(Ui item) {
+    item.Landscape([](engine::Rect visible, engine::Placement p) {
+        const float inset = engine::CANVAS_WIDTH / 2 - std::fabs(p.position.x);
+        const float x = visible.w / 2 - inset;
+        return engine::Placement{{p.position.x < 0 ? -x : x, p.position.y}, p.size};
+    });
 }
 
 Ui RubyBalance(Ui parent, float y) {

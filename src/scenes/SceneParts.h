@@ -1,5 +1,5 @@
-// Pieces every screen shares, in the theme's look: the gradient backdrop and the round icon
-// button (pause, back, shuffle, hint, rate…).
+// Pieces every screen shares, in the theme's look: the gradient backdrop, the round icon
+// button (pause, back, shuffle, hint, rate…), the top bar's buttons, title and ruby balance.
 #pragma once
 
 #include <string>
@@ -19,9 +19,19 @@ Ui ContinueButton(Ui parent, float x, float y);
 // A bar of the player's progress through the whole game (one segment a world) or, with
 // `world`, through one world.
 Ui ProgressBar(Ui parent, const std::string& name, float x, float y, float width, int world = -1);
-// The ruby balance in its pill, centred `y` on the canvas and BALANCE_INSET in from its right
-// edge: the ruby and the amount, which follows the balance (game::CurrencyBallance).
-Ui RubyBalance(Ui parent, float y);
+// The top bar's centre line, canvas px up from the canvas's centre.
+float TopBarY();
+// A round icon button in the top bar, `slot` steps right of its left corner.
+Ui TopBarButton(Ui parent, const std::string& name, engine::Icon icon, int slot = 0);
+// The top bar's title box in its middle, `size` (theme::size::TOP_BAR_TITLE…).
+Ui TopBarTitle(Ui parent, const std::string& name, engine::Vec2 size);
+// In landscape, where the scene spans the wide window, a top bar item keeps the inset from
+// the window's nearer side that it has from the canvas's in portrait.
+void KeepSideInsetInLandscape(Ui item);
+// The ruby balance in its pill, centred `y` on the canvas (the top bar by default) and
+// BALANCE_INSET in from its right edge: the ruby and the amount, which follows the balance
+// (game::CurrencyBallance).
+Ui RubyBalance(Ui parent, float y = TopBarY());
 // Marks every label at or below `root` to follow the player's letter size.
 void FollowLetterScale(engine::GameObject& root);
 

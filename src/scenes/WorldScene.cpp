@@ -200,11 +200,9 @@ void BuildWorldScene(Scene& scene, const SceneSettings& settings) {
     Ui canvas = Ui::CanvasRoot(scene, "Canvas");
     AddBackground(canvas);
 
-    const float barY = CANVAS_HEIGHT / 2 - size::TOP_BAR_Y;
-    RoundIconButton(canvas, "ButtonBack", -CANVAS_WIDTH / 2 + size::TOP_BAR_Y, barY,
-                    Icon::ArrowLeft)
-        .Add<ButtonLoadScene>(HOME_SCENE);
-    canvas.Child("Title").At(0, barY).Size(600, 110).Label("Worlds", size::TITLE_FONT, color::TEXT);
+    TopBarButton(canvas, "ButtonBack", Icon::ArrowLeft).Add<ButtonLoadScene>(HOME_SCENE);
+    TopBarTitle(canvas, "Title", size::TOP_BAR_TITLE)
+        .Label("Worlds", size::TITLE_FONT, color::TEXT);
 
     // The viewport is one screen wide; the content holds the pages side by side.
     Ui view = canvas.Child("MainUI");

@@ -17,8 +17,8 @@ LevelTable Table() {
 
 TEST(DevelopmentOnlyClamp, KeepsEveryPositionInsideTheLevelTable) {
     struct Case {
-        LevelPosition in;
-        LevelPosition out;
+        BoardAddress in;
+        BoardAddress out;
     };
     for (const auto& c : std::vector<Case>{{{5, 5, 18}, {5, 4, 15}},
                                            {{5, 4, 18}, {5, 4, 15}},

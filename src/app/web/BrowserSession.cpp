@@ -2,8 +2,11 @@
 
 #include <emscripten.h>
 
+#include <memory>
+
 #include <nlohmann/json.hpp>
 
+#include "app/web/BrowserFileExchange.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Services.h"
@@ -29,7 +32,9 @@ engine::FrameLoop::Options LoopOptions(const Options& options) {
 BrowserSession::BrowserSession(App& app)
     : app_(app),
       loop_(*app.engine(), LoopOptions(app.options()), BrowserClock()),
-      driver_(*app.engine(), app.AutomationHooks()) {}
+      driver_(*app.engine(), app.AutomationHooks()) {
+    app.services().SetFiles(std::make_unique<BrowserFileExchange>());
+}
 
 void BrowserSession::Run() {
     // The page's side (web/pre.js): the automation call, the visibility and leave
@@ -86,6 +91,10 @@ void BrowserSession::StorageRefused(const std::string& why) {
         store->NoticeCannotSave("storage refused: " + why);
 }
 
+void BrowserSession::Gesture() {
+    Frame();
+}
+
 void BrowserSession::Flush() {
     EM_ASM({ Module.wordwheelFlush(false); });
 }
@@ -106,6 +115,9 @@ EMSCRIPTEN_KEEPALIVE const char* wordwheel_automation(void* session, const char*
 }
 EMSCRIPTEN_KEEPALIVE void wordwheel_visibility(void* session, int hidden) {
     static_cast<ww::app::BrowserSession*>(session)->VisibilityChanged(hidden != 0);
+}
+EMSCRIPTEN_KEEPALIVE void wordwheel_gesture(void* session) {
+    static_cast<ww::app::BrowserSession*>(session)->Gesture();
 }
 EMSCRIPTEN_KEEPALIVE void wordwheel_storage_refused(void* session, const char* why) {
     static_cast<ww::app::BrowserSession*>(session)->StorageRefused(why ? why : "");

@@ -34,6 +34,9 @@ class BrowserSession {
     const char* Automation(const char* line);
     void VisibilityChanged(bool hidden);
     void StorageRefused(const std::string& why);
+    // A release or a key just reached the input queue: its frame runs now, inside the page's
+    // event, so what it asks of the browser that needs a gesture (the file picker) gets one.
+    void Gesture();
 
   private:
     void Flush();

@@ -379,9 +379,6 @@ const RenderStats& SdlBackend::stats() const {
 const std::string& SdlBackend::rendererName() const {
     return impl_->rendererName;
 }
-const std::string& SdlBackend::rendererReason() const {
-    return impl_->rendererReason;
-}
 const std::string& SdlBackend::videoDriver() const {
     return impl_->driver;
 }

@@ -98,9 +98,8 @@ class SdlBackend : public Backend {
     // the first frame or when the renderer cannot read back.
     bool CaptureFrame(std::vector<std::uint32_t>& pixels, int& width, int& height);
     const RenderStats& stats() const;
+    // The renderer that draws; the log's video line says why.
     const std::string& rendererName() const;
-    // Why that renderer draws (the log's video line says it too).
-    const std::string& rendererReason() const;
     const std::string& videoDriver() const;
     bool headless() const;
 

@@ -242,16 +242,13 @@ SdlRenderer::TextView SdlRenderer::MakeTextKey(const DrawCommand& cmd, float ras
             bakeAlpha};
 }
 
-SdlRenderer::Entry SdlRenderer::MakeText(const DrawCommand& cmd, float rasterScale,
-                                         bool bakeAlpha) {
+SurfacePtr SdlRenderer::RenderTextSurface(const DrawCommand& cmd, float rasterScale,
+                                          bool bakeAlpha) {
     const std::string& text = cmd.text;
     const auto key = MakeTextKey(cmd, rasterScale, bakeAlpha);
     const int px = std::get<1>(key), wrapPx = std::get<3>(key);
-    Entry entry;
-    entry.rasterScale = {rasterScale, rasterScale};
-    entry.alphaBaked = bakeAlpha;
     TTF_Font* font = fonts_.Font(px, cmd.weight);
-    if (!font) return entry;
+    if (!font) return nullptr;
     const SDL_Color colour{Byte(cmd.color.r), Byte(cmd.color.g), Byte(cmd.color.b), 255};
     SurfacePtr surface;
     if (wrapPx > 0 || text.find('\n') != std::string::npos) {
@@ -276,13 +273,24 @@ SdlRenderer::Entry SdlRenderer::MakeText(const DrawCommand& cmd, float rasterSca
         }
         SDL_UnlockSurface(surface.get());
     }
+    return surface;
+}
+
+SdlRenderer::Entry SdlRenderer::MakeText(const DrawCommand& cmd, float rasterScale,
+                                         bool bakeAlpha) {
+    Entry entry;
+    entry.rasterScale = {rasterScale, rasterScale};
+    entry.alphaBaked = bakeAlpha;
+    if (!fonts_.Font(std::get<1>(MakeTextKey(cmd, rasterScale, bakeAlpha)), cmd.weight))
+        return entry;
+    SurfacePtr surface = RenderTextSurface(cmd, rasterScale, bakeAlpha);
     if (surface) {
         entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
         entry.width = surface->w;
         entry.height = surface->h;
     }
     if (!entry.texture) {
-        Log::Error("Renderer: cannot render the text \"" + text + "\": " + TTF_GetError());
+        Log::Error("Renderer: cannot render the text \"" + cmd.text + "\": " + TTF_GetError());
         entry.width = entry.height = 0;
         return entry;
     }
@@ -324,6 +332,102 @@ void SdlRenderer::DrawTexture(Entry& entry, const DrawCommand& cmd, Rect local) 
     SDL_FPoint centre{origin.x - dst.x, origin.y - dst.y};
     SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, -double(cmd.rotation), &centre,
                       SDL_RendererFlip(flip));
+}
+
+bool SdlRenderer::DrawTurnedText(Entry& entry, const DrawCommand& cmd, Rect local) {
+    if (!pixelsInMemory_ || cmd.rotation == 0.f || !entry.texture) return false;
+    // The box DrawTexture would turn, and its whole-pixel form as SDL's software renderer
+    // takes it, so the copy is the very pixels a direct turned draw would blend.
+    const float f = box_.scale;
+    float ax = local.x * cmd.scale.x, bx = (local.x + local.w) * cmd.scale.x;
+    float ay = local.y * cmd.scale.y, by = (local.y + local.h) * cmd.scale.y;
+    const int flip =
+        (cmd.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (cmd.scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
+    const Vec2 origin = box_.ToTarget(cmd.pivotPosition);
+    const SDL_FRect dst{origin.x + std::min(ax, bx) * f, origin.y + std::min(ay, by) * f,
+                        std::fabs(bx - ax) * f, std::fabs(by - ay) * f};
+    // Only at its own size: a scale that is still changing would make a copy a frame.
+    if (std::fabs(dst.w - float(entry.width)) >= 0.5f ||
+        std::fabs(dst.h - float(entry.height)) >= 0.5f)
+        return false;
+    const SDL_Rect box{int(dst.x), int(dst.y), int(dst.w), int(dst.h)};
+    const SDL_FPoint centre{origin.x - dst.x, origin.y - dst.y};
+    entry.lastUsed = frame_;
+
+    auto same = [&](const Turned& t) {
+        return t.angle == cmd.rotation && t.flip == flip && t.centre.x == centre.x &&
+               t.centre.y == centre.y;
+    };
+    auto found = std::find_if(entry.turned.begin(), entry.turned.end(), same);
+    if (found == entry.turned.end()) {
+        Turned made = MakeTurned(entry, cmd, box, centre, flip);
+        if (!made.texture) return false;
+        if (entry.turned.size() >= MAX_TURNED) {
+            auto oldest = std::min_element(
+                entry.turned.begin(), entry.turned.end(),
+                [](const Turned& a, const Turned& b) { return a.lastUsed < b.lastUsed; });
+            stats_.cachedBytes -= TurnedBytes(*oldest);
+            entry.turned.erase(oldest);
+        }
+        stats_.cachedBytes += TurnedBytes(made);
+        entry.turned.push_back(std::move(made));
+        found = entry.turned.end() - 1;
+    }
+    found->lastUsed = frame_;
+    SDL_Texture* tex = found->texture.get();
+    SDL_SetTextureAlphaMod(tex, entry.alphaBaked ? 255 : Byte(cmd.color.a));
+    const SDL_Rect at{box.x + found->area.x, box.y + found->area.y, found->area.w, found->area.h};
+    ++stats_.drawCalls;
+    SDL_RenderCopy(renderer_, tex, nullptr, &at);
+    return true;
+}
+
+SdlRenderer::Turned SdlRenderer::MakeTurned(const Entry& entry, const DrawCommand& cmd,
+                                            SDL_Rect box, SDL_FPoint centre, int flip) {
+    Turned turned;
+    turned.angle = cmd.rotation;
+    turned.centre = centre;
+    turned.flip = flip;
+    SurfacePtr glyphs = RenderTextSurface(cmd, entry.rasterScale.x, entry.alphaBaked);
+    if (!glyphs) return turned;
+    // Turned about a point inside the box, the run stays within half a diagonal of it.
+    const int margin = int(std::ceil(std::hypot(float(box.w), float(box.h)))) + 2;
+    SurfacePtr canvas(SDL_CreateRGBSurfaceWithFormat(0, box.w + 2 * margin, box.h + 2 * margin, 32,
+                                                     SDL_PIXELFORMAT_ARGB8888));
+    if (!canvas) return turned;
+    SDL_FillRect(canvas.get(), nullptr, 0);
+    {
+        RendererPtr painter(SDL_CreateSoftwareRenderer(canvas.get()));
+        if (!painter) return turned;
+        TexturePtr source(SDL_CreateTextureFromSurface(painter.get(), glyphs.get()));
+        if (!source) return turned;
+        // Copied as they are, transparency included: the frame blends the copy.
+        SDL_SetTextureBlendMode(source.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(source.get(), SDL_ScaleModeLinear);
+        const SDL_FRect at{float(margin), float(margin), float(box.w), float(box.h)};
+        SDL_RenderCopyExF(painter.get(), source.get(), nullptr, &at, -double(cmd.rotation), &centre,
+                          SDL_RendererFlip(flip));
+        SDL_RenderFlush(painter.get());
+    }
+    // Cut to the pixels the turned run covers.
+    const auto* pixels = static_cast<const std::uint32_t*>(canvas->pixels);
+    const int stride = canvas->pitch / 4;
+    int x0 = canvas->w, y0 = canvas->h, x1 = -1, y1 = -1;
+    for (int y = 0; y < canvas->h; ++y)
+        for (int x = 0; x < canvas->w; ++x)
+            if (pixels[y * stride + x] >> 24) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    if (x1 < 0) return turned;
+    turned.area = {x0 - margin, y0 - margin, x1 - x0 + 1, y1 - y0 + 1};
+    turned.texture = PaintTexture(turned.area.w, turned.area.h, [&](std::uint32_t* out, int pitch) {
+        for (int y = 0; y < turned.area.h; ++y)
+            std::copy_n(pixels + (y0 + y) * stride + x0, turned.area.w, out + y * pitch);
+    });
+    return turned;
 }
 
 void SdlRenderer::FillRect(const DrawCommand& cmd) {
@@ -394,7 +498,7 @@ void SdlRenderer::DrawText(const DrawCommand& cmd) {
     if (cmd.hAlign == HAlign::Right) local.x += quad.w - tw;
     if (cmd.vAlign == VAlign::Middle) local.y += (quad.h - th) * 0.5f;
     if (cmd.vAlign == VAlign::Bottom) local.y += quad.h - th;
-    DrawTexture(entry, cmd, local);
+    if (!DrawTurnedText(entry, cmd, local)) DrawTexture(entry, cmd, local);
 }
 
 void SdlRenderer::DrawLine(const DrawCommand& cmd, std::size_t slotIndex) {
@@ -468,6 +572,12 @@ void SdlRenderer::Sweep(Cache<Key>& cache, bool overBudget) {
             stats_.cachedBytes -= it->second.bytes();
             it = cache.entries.erase(it);
         } else {
+            std::erase_if(it->second.turned, [&](const Turned& t) {
+                const long unused = frame_ - t.lastUsed;
+                const bool drop = unused > EVICT_AFTER_FRAMES || (overBudget && unused > 0);
+                if (drop) stats_.cachedBytes -= TurnedBytes(t);
+                return drop;
+            });
             ++it;
         }
     }

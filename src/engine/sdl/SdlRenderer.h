@@ -3,6 +3,8 @@
 // keyed by how they look at their pixel size, text from a cache of glyph runs keyed by string,
 // pixel size and weight, lines through reused streaming textures. A steady scene creates no
 // texture; entries unused for a few seconds of frames are dropped so memory stays bounded.
+// On the software renderer a text drawn turned (the wheel's tilted letters) keeps a turned
+// copy of its glyph run per angle, made once by SDL's own rotation, so a frame only blends it.
 // Internal to engine/sdl (SdlBackend owns one).
 #pragma once
 
@@ -57,6 +59,16 @@ class SdlRenderer {
     static constexpr long STEADY_FRAMES = 3;
 
   private:
+    // A text's glyph run as SDL's software renderer draws it turned by `angle` about `centre`
+    // (px from the top left of its whole-pixel box), cut to the pixels it covers.
+    struct Turned {
+        float angle = 0;
+        SDL_FPoint centre{0, 0};
+        int flip = 0;
+        TexturePtr texture;
+        SDL_Rect area{0, 0, 0, 0};  // relative to the box's top left
+        long lastUsed = 0;
+    };
     struct Entry {
         TexturePtr texture;
         int width = 0, height = 0;
@@ -64,8 +76,19 @@ class SdlRenderer {
         bool alphaBaked = false;  // the command's opacity is in the pixels
         bool opaque = false;
         long lastUsed = 0;
-        std::size_t bytes() const { return std::size_t(width) * std::size_t(height) * 4; }
+        std::vector<Turned> turned;  // texts on the software renderer only
+        std::size_t bytes() const {
+            std::size_t sum = std::size_t(width) * std::size_t(height) * 4;
+            for (const Turned& t : turned)
+                sum += TurnedBytes(t);
+            return sum;
+        }
     };
+    static std::size_t TurnedBytes(const Turned& t) {
+        return std::size_t(t.area.w) * std::size_t(t.area.h) * 4;
+    }
+    // Turned copies kept per text: the letters a wheel repeats, each at its own tilt.
+    static constexpr std::size_t MAX_TURNED = 8;
     struct Seen {
         long first = 0;
         long last = 0;
@@ -102,6 +125,12 @@ class SdlRenderer {
     void DrawText(const DrawCommand& cmd);
     void DrawLine(const DrawCommand& cmd, std::size_t slot);
     void DrawTexture(Entry& entry, const DrawCommand& cmd, Rect local);
+    // The text's turned copy drawn for a turned command at the entry's own size on the
+    // software renderer; false (nothing drawn) elsewhere.
+    bool DrawTurnedText(Entry& entry, const DrawCommand& cmd, Rect local);
+    Turned MakeTurned(const Entry& entry, const DrawCommand& cmd, SDL_Rect box, SDL_FPoint centre,
+                      int flip);
+    SurfacePtr RenderTextSurface(const DrawCommand& cmd, float rasterScale, bool bakeAlpha);
     void FillRect(const DrawCommand& cmd);
     void ApplyClip(const DrawCommand& cmd);
     // Exact entries carry the command's opacity too; quantised ones are opaque and faded by

@@ -31,13 +31,7 @@ struct GameStateScript {
     // Set by the win dialog's Next: the scene it loads is a break between two levels, the one
     // place a house advert may come (AdsWithMediation takes it as that scene starts).
     static inline bool betweenLevels = false;
-
-    // In-memory copies of the stored unlocked position, -1 until read. The copy the game
-    // actually serves lives in storage::Prefs, which sits below the game layer and so cannot
-    // reach these; read the unlocked position through Prefs, never through these fields.
-    static inline int unlockedWorld = -1;
-    static inline int unlockedSubWord = -1;
-    static inline int unlockedLevel = -1;
+    // The unlocked position is read through storage::Prefs, which keeps the one copy.
 };
 
 }  // namespace ww::game

@@ -7,6 +7,7 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Services.h"
+#include "engine/SharedAsset.h"
 #include "framework/CUtils.h"
 
 namespace ww::game {
@@ -95,22 +96,19 @@ LevelCatalogue LevelCatalogue::FromText(std::string_view text) {
     return catalogue;
 }
 
+LevelCatalogue LevelCatalogue::Unreadable() {
+    LevelCatalogue catalogue;
+    catalogue.error_ = "cannot be read";
+    return catalogue;
+}
+
+std::string LevelCatalogue::ReadProblem() const {
+    return error_.empty() ? std::string() : error_ + "; no level can be played";
+}
+
 const LevelCatalogue& LevelCatalogue::Shared() {
-    static std::optional<LevelCatalogue> shared;
-    static std::filesystem::path readFrom;
-    const auto& resources = engine::Services::Get().resources;
-    if (!shared || readFrom != resources.root()) {
-        readFrom = resources.root();
-        auto text = resources.ReadText(RESOURCE);
-        if (text) {
-            shared = FromText(*text);
-        } else {
-            shared = LevelCatalogue();
-            shared->error_ = std::string("the catalogue ") + RESOURCE + " cannot be read";
-        }
-        if (!shared->error_.empty()) engine::Log::Error("LevelCatalogue: " + shared->error_);
-    }
-    return *shared;
+    static engine::SharedAsset<LevelCatalogue> shared("LevelCatalogue", RESOURCE);
+    return shared.Get();
 }
 
 LevelCatalogue::Lookup LevelCatalogue::Find(std::string_view path) const {

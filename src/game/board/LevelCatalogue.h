@@ -33,6 +33,9 @@ class LevelCatalogue {
     // The shipped catalogue, read through the current engine services on first use. It is
     // read again only when the resources folder has changed since (tests use many folders).
     static const LevelCatalogue& Shared();
+    // What Shared() serves when the file is missing or unreadable, and what it logs.
+    static LevelCatalogue Unreadable();
+    std::string ReadProblem() const;
 
     Lookup Find(std::string_view path) const;
     // Paths with a usable record.

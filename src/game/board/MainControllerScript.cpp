@@ -71,13 +71,11 @@ void MainControllerScript::Start() {
         }
     }
     dailyDay = GameStateScript::dailyDay;
-    BoardAddress board = DailyPuzzle::CurrentBoard();
-    world = board.world;
-    subWorld = board.subWorld;
-    level = board.level;
+    board = DailyPuzzle::CurrentBoard();
     const std::string title = dailyDay ? "Daily " + DailyCalendar::DateText(*dailyDay)
-                                       : "Level " + std::to_string(level + 1);
-    gameLevel = dailyDay ? DailyPuzzle::Load(*dailyDay) : UtilsScript::Load(world, subWorld, level);
+                                       : "Level " + std::to_string(board.level + 1);
+    gameLevel = dailyDay ? DailyPuzzle::Load(*dailyDay)
+                         : UtilsScript::Load(board.world, board.subWorld, board.level);
     if (subWorldText) subWorldText->text = dailyDay ? "" : GameStateScript::currentSubWorldName;
     if (!gameLevel) {
         // Load has logged why; the player only learns that this level cannot be played now.
@@ -92,12 +90,12 @@ void MainControllerScript::Start() {
         return;
     }
     // The furthest level keeps its hints across restarts; a replay counts its own.
-    hintsAtStart = LevelState(world, subWorld, level) == UnlockState::Solved
-                       ? storage::Prefs::GetNumHint(world, subWorld, level)
+    hintsAtStart = LevelState(board.world, board.subWorld, board.level) == UnlockState::Solved
+                       ? storage::Prefs::GetNumHint(board.world, board.subWorld, board.level)
                        : 0;
     if (PanScript::instance) PanScript::instance->Load(gameLevel);
     if (WordRegionScript::instance) WordRegionScript::instance->Load(gameLevel);
-    if (!dailyDay && world == 0 && subWorld == 0 && level == 0) {
+    if (!dailyDay && board == BoardAddress{}) {
         framework::Timer::Schedule(*this, HOW_TO_PLAY_DELAY, [] {
             if (DialogController::instance)
                 DialogController::instance->ShowDialog(DialogType::HowtoPlay,
@@ -126,13 +124,16 @@ void MainControllerScript::OnComplete() {
         if (outcome.paid) CurrencyController::CreditBalance(outcome.reward, RubyReason::Daily);
         GameStateScript::lastDaily = outcome;
     } else {
-        const bool solvedBefore = LevelState(world, subWorld, level) == UnlockState::Solved;
-        GameStateScript::lastCompletion = LevelCompletion::Complete(world, subWorld, level);
+        const bool solvedBefore =
+            LevelState(board.world, board.subWorld, board.level) == UnlockState::Solved;
+        GameStateScript::lastCompletion =
+            LevelCompletion::Complete(board.world, board.subWorld, board.level);
         // Hints of this play: a replay starts from what earlier plays used.
-        int hints = storage::Prefs::GetNumHint(world, subWorld, level) - hintsAtStart;
+        int hints =
+            storage::Prefs::GetNumHint(board.world, board.subWorld, board.level) - hintsAtStart;
         GameStateScript::lastCompletion->stars = LevelStars::ForHints(hints);
-        LevelStars::Record(world, subWorld, level, GameStateScript::lastCompletion->stars,
-                           solvedBefore);
+        LevelStars::Record(board.world, board.subWorld, board.level,
+                           GameStateScript::lastCompletion->stars, solvedBefore);
         CurrencyController::CreditBalance(COMPLETION_REWARD, RubyReason::Level);
         GameStateScript::lastCompletion->rubies = COMPLETION_REWARD;
         Statistics::Count(Statistics::Counter::LevelsSolved);
@@ -152,9 +153,9 @@ void MainControllerScript::OnComplete() {
 
 void MainControllerScript::DescribeFields(nlohmann::json& out) const {
     BaseController::DescribeFields(out);
-    out["world"] = world;
-    out["subWorld"] = subWorld;
-    out["level"] = level;
+    out["world"] = board.world;
+    out["subWorld"] = board.subWorld;
+    out["level"] = board.level;
     out["isGameComplete"] = isGameComplete;
     out["hasLevel"] = gameLevel != nullptr;
     out["isDaily"] = dailyDay.has_value();

@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "framework/BaseController.h"
+#include "framework/BoardAddress.h"
 #include "game/board/GameLevelScript.h"
 
 namespace ww::engine {
@@ -39,10 +40,8 @@ class MainControllerScript : public framework::BaseController {
     engine::Ref<engine::Text> levelNameText;  // set in the scene
     engine::Ref<engine::Text> subWorldText;   // the sub-world's name, small beside it
     engine::Ref<Celebration> celebration;     // set in the scene
-    int world = 0;
-    int subWorld = 0;
-    int level = 0;
-    int hintsAtStart = 0;  // hints an earlier play of this level used
+    framework::BoardAddress board;            // the level in play
+    int hintsAtStart = 0;                     // hints an earlier play of this level used
     bool isGameComplete = false;
     // The day of the daily puzzle in play; empty for a level of the main game.
     std::optional<std::int64_t> dailyDay;

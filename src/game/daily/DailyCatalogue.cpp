@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "engine/Services.h"
+#include "engine/SharedAsset.h"
 
 namespace ww::game {
 
@@ -18,28 +19,19 @@ DailyCatalogue DailyCatalogue::FromText(std::string_view text) {
     return catalogue;
 }
 
+DailyCatalogue DailyCatalogue::Unreadable() {
+    DailyCatalogue catalogue;
+    catalogue.error_ = "cannot be read";
+    return catalogue;
+}
+
+std::string DailyCatalogue::ReadProblem() const {
+    return error_.empty() ? std::string() : error_ + "; the daily puzzle is unavailable";
+}
+
 DailyCatalogue& DailyCatalogue::Shared() {
-    static std::optional<DailyCatalogue> shared;
-    static std::filesystem::path readFrom;
-    const auto& resources = engine::Services::Get().resources;
-    if (!shared || readFrom != resources.root()) {
-        readFrom = resources.root();
-        // A missing file is the one expected failure: said once, here, not by the reader too.
-        std::error_code ec;
-        auto text = std::filesystem::exists(resources.root() / RESOURCE, ec)
-                        ? resources.ReadText(RESOURCE)
-                        : std::nullopt;
-        if (text) {
-            shared = FromText(*text);
-        } else {
-            shared = DailyCatalogue();
-            shared->error_ = std::string("the catalogue cannot be read");
-        }
-        if (!shared->error_.empty())
-            engine::Log::Error(std::string("DailyCatalogue: ") + RESOURCE + ": " + shared->error_ +
-                               "; the daily puzzle is unavailable");
-    }
-    return *shared;
+    static engine::SharedAsset<DailyCatalogue> shared("DailyCatalogue", RESOURCE);
+    return shared.Get();
 }
 
 std::string DailyCatalogue::KeyOf(int leapYearIndex) {

@@ -20,6 +20,9 @@ class DailyCatalogue {
 
     static DailyCatalogue FromText(std::string_view text);
     static DailyCatalogue& Shared();
+    // What Shared() serves when the file is missing or unreadable, and what it logs.
+    static DailyCatalogue Unreadable();
+    std::string ReadProblem() const;
 
     // The key of the puzzle at `leapYearIndex` (0-365) in the file.
     static std::string KeyOf(int leapYearIndex);

@@ -12,15 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "framework/BoardAddress.h"
 #include "game/board/GameLevelScript.h"
 
 namespace ww::game {
 
-struct BoardAddress {
-    int world = 0;
-    int subWorld = 0;
-    int level = 0;
-};
+using framework::BoardAddress;
 
 class DailyPuzzle {
   public:

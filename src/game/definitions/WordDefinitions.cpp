@@ -9,6 +9,7 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Services.h"
+#include "engine/SharedAsset.h"
 
 namespace ww::game {
 
@@ -64,49 +65,34 @@ WordDefinitions WordDefinitions::FromText(std::string_view text) {
 
 namespace {
 
-struct SharedDefinitions {
-    std::optional<WordDefinitions> definitions;
-    std::filesystem::path readFrom;
-};
-
-SharedDefinitions& SharedSlot() {
-    static SharedDefinitions shared;
+engine::SharedAsset<WordDefinitions>& SharedSlot() {
+    static engine::SharedAsset<WordDefinitions> shared("WordDefinitions",
+                                                       WordDefinitions::RESOURCE);
     return shared;
 }
 
 }  // namespace
 
+WordDefinitions WordDefinitions::Unreadable() {
+    WordDefinitions definitions;
+    definitions.error_ = "cannot be read";
+    return definitions;
+}
+
+std::string WordDefinitions::ReadProblem() const {
+    // The game goes on without (some) definitions.
+    if (!error_.empty()) return error_ + "; no definitions shown";
+    if (damaged_ > 0)
+        return std::to_string(damaged_) + " damaged entries left out; their words show none";
+    return {};
+}
+
 const WordDefinitions& WordDefinitions::Shared() {
-    auto& slot = SharedSlot();
-    auto& shared = slot.definitions;
-    auto& readFrom = slot.readFrom;
-    const auto& resources = engine::Services::Get().resources;
-    if (!shared || readFrom != resources.root()) {
-        readFrom = resources.root();
-        std::error_code ec;
-        // Checked first so that a missing file costs one log line, not the reader's as well.
-        auto text = std::filesystem::is_regular_file(resources.root() / RESOURCE, ec)
-                        ? resources.ReadText(RESOURCE)
-                        : std::nullopt;
-        if (text) {
-            shared = FromText(*text);
-        } else {
-            shared = WordDefinitions();
-            shared->error_ = std::string("the definitions ") + RESOURCE + " cannot be read";
-        }
-        // One line, whatever went wrong: the game goes on without (some) definitions.
-        if (!shared->error_.empty())
-            engine::Log::Error("WordDefinitions: " + shared->error_ + "; no definitions shown");
-        else if (shared->damaged_ > 0)
-            engine::Log::Error("WordDefinitions: " + std::to_string(shared->damaged_) +
-                               " damaged entries left out");
-    }
-    return *shared;
+    return SharedSlot().Get();
 }
 
 bool WordDefinitions::SharedLoaded() {
-    const auto& slot = SharedSlot();
-    return slot.definitions && slot.readFrom == engine::Services::Get().resources.root();
+    return SharedSlot().Loaded();
 }
 
 const Definition* WordDefinitions::Find(std::string_view word) const {

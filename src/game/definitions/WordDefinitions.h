@@ -36,6 +36,9 @@ class WordDefinitions {
     static const WordDefinitions& Shared();
     // Whether Shared() has read the file of the current resources folder (start-up must not).
     static bool SharedLoaded();
+    // What Shared() serves when the file is missing or unreadable, and what it logs.
+    static WordDefinitions Unreadable();
+    std::string ReadProblem() const;
 
     // The word's definition in any letter case, or null.
     const Definition* Find(std::string_view word) const;

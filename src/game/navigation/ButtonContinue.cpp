@@ -17,7 +17,7 @@ void ButtonContinue::Start() {
 }
 
 void ButtonContinue::ShowWhere() {
-    const LevelAddress at = ContinueLevel();
+    const BoardAddress at = ContinueLevel();
     if (EveryLevelSolved()) {
         if (label) label->text = "Every level solved";
         if (detail) detail->text = "Replay any level from the map";
@@ -36,7 +36,7 @@ void ButtonContinue::OnButtonClick() {
         framework::CUtils::LoadScene(framework::WORLD_SCENE, true);
         return;
     }
-    const LevelAddress at = ContinueLevel();
+    const BoardAddress at = ContinueLevel();
     GameStateScript::currentWorld = at.world;
     GameStateScript::currentSubWorld = at.subWorld;
     GameStateScript::currentLevel = at.level;
@@ -47,7 +47,7 @@ void ButtonContinue::OnButtonClick() {
 }
 
 void ButtonContinue::DescribeFields(nlohmann::json& out) const {
-    const LevelAddress at = ContinueLevel();
+    const BoardAddress at = ContinueLevel();
     out["world"] = at.world;
     out["subWorld"] = at.subWorld;
     out["level"] = at.level;

@@ -16,18 +16,14 @@ void PauseDialog::OnContinueClick() {
     Close();
 }
 
-void PauseDialog::OnQuitClick() {
-    engine::Services::Get().RequestQuit();
-}
-
 // The win dialog moves the selection on as soon as it opens, so after it the selection may
 // name the next sub-world (or none past the last level) while this board still shows.
 void PauseDialog::SelectLevelBeingPlayed() {
     // A daily puzzle is no level of the grid: the selection stays as it was.
     if (const MainControllerScript* game = MainControllerScript::instance;
         game && !game->dailyDay) {
-        GameStateScript::currentWorld = game->world;
-        GameStateScript::currentSubWorld = game->subWorld;
+        GameStateScript::currentWorld = game->board.world;
+        GameStateScript::currentSubWorld = game->board.subWorld;
     }
 }
 
@@ -68,11 +64,6 @@ void PauseDialog::OnPolyciClick() {
     dialogs->ShowYesNoDialog(
         privacyTitle, privacyText + "\n\n" + privacyMore,
         [policy] { engine::Services::Get().links.Open(policy); }, {}, framework::DialogShow::STACK);
-}
-
-void PauseDialog::OnShareClick() {
-    PlayButton();
-    Close();
 }
 
 void PauseDialog::OnHowToPlayClick() {

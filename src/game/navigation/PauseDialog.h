@@ -21,13 +21,11 @@ class PauseDialog : public framework::Dialog {
     std::string privacyMore;  // the question added when a full policy can be opened
 
     void OnContinueClick();
-    void OnQuitClick();
     void OnMenuClick();
     void OnHomeClick();
     void OnRateClick();
     void OnMoreGameClick();
     void OnPolyciClick();
-    void OnShareClick();
     void OnHowToPlayClick();
     // Over the menu, which comes back when the statistics close.
     void OnStatisticsClick();

@@ -12,8 +12,8 @@ namespace {
 
 // The saved position, clamped into the table (a position past the last level reads as
 // everything solved).
-LevelAddress Unlocked() {
-    LevelAddress at{storage::Prefs::unlockedWorld(), storage::Prefs::unlockedSubWorld(),
+BoardAddress Unlocked() {
+    BoardAddress at{storage::Prefs::unlockedWorld(), storage::Prefs::unlockedSubWorld(),
                     storage::Prefs::unlockedLevel()};
     if (at.world < 0) return {};
     if (at.world >= UtilsScript::NUM_WORLD) return {UtilsScript::NUM_WORLD, 0, 0};
@@ -39,7 +39,7 @@ int TotalLevels() {
     return n;
 }
 
-int OverallLevelNumber(const LevelAddress& level) {
+int OverallLevelNumber(const BoardAddress& level) {
     int n = 0;
     for (int w = 0; w < std::min(level.world, UtilsScript::NUM_WORLD); ++w)
         n += LevelsIn(w);
@@ -54,7 +54,7 @@ int LevelsSolved() {
 }
 
 int LevelsSolvedIn(int world) {
-    const LevelAddress at = Unlocked();
+    const BoardAddress at = Unlocked();
     if (world < at.world) return LevelsIn(world);
     if (world > at.world) return 0;
     return OverallLevelNumber(at) - OverallLevelNumber({world, 0, 0});
@@ -64,7 +64,7 @@ bool EveryLevelSolved() {
     return Unlocked().world >= UtilsScript::NUM_WORLD;
 }
 
-LevelAddress ContinueLevel() {
+BoardAddress ContinueLevel() {
     return Unlocked();
 }
 

@@ -3,13 +3,11 @@
 // screen, the world map and the continue button always agree.
 #pragma once
 
+#include "framework/BoardAddress.h"
+
 namespace ww::game {
 
-struct LevelAddress {
-    int world = 0;
-    int subWorld = 0;
-    int level = 0;
-};
+using framework::BoardAddress;
 
 int TotalLevels();
 int LevelsIn(int world);
@@ -18,8 +16,8 @@ int LevelsSolved();
 int LevelsSolvedIn(int world);
 // The level to go on with: the unlocked position, or nothing once every level is solved.
 bool EveryLevelSolved();
-LevelAddress ContinueLevel();
+BoardAddress ContinueLevel();
 // The 1-based number of a level counted over the whole game ("Level 444 of 895").
-int OverallLevelNumber(const LevelAddress& level);
+int OverallLevelNumber(const BoardAddress& level);
 
 }  // namespace ww::game

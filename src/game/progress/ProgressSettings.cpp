@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "engine/Log.h"
 #include "engine/Services.h"
 #include "framework/AccessOptions.h"
 #include "framework/CUtils.h"
@@ -44,29 +45,39 @@ void ProgressSettings::Tell(const std::string& title, const std::string& message
 }
 
 void ProgressSettings::OnExportClick() {
-    auto written = ProgressTransfer::ExportToDataFolder();
-    if (!written.error.empty()) {
-        Tell(texts.cannotTitle, Fill(texts.exportFailed, {written.error}));
+    auto exported = ProgressTransfer::Export();
+    if (!exported.error.empty()) {
+        Tell(texts.cannotTitle, Fill(texts.exportFailed, {exported.error}));
         return;
     }
-    Tell(texts.exportedTitle, Fill(texts.exported, {written.path.filename().string(),
-                                                    written.path.parent_path().string()}));
+    Tell(texts.exportedTitle,
+         exported.folder.empty() ? Fill(texts.downloaded, {exported.name})
+                                 : Fill(texts.exported, {exported.name, exported.folder.string()}));
 }
 
 void ProgressSettings::OnImportClick() {
-    auto file = ProgressTransfer::NewestExport();
-    if (!file) {
-        Tell(texts.importTitle, Fill(texts.importNone, {DataFolderText()}));
-        return;
+    engine::Ref<ProgressSettings> self(*this);
+    const bool asked = engine::Services::Get().files().Pick(
+        ProgressTransfer::Importable(), [self](engine::FileExchange::Picked file) {
+            if (ProgressSettings* me = self.get()) me->OnPicked(std::move(file));
+        });
+    if (!asked) Tell(texts.importTitle, Fill(texts.importNone, {DataFolderText()}));
+}
+
+void ProgressSettings::OnPicked(engine::FileExchange::Picked file) {
+    std::string refusal;
+    if (!file.error.empty()) {
+        refusal = Fill(texts.unreadable, {file.error});
+    } else {
+        auto checked = ProgressTransfer::CheckString(file.text);
+        if (auto* candidate = std::get_if<ProgressTransfer::Candidate>(&checked)) {
+            AskToImport(std::move(*candidate), file.name);
+            return;
+        }
+        refusal = std::get<storage::ProgressFile::Refused>(checked).message;
     }
-    auto checked = ProgressTransfer::CheckFile(*file);
-    if (auto* refused = std::get_if<storage::ProgressFile::Refused>(&checked)) {
-        Tell(texts.cannotTitle,
-             file->filename().string() + "\n" + refused->message + "\n" + texts.nothingChanged);
-        return;
-    }
-    AskToImport(std::get<ProgressTransfer::Candidate>(std::move(checked)),
-                file->filename().string());
+    engine::Log::Error("Progress: refusing " + file.name + ": " + refusal);
+    Tell(texts.cannotTitle, file.name + "\n" + refusal + "\n" + texts.nothingChanged);
 }
 
 void ProgressSettings::AskToImport(ProgressTransfer::Candidate candidate,

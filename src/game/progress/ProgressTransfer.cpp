@@ -66,10 +66,17 @@ ProgressTransfer::Written ProgressTransfer::ExportTo(const fs::path& file) {
     return {file, {}};
 }
 
-ProgressTransfer::Written ProgressTransfer::ExportToDataFolder() {
-    std::error_code ec;
-    fs::create_directories(DataFolder(), ec);
-    return ExportTo(DataFolder() / ExportFileName());
+ProgressTransfer::Exported ProgressTransfer::Export() {
+    Exported out{ExportFileName(), {}, {}};
+    auto offered = Services::Get().files().Offer(out.name, ExportToString());
+    out.folder = std::move(offered.folder);
+    out.error = std::move(offered.error);
+    if (!out.error.empty())
+        Log::Error("Progress: cannot export " + out.name + ": " + out.error);
+    else
+        Log::Info("Progress: exported " + out.name +
+                  (out.folder.empty() ? " as a download" : " to " + out.folder.string()));
+    return out;
 }
 
 ProgressTransfer::Checked ProgressTransfer::CheckString(std::string_view text) {
@@ -91,23 +98,8 @@ ProgressTransfer::Checked ProgressTransfer::CheckFile(const fs::path& file) {
     return Candidate{std::move(contents), summary};
 }
 
-std::optional<fs::path> ProgressTransfer::NewestExport() {
-    std::optional<fs::path> newest;
-    fs::file_time_type newestTime{};
-    std::error_code ec;
-    for (fs::directory_iterator it(DataFolder(), ec), end; !ec && it != end; it.increment(ec)) {
-        std::string name = it->path().filename().string();
-        if (!StartsWith(name, EXPORT_PREFIX) || it->path().extension() != ".json") continue;
-        if (!it->is_regular_file(ec)) continue;
-        auto time = it->last_write_time(ec);
-        if (ec) continue;
-        // Same-second files: the later name (the later date) wins.
-        if (!newest || time > newestTime || (time == newestTime && it->path() > *newest)) {
-            newest = it->path();
-            newestTime = time;
-        }
-    }
-    return newest;
+engine::FileExchange::Wanted ProgressTransfer::Importable() {
+    return {EXPORT_PREFIX, ".json", ProgressFile::MAX_BYTES};
 }
 
 ProgressSummary ProgressTransfer::Summarise(const ProgressFile::Entries& entries) {
@@ -164,8 +156,6 @@ void ProgressTransfer::ForgetRunState() {
     GameStateScript::dailyDay.reset();
     GameStateScript::lastDaily.reset();
     GameStateScript::hasSelection = false;
-    GameStateScript::unlockedWorld = GameStateScript::unlockedSubWord =
-        GameStateScript::unlockedLevel = -1;
 }
 
 ProgressTransfer::Written ProgressTransfer::Replace(const Candidate& candidate) {

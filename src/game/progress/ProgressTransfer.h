@@ -1,8 +1,7 @@
 // Progress a player can carry, back up and reset: the game's side of storage::ProgressFile.
-// Settings exports to and imports from the data folder, the command line from any file, and
-// the browser build from a download and a file picker through the two string forms
-// (ExportToString, CheckString then Replace), so every platform reads and writes the same
-// files.
+// Settings exports and imports through the services' file exchange (the data folder on the
+// desktop, a download and the file picker in a browser), the command line from any file, so
+// every platform reads and writes the same files.
 //
 // Guarantees:
 // - A file is checked whole and summed up (levels solved, rubies) before anything changes;
@@ -17,11 +16,11 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
+#include "engine/FileExchange.h"
 #include "storage/ProgressFile.h"
 
 namespace ww::game {
@@ -55,12 +54,19 @@ class ProgressTransfer {
     // "wordwheel-progress-<date>.json" for the wall clock's day.
     static std::string ExportFileName();
     static Written ExportTo(const std::filesystem::path& file);
-    static Written ExportToDataFolder();
+    // The day's export handed to the player through the services' file exchange.
+    struct Exported {
+        std::string name;
+        std::filesystem::path folder;  // where it was written; empty for a download
+        std::string error;
+    };
+    static Exported Export();
 
     static Checked CheckString(std::string_view text);
     static Checked CheckFile(const std::filesystem::path& file);
-    // The export in the data folder written last, if any.
-    static std::optional<std::filesystem::path> NewestExport();
+    // What an import asks the file exchange for: an export, at most ProgressFile::MAX_BYTES
+    // read.
+    static engine::FileExchange::Wanted Importable();
 
     static ProgressSummary Summarise(const storage::ProgressFile::Entries& entries);
     static ProgressSummary Current();

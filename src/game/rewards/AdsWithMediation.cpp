@@ -61,11 +61,6 @@ engine::Routine AdsWithMediation::ShowBetweenLevels() {
     framework::CUtils::ShowInterstitialAd();
 }
 
-void AdsWithMediation::ShowInterstitial() {
-    auto& ads = engine::Services::Get().ads();
-    if (ads.IsInterstitialReady()) ads.ShowInterstitial();
-}
-
 void AdsWithMediation::ShowRewarded() {
     auto& ads = engine::Services::Get().ads();
     if (!ads.IsRewardedVideoReady()) return;

@@ -3,7 +3,7 @@
 // second later; the banner follows the player's advert setting at once when it changes.
 // Interstitials come only between levels: after the win dialog's Next (which sets
 // GameStateScript::betweenLevels) the next scene shows one a moment after it starts, when one
-// is due and no dialog is in front. ShowInterstitial and ShowRewarded do nothing when the service
+// is due and no dialog is in front. ShowRewarded does nothing when the service
 // has nothing ready; a rewarded video watched to its end credits REWARD rubies (always 50, whatever
 // the configuration says), saved in the frame it ends, and a toast says so. A video closed early
 // pays nothing and the player is told why in a toast. The first start stamps "show_ads", so
@@ -34,7 +34,6 @@ class AdsWithMediation : public engine::Component {
     void Start() override;
     void OnDestroy() override;
 
-    void ShowInterstitial();
     void ShowRewarded();
     void completedVideo(bool completed);
 

@@ -34,11 +34,8 @@ void ExtraWordScript::OnDestroy() {
 }
 
 void ExtraWordScript::Start() {
-    BoardAddress board = DailyPuzzle::CurrentBoard();
-    world = board.world;
-    subWorld = board.subWorld;
-    level = board.level;
-    extraWords = Prefs::GetExtraWords(world, subWorld, level);
+    board = DailyPuzzle::CurrentBoard();
+    extraWords = Prefs::GetExtraWords(board.world, board.subWorld, board.level);
     if (existMessage) {
         existMessage->SetActive(false);
         existMessageCG = existMessage->GetComponent<engine::CanvasGroup>();
@@ -109,7 +106,7 @@ void ExtraWordScript::ProcessWorld(const std::string& word) {
 
 void ExtraWordScript::AddNewExtraWord(const std::string& word) {
     extraWords.push_back(word);
-    Prefs::SetExtraWords(world, subWorld, level, extraWords);
+    Prefs::SetExtraWords(board.world, board.subWorld, board.level, extraWords);
     Prefs::extraProgress(Prefs::extraProgress() + 1);
     Prefs::totalExtraAdded(Prefs::totalExtraAdded() + 1);
     Statistics::Count(Statistics::Counter::ExtraWordsFound);
@@ -178,9 +175,9 @@ void ExtraWordScript::OnMessageUpdate(float value) {
 
 void ExtraWordScript::DescribeFields(nlohmann::json& out) const {
     out["extraWords"] = extraWords;
-    out["world"] = world;
-    out["subWorld"] = subWorld;
-    out["level"] = level;
+    out["world"] = board.world;
+    out["subWorld"] = board.subWorld;
+    out["level"] = board.level;
     out["isMessageShowing"] = isMessageShowing;
 }
 

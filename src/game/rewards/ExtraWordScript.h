@@ -14,6 +14,7 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "framework/BoardAddress.h"
 
 namespace ww::engine {
 class CanvasGroup;
@@ -47,7 +48,7 @@ class ExtraWordScript : public engine::Component {
 
     std::vector<std::string> extraWords;
     engine::Ref<engine::CanvasGroup> existMessageCG;
-    std::int32_t world = 0, subWorld = 0, level = 0;
+    framework::BoardAddress board;  // the level in play, which keys its saved extra words
     bool isMessageShowing = false;
     engine::Ref<engine::Text> flyText;  // the word sent flying last
 

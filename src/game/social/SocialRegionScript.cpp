@@ -66,10 +66,6 @@ void SocialRegionScript::HidePanel() {
     isShowing = false;
 }
 
-void SocialRegionScript::OnSocialClick() {
-    OnAskFriendClick();
-}
-
 void SocialRegionScript::OnAskFriendClick() {
     lastText_ = BoardText();
     engine::Log::Info("Ask a friend: " + lastText_);

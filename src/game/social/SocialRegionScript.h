@@ -33,7 +33,6 @@ class SocialRegionScript : public engine::Component {
     void ShowPanel();
     void HidePanel();
     void OnAskFriendClick();
-    void OnSocialClick();
 
     // What the last ask-a-friend copied, and the toast it showed.
     const std::string& lastText() const { return lastText_; }

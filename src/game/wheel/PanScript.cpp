@@ -49,10 +49,7 @@ void PanScript::OnDestroy() {
 }
 
 void PanScript::CopySelectedLevel() {
-    BoardAddress board = DailyPuzzle::CurrentBoard();
-    world = board.world;
-    subWorld = board.subWorld;
-    level = board.level;
+    board = DailyPuzzle::CurrentBoard();
 }
 
 void PanScript::Load(std::shared_ptr<const GameLevelScript> levelRecord) {
@@ -94,14 +91,15 @@ void PanScript::Load(std::shared_ptr<const GameLevelScript> levelRecord) {
         letterTexts.emplace_back(label);
     }
 
-    indexes = storage::Prefs::GetPanWordIndexes(world, subWorld, level);
+    indexes = storage::Prefs::GetPanWordIndexes(board.world, board.subWorld, board.level);
     bool fits = int(indexes.size()) == numLetters;
     if (fits && !IsSlotOrder(indexes)) {
         // The right length but not a permutation: reading it would show a letter twice or
         // index past the word. Treated like an entry the store found damaged.
-        engine::Log::Error("PanScript: the saved wheel order of level " + std::to_string(world) +
-                           "/" + std::to_string(subWorld) + "/" + std::to_string(level) +
-                           " is not an order of " + std::to_string(numLetters) +
+        engine::Log::Error("PanScript: the saved wheel order of level " +
+                           std::to_string(board.world) + "/" + std::to_string(board.subWorld) +
+                           "/" + std::to_string(board.level) + " is not an order of " +
+                           std::to_string(numLetters) +
                            " letters; laying out the level's first order instead");
         fits = false;
     }
@@ -112,9 +110,10 @@ void PanScript::Load(std::shared_ptr<const GameLevelScript> levelRecord) {
         // Seeded with the level's number in its sub-world only: every sub-world's level k
         // of the same length starts alike, as the level selection's disks expect.
         // The daily puzzle's by its place in the year, the seed its catalogue is checked with.
-        framework::PluginExtension::Shuffle(
-            indexes, world == DailyPuzzle::WORLD ? DailyPuzzle::IndexOf(level) : level);
-        storage::Prefs::SetPanWordIndexes(world, subWorld, level, indexes);
+        framework::PluginExtension::Shuffle(indexes, board.world == DailyPuzzle::WORLD
+                                                         ? DailyPuzzle::IndexOf(board.level)
+                                                         : board.level);
+        storage::Prefs::SetPanWordIndexes(board.world, board.subWorld, board.level, indexes);
     }
 
     GetPanWord();
@@ -133,7 +132,7 @@ void PanScript::Shuffle() {
     // One letter (or none) has no other order; the redraw would never end.
     if (numLetters < 2) return;
     GetShuffeWord();
-    storage::Prefs::SetPanWordIndexes(world, subWorld, level, indexes);
+    storage::Prefs::SetPanWordIndexes(board.world, board.subWorld, board.level, indexes);
     for (int i = 0; i < int(letterTexts.size()); ++i) {
         engine::Text* label = letterTexts[size_t(i)].get();
         int s = SlotOfLetter(i);
@@ -208,9 +207,9 @@ void PanScript::DescribeFields(nlohmann::json& out) const {
     out["numLetters"] = numLetters;
     out["panWord"] = panWord;
     out["indexes"] = indexes;
-    out["world"] = world;
-    out["subWorld"] = subWorld;
-    out["level"] = level;
+    out["world"] = board.world;
+    out["subWorld"] = board.subWorld;
+    out["level"] = board.level;
 }
 
 }  // namespace ww::game

@@ -16,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "framework/BoardAddress.h"
 #include "game/board/GameLevelScript.h"
 
 namespace ww::engine {
@@ -47,7 +48,7 @@ class PanScript : public engine::Component {
     std::vector<engine::Ref<engine::Text>> letterTexts;  // by letter of the word, not by slot
     std::vector<std::int32_t> indexes;                   // slot k shows letter indexes[k]
     std::string panWord;
-    int world = 0, subWorld = 0, level = 0;
+    framework::BoardAddress board;  // the level in play, which keys the saved order
 
     void Load(std::shared_ptr<const GameLevelScript> level);
     // The wheel moved (the window turned): the slots' world positions follow it; a chain in

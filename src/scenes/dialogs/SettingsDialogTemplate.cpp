@@ -47,12 +47,23 @@ constexpr float PROGRESS_DEPTH =
 void AddProgressGroup(Ui panel, game::SettingsDialog& dialog, float y) {
     namespace text = theme::text;
     auto& progress = dialog.gameObject().AddComponent<game::ProgressSettings>();
-    progress.texts = {
-        text::PROGRESS_EXPORTED_TITLE, text::PROGRESS_EXPORTED,        text::PROGRESS_CANNOT_TITLE,
-        text::PROGRESS_EXPORT_FAILED,  text::PROGRESS_IMPORT_TITLE,    text::PROGRESS_IMPORT_ASK,
-        text::PROGRESS_IMPORT_NONE,    text::PROGRESS_NOTHING_CHANGED, text::PROGRESS_ASIDE_FAILED,
-        text::PROGRESS_IMPORTED,       text::START_OVER_TITLE,         text::START_OVER_ASK,
-        text::START_OVER_AGAIN_TITLE,  text::START_OVER_AGAIN,         text::STARTED_OVER};
+    progress.texts = {text::PROGRESS_EXPORTED_TITLE,
+                      text::PROGRESS_EXPORTED,
+                      text::PROGRESS_DOWNLOADED,
+                      text::PROGRESS_CANNOT_TITLE,
+                      text::PROGRESS_EXPORT_FAILED,
+                      text::PROGRESS_IMPORT_TITLE,
+                      text::PROGRESS_IMPORT_ASK,
+                      text::PROGRESS_IMPORT_NONE,
+                      text::PROGRESS_UNREADABLE,
+                      text::PROGRESS_NOTHING_CHANGED,
+                      text::PROGRESS_ASIDE_FAILED,
+                      text::PROGRESS_IMPORTED,
+                      text::START_OVER_TITLE,
+                      text::START_OVER_ASK,
+                      text::START_OVER_AGAIN_TITLE,
+                      text::START_OVER_AGAIN,
+                      text::STARTED_OVER};
     Ui heading = panel.Child("ProgressHeading");
     heading.object().pivot = {0, 0.5f};
     heading.At(CAPTION_X, y + PROGRESS_HEADING_RISE).Size(PROGRESS_BUTTON.x, size::TOGGLE.y);

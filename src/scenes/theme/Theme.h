@@ -182,6 +182,12 @@ inline constexpr float SETTING_FONT = 48;  // the captions of the settings
 
 // The gameplay layout, top to bottom.
 inline constexpr float TOP_BAR_Y = 110;  // centre line of the top bar
+// Its round buttons: the first TOP_BAR_Y in from the left edge, the next ones a step right.
+inline constexpr float TOP_BAR_STEP = 160;
+// Its title in the middle, clear of a button on the left and the balance on the right, or
+// of a button on the left alone.
+inline constexpr Vec2 TOP_BAR_TITLE_BESIDE_BALANCE{460, 110};
+inline constexpr Vec2 TOP_BAR_TITLE{760, 110};
 // The ruby balance's pill: its centre this far in from the right edge, the ruby left of
 // centre and the amount right of it.
 inline constexpr float BALANCE_INSET = 170;
@@ -289,6 +295,9 @@ inline constexpr const char* PROGRESS_START_OVER = "Start over";
 inline constexpr const char* PROGRESS_EXPORTED_TITLE = "Progress exported";
 inline constexpr const char* PROGRESS_EXPORTED =
     "Saved as {0} in {1}. Copy it to another computer or browser and import it there.";
+inline constexpr const char* PROGRESS_DOWNLOADED =
+    "Downloaded as {0} into your downloads. Import it in another browser or on a computer to "
+    "play on there.";
 inline constexpr const char* PROGRESS_CANNOT_TITLE = "Not possible";
 inline constexpr const char* PROGRESS_EXPORT_FAILED = "Your progress could not be exported: {0}.";
 inline constexpr const char* PROGRESS_IMPORT_TITLE = "Import progress?";
@@ -296,6 +305,7 @@ inline constexpr const char* PROGRESS_IMPORT_ASK =
     "{0} holds {1}.\nYou have {2}: replace it? Yours is saved aside first.";
 inline constexpr const char* PROGRESS_IMPORT_NONE =
     "No progress file found. Put a wordwheel-progress file in {0} and try again.";
+inline constexpr const char* PROGRESS_UNREADABLE = "This file cannot be read: {0}.";
 inline constexpr const char* PROGRESS_NOTHING_CHANGED = "Nothing was changed.";
 inline constexpr const char* PROGRESS_ASIDE_FAILED =
     "Your progress could not be saved aside ({0}), so nothing was changed.";

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace ww::engine::sdl {
 namespace {
@@ -85,6 +86,60 @@ TEST(ImageRenderer, SavesAPngWithAlphaAndReportsErrors) {
     EXPECT_NE(error.find("/nonexistent-folder/icon.png"), std::string::npos) << error;
     EXPECT_TRUE(RenderImage(Disc({1, 1, 1, 1}), REGION, 0, 32, error).pixels.empty());
     EXPECT_TRUE(RenderImage(Disc({1, 1, 1, 1}), {0, 0, 0, 0}, 32, 32, error).pixels.empty());
+}
+
+// Letters as the wheel draws them: each turned by its own angle about its centre. The
+// software renderer keeps a turned copy per text and angle; a copy made for one letter or
+// angle must never stand in for another.
+TEST(ImageRenderer, TurnedLettersEachKeepTheirOwnAngle) {
+    struct Letter {
+        const char* text;
+        float rotation;
+        float x;
+    };
+    const std::vector<Letter> letters{{"E", -8, 100}, {"E", 6, 300}, {"A", -8, 500}};
+    auto frameOf = [](const std::vector<Letter>& row) {
+        DrawList frame;
+        for (const Letter& l : row) {
+            DrawCommand c;
+            c.kind = DrawCommand::Kind::Text;
+            c.text = l.text;
+            c.fontSize = 120;
+            c.weight = FontWeight::Bold;
+            c.pivotPosition = {l.x, 100};
+            c.size = {160, 160};
+            c.rotation = l.rotation;
+            c.color = {1, 1, 1, 1};
+            frame.commands.push_back(c);
+        }
+        return frame;
+    };
+    const Rect region{0, 0, 600, 200};
+    std::string error;
+    const Picture together = RenderImage(frameOf(letters), region, 600, 200, error);
+    ASSERT_EQ(together.pixels.size(), size_t(600 * 200)) << error;
+    // The 200 px column of the picture around a letter.
+    auto column = [](const Picture& p, float x) {
+        std::vector<std::uint32_t> out;
+        for (int y = 0; y < p.height; ++y)
+            for (int c = int(x) - 100; c < int(x) + 100; ++c)
+                out.push_back(p.pixels[size_t(y * p.width + c)]);
+        return out;
+    };
+    std::vector<std::vector<std::uint32_t>> alone;
+    for (const Letter& l : letters) {
+        SCOPED_TRACE(std::string(l.text) + " at " + std::to_string(l.rotation));
+        const Picture own = RenderImage(frameOf({l}), region, 600, 200, error);
+        ASSERT_EQ(own.pixels.size(), size_t(600 * 200)) << error;
+        alone.push_back(column(own, l.x));
+        EXPECT_EQ(column(together, l.x), alone.back()) << "drawn as when it is alone";
+        Letter upright = l;
+        upright.rotation = 0;
+        EXPECT_NE(column(RenderImage(frameOf({upright}), region, 600, 200, error), l.x),
+                  alone.back())
+            << "turned";
+    }
+    EXPECT_NE(alone[0], alone[1]) << "the same letter at two angles";
 }
 
 }  // namespace

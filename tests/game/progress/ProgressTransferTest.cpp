@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <random>
 
 #include "engine/Log.h"
@@ -107,15 +108,30 @@ TEST(ProgressTransfer, StartingOverKeepsOnlyTheSettingsAndTheOldProgressAside) {
 
 TEST(ProgressTransfer, TheNewestExportInTheDataFolderIsTheOneOffered) {
     Machine machine;
-    EXPECT_FALSE(ProgressTransfer::NewestExport());
-    auto older = ProgressTransfer::ExportToDataFolder();
+    auto pick = [] {
+        std::optional<engine::FileExchange::Picked> picked;
+        bool asked = engine::Services::Get().files().Pick(
+            ProgressTransfer::Importable(),
+            [&](engine::FileExchange::Picked file) { picked = file; });
+        EXPECT_EQ(asked, picked.has_value());
+        return picked;
+    };
+    EXPECT_FALSE(pick());
+    auto older = ProgressTransfer::Export();
     ASSERT_EQ(older.error, "");
-    EXPECT_EQ(older.path.filename(), "wordwheel-progress-2027-01-02.json");
+    EXPECT_EQ(older.name, "wordwheel-progress-2027-01-02.json");
+    EXPECT_EQ(older.folder, machine.dir);
     ProgressTransfer::StartOver();  // a backup is not an export
     machine.services.clock.Advance(86400);
-    auto newer = ProgressTransfer::ExportToDataFolder();
-    fs::last_write_time(older.path, fs::last_write_time(newer.path) - std::chrono::hours(24));
-    EXPECT_EQ(ProgressTransfer::NewestExport(), newer.path);
+    auto newer = ProgressTransfer::Export();
+    fs::last_write_time(machine.dir / older.name,
+                        fs::last_write_time(machine.dir / newer.name) - std::chrono::hours(24));
+    auto picked = pick();
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(picked->name, newer.name);
+    EXPECT_EQ(picked->error, "");
+    EXPECT_TRUE(std::holds_alternative<ProgressTransfer::Candidate>(
+        ProgressTransfer::CheckString(picked->text)));
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ TEST_F(ExtraWordScriptTest, AWordCountsOncePerLevel) {
     Prefs::SetExtraWords(0, 0, 1, Strings{"EAT"});
     SelectLevel(1);
     BuildScene();
-    EXPECT_EQ(counter->level, 1);
+    EXPECT_EQ(counter->board.level, 1);
     EXPECT_EQ(counter->extraWords, Strings{"EAT"});
 
     counter->ProcessWorld("EAT");  // already found here
