@@ -208,7 +208,7 @@ std::vector<Rect> QuadsOf(Engine& engine, Vec2 output) {
     for (const DrawCommand& c : engine.BuildDrawList().commands) {
         Vec2 size{c.size.x * std::fabs(c.scale.x), c.size.y * std::fabs(c.scale.y)};
         if (c.kind == DrawCommand::Kind::Text) {
-            TextMetrics m = engine.backend().text().Measure(c.text, c.fontSize, c.weight);
+            TextMetrics m = engine.backend().text().Measure(c.text, c.fontSize, c.weight, c.face);
             size = {m.width * std::fabs(c.scale.x), m.height * std::fabs(c.scale.y)};
         }
         Vec2 topLeft = c.pivotPosition - Vec2{c.pivot.x * size.x, (1 - c.pivot.y) * size.y};

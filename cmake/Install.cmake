@@ -44,7 +44,8 @@ install(FILES assets/definitions-LICENSE.txt DESTINATION ${CMAKE_INSTALL_DOCDIR}
 
 # `make deb`: the same tree as a Debian package. dpkg-shlibdeps names the libraries the
 # program links to (SDL2 and its companions, fontconfig, OpenSSL, SQLite, the C++ runtime);
-# the fonts are found at run time, so they are declared by hand.
+# the fonts are found at run time, so they are declared by hand: one to draw with, and the
+# two a player may choose in the settings (recommended: the game draws without them).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME wordwheel)
 set(CPACK_PACKAGE_VENDOR "The wordwheel developers")
@@ -61,4 +62,5 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${WW_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-open-sans | fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-sil-andika, fonts-opendyslexic")
 include(CPack)

@@ -49,12 +49,16 @@ ww_web_import(GTest::gtest INCLUDE ${web_include} LIBS ${web_lib}/libgtest.a)
 ww_web_import(GTest::gmock INCLUDE ${web_include} LIBS ${web_lib}/libgmock.a)
 ww_web_import(GTest::gtest_main LIBS ${web_lib}/libgtest_main.a)
 
-# The fonts the game draws with, copied beside the page's build so they pack with it.
+# The fonts the game draws with, copied beside the page's build so they pack with it, and
+# OpenDyslexic to choose (60 KB compressed). Andika stays out: at 690 KB compressed it would
+# take the page past its transfer size goal, so the browser's settings do not offer it.
 set(WW_WEB_FONTS
     /usr/share/fonts/truetype/open-sans/OpenSans-Semibold.ttf
     /usr/share/fonts/truetype/open-sans/OpenSans-Bold.ttf
     /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
-    /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
+    /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
+    /usr/share/fonts/opentype/opendyslexic/OpenDyslexic-Regular.otf
+    /usr/share/fonts/opentype/opendyslexic/OpenDyslexic-Bold.otf)
 set(WW_WEB_FONT_DIR ${CMAKE_BINARY_DIR}/fonts)
 file(MAKE_DIRECTORY ${WW_WEB_FONT_DIR})
 foreach(font ${WW_WEB_FONTS})

@@ -23,7 +23,10 @@ struct TextMetrics {
 class TextMeasurer {
   public:
     virtual ~TextMeasurer() = default;
-    virtual TextMetrics Measure(std::string_view utf8, float fontSize, FontWeight weight) = 0;
+    virtual TextMetrics Measure(std::string_view utf8, float fontSize, FontWeight weight,
+                                FontFace face) = 0;
+    // Whether the face's files are there; a face that is not measures and draws as the default.
+    virtual bool HasFace(FontFace face) { return face == FontFace::Default; }
 };
 
 // What happened to the application while polling, delivered by the engine between frames.

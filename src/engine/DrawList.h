@@ -4,6 +4,7 @@
 // never rasterised here, so a backend can cache them as textures at its output size.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -78,6 +79,9 @@ struct ShapeStyle {
 };
 
 enum class FontWeight { Regular, Bold };
+// The typeface every text is drawn in: the game's own, or one chosen for legibility.
+enum class FontFace { Default, Andika, OpenDyslexic };
+inline constexpr std::size_t FACE_COUNT = 3;
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
 
@@ -96,13 +100,14 @@ struct DrawCommand {
 
     ShapeStyle shape;
 
-    // Text: UTF-8, laid out inside the quad by the alignments, at `fontSize` canvas px.
+    // Text: UTF-8, laid out inside the quad by the alignments, at `fontSize` canvas px. Lines
+    // break only at '\n': a wrapped label arrives broken already (BreakLines).
     std::string text;
     float fontSize = 0;
     FontWeight weight = FontWeight::Regular;
+    FontFace face = FontFace::Default;
     HAlign hAlign = HAlign::Center;
     VAlign vAlign = VAlign::Middle;
-    bool wrap = false;  // wrap at the quad's width
 
     // Lines: a round-capped strip of `width` canvas px through `points`.
     std::vector<Vec2> points;

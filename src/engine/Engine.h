@@ -166,6 +166,8 @@ class Engine {
     Color Paint(Color c) const { return colorMap ? colorMap(c) : c; }
     // Font size factor of the labels that follow the player's letter size (Text).
     float letterScale = 1;
+    // The typeface of every text (one the backend has).
+    FontFace fontFace = FontFace::Default;
 
     // Touch targets, the button under a point, and the press, hover and click of buttons.
     PointerDispatcher& pointerDispatcher() { return pointerDispatcher_; }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "framework/AccessOptions.h"
 
 namespace ww::framework {
@@ -36,11 +37,20 @@ void AccessController::OnDestroy() {
     if (instance == this) instance = nullptr;
     engine().colorMap = nullptr;
     engine().letterScale = 1;
+    engine().fontFace = engine::FontFace::Default;
 }
 
 void AccessController::Apply() {
     engine().colorMap = AccessOptions::highContrast() ? highContrast : scenePalette_;
     engine().letterScale = AccessOptions::LetterScale();
+    const AccessOptions::FontChoice& font = AccessOptions::font();
+    const bool present = engine().backend().text().HasFace(font.face);
+    // Said once per choice: the choice stays saved for when the font is installed again.
+    if (!present && missingFont_ != font.key)
+        engine::Log::Info("Fonts: " + std::string(font.caption) +
+                          " is not installed; the text is drawn in the default font");
+    missingFont_ = present ? std::string_view{} : font.key;
+    engine().fontFace = present ? font.face : engine::FontFace::Default;
 }
 
 void AccessController::DescribeFields(nlohmann::json& out) const {
@@ -48,6 +58,7 @@ void AccessController::DescribeFields(nlohmann::json& out) const {
     out["highContrast"] = contrast;
     out["palette"] = contrast ? "high contrast" : sceneName_.empty() ? "default" : sceneName_;
     out["letterScale"] = engine().letterScale;
+    out["font"] = AccessOptions::FontOf(engine().fontFace).key;
 }
 
 void ScenePalette::Start() {

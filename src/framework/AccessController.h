@@ -1,5 +1,6 @@
 // Puts the access options that change the whole screen into effect: the high-contrast
-// palette (the engine's colour map) and the letter size (the engine's letter scale). It
+// palette (the engine's colour map), the letter size (the engine's letter scale) and the
+// font (the engine's face, the default where the chosen one is not installed). It
 // applies them before the first frame and again whenever an option changes, so a switch in
 // the settings shows at once on everything, dialogs and the screen behind them alike.
 // Below high contrast, which wins, the scene in front may bring a palette of its own (a
@@ -8,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -32,6 +34,7 @@ class AccessController : public engine::Component {
 
   private:
     std::string sceneName_;
+    std::string_view missingFont_;  // the chosen font last found missing
     ColorMap scenePalette_;
 };
 

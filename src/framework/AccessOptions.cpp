@@ -15,6 +15,7 @@ const AccessOptions::Entry& AccessOptions::EntryOf(Option option) {
 
 bool AccessOptions::Get(Option option) {
     if (option == Option::TextSize) return textSize() > TEXT_SIZES.front();
+    if (option == Option::Font) return font().face != FONTS.front().face;
     const Entry& e = EntryOf(option);
     return storage::CSecurePrefs::GetBool(e.key, e.byDefault);
 }
@@ -22,6 +23,10 @@ bool AccessOptions::Get(Option option) {
 void AccessOptions::Set(Option option, bool enabled) {
     if (option == Option::TextSize) {
         SetTextSize(enabled ? LARGE_LETTERS_PERCENT : TEXT_SIZES.front());
+        return;
+    }
+    if (option == Option::Font) {
+        SetFont(FONTS[enabled ? 1 : 0].face);
         return;
     }
     storage::CSecurePrefs::SetBool(EntryOf(option).key, enabled);
@@ -46,6 +51,28 @@ void AccessOptions::SetTextSize(int percent) {
     });
     storage::CSecurePrefs::SetInt(TEXT_SIZE_KEY, nearest);
     onChanged().Invoke(Option::TextSize);
+}
+
+const AccessOptions::FontChoice& AccessOptions::font() {
+    using storage::CSecurePrefs;
+    if (!CSecurePrefs::HasKey(FONT_KEY)) return FONTS.front();
+    const std::string saved = CSecurePrefs::GetString(FONT_KEY, FONTS.front().key);
+    for (const FontChoice& choice : FONTS)
+        if (saved == choice.key) return choice;
+    engine::Log::Error("AccessOptions: the saved font \"" + saved +
+                       "\" is not one the game offers; it reads as the default");
+    return FONTS.front();
+}
+
+const AccessOptions::FontChoice& AccessOptions::FontOf(engine::FontFace face) {
+    for (const FontChoice& choice : FONTS)
+        if (choice.face == face) return choice;
+    return FONTS.front();
+}
+
+void AccessOptions::SetFont(engine::FontFace face) {
+    storage::CSecurePrefs::SetString(FONT_KEY, FontOf(face).key);
+    onChanged().Invoke(Option::Font);
 }
 
 int AccessOptions::NextTextSize(int percent) {

@@ -1,14 +1,15 @@
 // The player's settings beyond sound and music, each an encrypted entry under a key of its
 // own (absent reads as the default below): high contrast, shape marks beside the preview's
-// outcome, reduced motion, the left-handed layout (switches), and the text size (a choice of
-// TEXT_SIZES percent). Reads go to the store every time (the options are read when something
-// is built or starts, never every frame); a Set writes the entry and then raises onChanged(),
-// so what is on screen can follow at once. Main thread only.
+// outcome, reduced motion, the left-handed layout (switches), the text size (a choice of
+// TEXT_SIZES percent) and the font (a choice of FONTS). Reads go to the store every time (the
+// options are read when something is built or starts, never every frame); a Set writes the entry
+// and then raises onChanged(), so what is on screen can follow at once. Main thread only.
 #pragma once
 
 #include <array>
 #include <string_view>
 
+#include "engine/DrawList.h"
 #include "engine/Event.h"
 
 namespace ww::framework {
@@ -17,8 +18,8 @@ class AccessOptions {
   public:
     AccessOptions() = delete;
 
-    enum class Option { HighContrast, ShapeMarks, ReducedMotion, LeftHanded, TextSize };
-    static constexpr int OPTION_COUNT = 4;  // the switches; the text size is a choice
+    enum class Option { HighContrast, ShapeMarks, ReducedMotion, LeftHanded, TextSize, Font };
+    static constexpr int OPTION_COUNT = 4;  // the switches; the text size and font are choices
 
     struct Entry {
         Option option;
@@ -42,11 +43,26 @@ class AccessOptions {
     static constexpr std::string_view LARGE_LETTERS_KEY = "large_letters_enabled";
     static constexpr int LARGE_LETTERS_PERCENT = 125;
     static constexpr float LARGE_LETTER_SCALE = 1.25f;
+    // The typeface of every text, saved by a name of its own so the list may grow. Faces
+    // a player may not have installed are offered only where the backend has them.
+    struct FontChoice {
+        engine::FontFace face;
+        std::string_view key;      // as saved
+        std::string_view caption;  // as the settings show it
+    };
+    static constexpr std::array<FontChoice, 3> FONTS{{
+        {engine::FontFace::Default, "default", "Default"},
+        {engine::FontFace::Andika, "andika", "Andika"},
+        {engine::FontFace::OpenDyslexic, "opendyslexic", "OpenDyslexic"},
+    }};
+    static constexpr std::string_view FONT_KEY = "font_face";
+
     // The longest an effect takes with reduced motion on (it becomes a short fade).
     static constexpr float REDUCED_MOTION_SECONDS = 0.15f;
 
     static const Entry& EntryOf(Option option);  // a switch's entry
-    // A switch; for the text size, whether it is larger than 100 % (on sets 125 %).
+    // A switch; for the text size, whether it is larger than 100 % (on sets 125 %); for the
+    // font, whether it is not the default (on sets the first other one).
     static bool Get(Option option);
     static void Set(Option option, bool enabled);
     static engine::Event<Option>& onChanged();
@@ -62,6 +78,11 @@ class AccessOptions {
     // The next size of TEXT_SIZES after the chosen one, back to the first after the last.
     static int NextTextSize(int percent);
     static float LetterScale() { return float(textSize()) / 100.f; }
+    // The chosen font's entry in FONTS, whether its files are there or not (an unknown saved
+    // name reads as the default); SetFont saves it.
+    static const FontChoice& font();
+    static void SetFont(engine::FontFace face);
+    static const FontChoice& FontOf(engine::FontFace face);
     // An effect's duration: as designed, or at most REDUCED_MOTION_SECONDS.
     static float MotionSeconds(float seconds) {
         return reducedMotion() && seconds > REDUCED_MOTION_SECONDS ? REDUCED_MOTION_SECONDS

@@ -48,9 +48,22 @@ void Toast::SetMessage(const std::string& msg) {
     label->text = msg;
     // Text metrics are known at once here, so the bubble fits the new text in the very frame
     // it appears instead of a moment later.
-    if (engine::GameObject* background = backgroundTransform.get())
-        background->size = {label->preferredWidth() + PADDING_WIDTH,
-                            label->preferredHeight() + PADDING_HEIGHT};
+    message->size = {};
+    label->wrap = false;
+    engine::Vec2 text{label->preferredWidth(), label->preferredHeight()};
+    if (maxTextWidth > 0 && text.x > maxTextWidth) {
+        message->size = {maxTextWidth, 0};
+        label->wrap = true;
+        const engine::Text::Extent e = label->extent();
+        text = {e.width, e.height};
+        message->size = text;
+    }
+    if (engine::GameObject* background = backgroundTransform.get()) {
+        // It grows upwards from where the bubble's bottom edge stands, so it stays on screen.
+        if (!bottom_) bottom_ = background->localPosition.y - background->size.y / 2;
+        background->size = {text.x + PADDING_WIDTH, text.y + PADDING_HEIGHT};
+        background->localPosition.y = *bottom_ + background->size.y / 2;
+    }
 }
 
 void Toast::Hide() {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "engine/Component.h"
@@ -27,6 +28,9 @@ class Toast : public engine::Component {
 
     engine::Ref<engine::GameObject> backgroundTransform;  // the bubble
     engine::Ref<engine::GameObject> messageTransform;     // its text label
+    // The widest the text runs before it wraps (canvas px; 0: never wraps), so a long
+    // message at a large text size stays inside the screen.
+    float maxTextWidth = 0;
 
     void ShowMessage(std::string msg, float time);
     bool isShowing() const { return isShowing_; }
@@ -45,6 +49,7 @@ class Toast : public engine::Component {
     void SetChildrenActive(bool active);
 
     std::deque<AToast> queue_;
+    std::optional<float> bottom_;  // the bubble's bottom edge as built
     bool isShowing_ = false;
 };
 

@@ -102,17 +102,27 @@ void TopBar(Ui canvas, game::MainControllerScript& controller) {
     open.dialogType = framework::DialogType::Pause;
     open.dialogShow = framework::DialogShow::REPLACE_CURRENT;
 
-    Ui title = TopBarTitle(canvas, "LevelName", size::TOP_BAR_TITLE_BESIDE_BALANCE);
+    // The level's name above the sub-world's, their boxes meeting: each grows with the text
+    // size within its own.
+    Ui title = TopBarTitle(canvas, "LevelName",
+                           {size::TOP_BAR_TITLE_BESIDE_BALANCE.x, size::TOP_BAR_TITLE_HEIGHT});
+    title.At(0, TopBarY() + size::TOP_BAR_TITLE_RISE);  // clear of the pause button and balance
     controller.levelNameText = &title.Label("Level", size::TITLE_FONT, color::TEXT);
     // Where the player is: "Level N" restarts in every sub-world, so its name goes beneath.
     Ui where = canvas.Child("SubWorldName");
-    where.At(0, TopBarY() - size::TITLE_FONT * 0.5f - size::SMALL_FONT * 0.5f).Size(560, 50);
+    where
+        .At(0, TopBarY() + size::TOP_BAR_TITLE_RISE - size::TOP_BAR_TITLE_HEIGHT / 2 -
+                   size::TOP_BAR_PLACE_HEIGHT / 2)
+        .Size(560, size::TOP_BAR_PLACE_HEIGHT);
     controller.subWorldText = &where.Label("", size::SMALL_FONT, color::TEXT_MUTED);
 
     // Flying rubies land on the object tagged "RubyBalance".
     Ui balance = RubyBalance(canvas);
     balance.object().tag = "RubyBalance";
     KeepSideInsetInLandscape(balance);
+    // The bar's height is fixed: its labels grow only as far as their boxes hold them.
+    for (Ui part : {title, where, balance})
+        FitLetterScale(part.object());
 }
 
 game::WordRegionScript& Board(Ui canvas) {
@@ -139,6 +149,7 @@ void Cost(Ui button, int rubies) {
     cost.Fill(color::BALANCE_PILL, ShapeKind::RoundedRect, 27).raycastTarget = false;
     cost.Child("Amount").Size(110, 50).Label(std::to_string(rubies), size::SMALL_FONT,
                                              color::BALANCE_TEXT);
+    FitLetterScale(cost.object());
 }
 
 // The clue beside the hint and first letters beside the shuffle, both halfway up the wheel;

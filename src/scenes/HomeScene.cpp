@@ -148,7 +148,8 @@ void BuildHomeScene(Scene& scene, const SceneSettings& settings) {
     Ui logo = canvas.Child("Logo");
     logo.At(0, LOGO_Y);
     BuildEmblem(logo.object());
-    canvas.Child("Title").At(0, TITLE_Y).Size(900, 150).Label("wordwheel", 120, color::TEXT);
+    // As tall as reaches the tagline's box beneath it.
+    canvas.Child("Title").At(0, TITLE_Y).Size(900, 130).Label("wordwheel", 120, color::TEXT);
     Ui tagline = canvas.Child("Tagline");
     tagline.At(0, TITLE_Y - 100).Size(900, 70);
     tagline.Label("Spell the words hidden in the wheel", size::BODY_FONT, color::TEXT_MUTED)
@@ -188,6 +189,7 @@ void BuildHomeScene(Scene& scene, const SceneSettings& settings) {
     DailyButton(canvas);
     social.Add<framework::ShowIfLinked>(
         [](const framework::GameConfig& c) { return c.facebookPageID; });
+    FitLetterScale(canvas.object());
 }
 
 }  // namespace ww::scenes

@@ -58,6 +58,7 @@ void BuildDiskLetter(GameObject& object) {
     auto& label = object.AddComponent<Text>();
     label.color = color::TILE_TEXT;
     label.fontSize = 44;
+    FitLetterScale(object);
 }
 
 void BuildLevelButton(GameObject& object) {
@@ -93,6 +94,7 @@ void BuildLevelButton(GameObject& object) {
     Ui lock = tile.Child("Lock").At(0, footY).Size(LOCK_SIDE, LOCK_SIDE);
     lock.Icon(Icon::Lock, color::TILE_TEXT).raycastTarget = false;
     button.lockIcon = lock.object();
+    FitLetterScale(object);
 }
 
 void BuildLevelScene(Scene& scene, const SceneSettings& settings) {
@@ -127,6 +129,7 @@ void BuildLevelScene(Scene& scene, const SceneSettings& settings) {
     controller.mainUI = canvas.object();
     controller.scrollContent = grid.object();
     controller.scrollRect = *view.object().GetComponent<ScrollRect>();
+    FitLetterScale(canvas.object());
 }
 
 }  // namespace ww::scenes

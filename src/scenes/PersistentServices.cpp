@@ -102,8 +102,11 @@ void BuildToast(Ui toast) {
     Ui background = toast.Child("Background").At(0, TOAST_Y).Size(600, 100);
     background.Fill(color::TOAST, ShapeKind::RoundedRect, size::BUTTON_RADIUS);
     Ui message = background.Child("Message");
-    message.Label("", size::BODY_FONT, color::TOAST_TEXT).weight = FontWeight::Regular;
+    auto& label = message.Label("", size::BODY_FONT, color::TOAST_TEXT);
+    label.weight = FontWeight::Regular;
+    label.followsLetterScale = true;
     auto& component = toast.Add<framework::Toast>();
+    component.maxTextWidth = size::TOAST_MAX_TEXT_WIDTH;
     component.backgroundTransform = background.object();
     component.messageTransform = message.object();
 }

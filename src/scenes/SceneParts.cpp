@@ -28,6 +28,15 @@ void FollowLetterScale(engine::GameObject& root) {
         FollowLetterScale(*child);
 }
 
+void FitLetterScale(engine::GameObject& root) {
+    if (auto* text = root.GetComponent<engine::Text>(); text && !text->followsLetterScale) {
+        text->followsLetterScale = true;
+        text->fitsBox = true;
+    }
+    for (auto& child : root.children())
+        FitLetterScale(*child);
+}
+
 Ui RoundIconButton(Ui parent, const std::string& name, float x, float y, engine::Icon icon) {
     namespace size = theme::size;
     Ui button = parent.Child(name);

@@ -34,5 +34,8 @@ void KeepSideInsetInLandscape(Ui item);
 Ui RubyBalance(Ui parent, float y = TopBarY());
 // Marks every label at or below `root` to follow the player's letter size.
 void FollowLetterScale(engine::GameObject& root);
+// Marks every label at or below `root` that has no letter rule of its own to follow the
+// letter size as far as its box holds it: for screens whose layout stands fixed.
+void FitLetterScale(engine::GameObject& root);
 
 }  // namespace ww::scenes

@@ -237,6 +237,7 @@ void BuildWorldScene(Scene& scene, const SceneSettings& settings) {
     controller.scrollContent = content.object();
     controller.contentLayoutGroup = layout;
     controller.snapScroll = scroll;
+    FitLetterScale(canvas.object());
 }
 
 }  // namespace ww::scenes

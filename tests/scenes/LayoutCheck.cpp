@@ -148,9 +148,21 @@ std::vector<std::string> LayoutFaults(const json& state, LayoutWindow window) {
             if (fields.value("dialogType", "") == front && fields.value("isShowing", false))
                 frontRoot = i;
     }
+    // The card of what came while the player was away stands over everything while it shows;
+    // a toast passes over the screen: its text must fit its bubble and the window, but it
+    // may lie over what is beneath it.
+    int toast = -1;
+    for (int i = 0; i < int(nodes.size()); ++i) {
+        const Node& n = nodes[size_t(i)];
+        if (n.has("AwayCardScript") && n.components()["AwayCardScript"].value("isShowing", false))
+            frontRoot = i;
+        if (n.has("Toast") && n.components()["Toast"].value("isShowing", false)) toast = i;
+    }
+    auto passing = [&](int i) { return toast >= 0 && ancestorOf(toast, i); };
     auto inFront = [&](int i) {
+        if (passing(i)) return true;
         int root = rootOf(i);
-        if (frontRoot >= 0) return root == frontRoot;
+        if (frontRoot >= 0) return i == frontRoot || ancestorOf(frontRoot, i);
         const Node& r = nodes[size_t(root)];
         if (r.path == "PersistentServices") return false;
         for (auto& [type, fields] : r.components().items())
@@ -171,6 +183,11 @@ std::vector<std::string> LayoutFaults(const json& state, LayoutWindow window) {
         }
         if (n.has("WheelFeedbackScript")) wheelCentre = i;
         std::optional<Kind> kind;
+        // A button over the whole canvas is the backdrop a tap beside a card closes it by.
+        const double canvasScale = std::min(window.width / 1080, window.height / 1920);
+        const bool backdrop =
+            box.w >= 1080 * canvasScale - SLACK && box.h >= 1920 * canvasScale - SLACK;
+        if (n.has("Button") && backdrop) continue;
         if (n.has("Button")) {
             kind = Kind::Button;
         } else if (n.has("CellScript")) {
@@ -215,13 +232,16 @@ std::vector<std::string> LayoutFaults(const json& state, LayoutWindow window) {
             faults.push_back(what + " " + BoxText(e.box) + " is smaller than a finger");
         if (e.kind == Kind::Text || e.kind == Kind::Letter) {
             Box own = BoxOf((*n.object)["rect"]);
+            // A toast's text sized by its letters stands in its bubble.
+            if (own.empty() && passing(e.node) && n.parent >= 0)
+                own = BoxOf((*nodes[size_t(n.parent)].object)["rect"]);
             if (!own.empty() &&
                 (e.box.x < own.x - SLACK || e.box.y < own.y - SLACK ||
                  e.box.right() > own.right() + SLACK || e.box.bottom() > own.bottom() + SLACK))
                 faults.push_back(what + " " + BoxText(e.box) + " does not fit its box " +
                                  BoxText(own));
         }
-        if (wheel && e.kind != Kind::Letter && !ancestorOf(wheelNode, e.node) &&
+        if (wheel && e.kind != Kind::Letter && !passing(e.node) && !ancestorOf(wheelNode, e.node) &&
             !(wheelCentre >= 0 && ancestorOf(wheelCentre, e.node)) &&
             OnDisc(e.box, wheel->x + wheel->w / 2, wheel->y + wheel->h / 2, wheel->w / 2))
             faults.push_back(what + " " + BoxText(e.box) + " lies on the wheel");
@@ -230,6 +250,7 @@ std::vector<std::string> LayoutFaults(const json& state, LayoutWindow window) {
         for (size_t j = i + 1; j < elements.size(); ++j) {
             const Element &a = elements[i], &b = elements[j];
             if (ancestorOf(a.node, b.node) || ancestorOf(b.node, a.node)) continue;
+            if (passing(a.node) != passing(b.node)) continue;
             if (!Overlap(a.box, b.box)) continue;
             // Letters stand on a circle: their glyphs, not their boxes, must keep apart.
             if (a.kind == Kind::Letter && b.kind == Kind::Letter &&

@@ -23,7 +23,14 @@ using nlohmann::json;
 const std::vector<LayoutWindow> WINDOWS{{400, 600},  {540, 960},   {720, 1280},
                                         {800, 600},  {1024, 768},  {1280, 720},
                                         {1366, 768}, {1920, 1080}, {2560, 1440}};
-const std::vector<int> TEXT_SIZES{100, 125, 150, 200};
+// Every text size in the default font; the smallest and largest in each font to choose.
+struct Look {
+    int textSize;
+    const char* font;  // as the settings save it
+};
+const std::vector<Look> LOOKS{{100, "default"},      {125, "default"},     {150, "default"},
+                              {200, "default"},      {100, "andika"},      {200, "andika"},
+                              {100, "opendyslexic"}, {200, "opendyslexic"}};
 
 std::string SizeName(const LayoutWindow& w) {
     return std::to_string(int(w.width)) + "x" + std::to_string(int(w.height));
@@ -87,26 +94,28 @@ struct SeededFolder {
     std::filesystem::path dir;
 };
 
-// A game on the home screen at `textSize` %, chosen in the settings as a player does.
+// A game on the home screen in a look chosen in the settings as a player does.
 struct Session {
-    explicit Session(int textSize, const Address& unlocked = {0, 0, 0})
-        : folder(unlocked), game({"--window", "540x960", "--no-ads"}, folder.dir) {
+    explicit Session(const Look& look, const Address& unlocked = {0, 0, 0})
+        : folder(unlocked), game({"--window", "540x960", "--no-ads"}, folder.dir), look(look) {
         game.Send(R"({"cmd":"step","frames":60})");
-        SetTextSize(textSize);
-    }
-    void SetTextSize(int percent) {
-        textSize = percent;
-        if (percent == 100) return;
+        if (look.textSize == 100 && look.font == std::string("default")) return;
         Click(game, "ButtonSettings");
-        for (int step = 0; step < 4; ++step) {
-            json dialog = ComponentOf(game.Send(R"({"cmd":"state"})"), "SettingsDialog");
-            if (dialog["textSize"] == percent) break;
-            Click(game, "ButtonTextSize", 2);
-        }
+        Choose("ButtonTextSize", "textSize", look.textSize);
+        Choose("ButtonFont", "font", look.font);
         Back();
     }
+    // Presses the choice's button until the settings show `value`.
+    void Choose(const std::string& button, const std::string& field, const json& value) {
+        for (int step = 0; step < 4; ++step) {
+            json dialog = ComponentOf(game.Send(R"({"cmd":"state"})"), "SettingsDialog");
+            if (dialog[field] == value) return;
+            Click(game, button, 2);
+        }
+        ADD_FAILURE() << field << " " << value << " is not on offer";
+    }
     void Check(const std::string& screen, const std::function<void()>& show = {}) {
-        CheckEveryWindow(game, screen, textSize, show);
+        CheckEveryWindow(game, screen + " in " + look.font, look.textSize, show);
     }
     void Back() {
         game.Send(R"({"cmd":"key","key":"back"})");
@@ -114,10 +123,10 @@ struct Session {
     }
     SeededFolder folder;
     GameProcess game;
-    int textSize = 100;
+    Look look;
 };
 
-class Layout : public ::testing::TestWithParam<int> {};
+class Layout : public ::testing::TestWithParam<Look> {};
 
 TEST_P(Layout, HomeAndItsDialogs) {
     Session s(GetParam());
@@ -205,11 +214,42 @@ TEST_P(Layout, SevenLetterLevelAndItsFoundWords) {
     s.Check("a 7-letter level nearly solved");
     Click(s.game, "ButtonExtraWord");
     s.Check("extra words with the words found");
+    // At the largest letters the panel may stand taller than the window: scrolled up as a
+    // player would, until the word is in view.
+    for (int drag = 0; drag < 4; ++drag) {
+        json word = s.game.SendJson({{"cmd", "find"}, {"name", "FoundWord_0"}})["objects"][0];
+        if (word["rect"][1].get<double>() + word["rect"][3].get<double>() < 900) break;
+        s.game.SendJson({{"cmd", "drag"}, {"points", {{270, 800}, {270, 500}, {270, 200}}}});
+        s.game.Send(R"({"cmd":"step","frames":30})");
+    }
     Click(s.game, "FoundWord_0");
     s.Check("a found word's definition");
     s.Back();
     Click(s.game, "ButtonWordBook");
     s.Check("the book of words");
+    EXPECT_EQ(s.game.Finish(), 0);
+}
+
+// What comes over a screen for a while: the card of what came while the player was away,
+// a toast, and the short card the shop offers.
+TEST_P(Layout, PassingNoticesAndCards) {
+    Session s(GetParam());
+    OpenFirstLevel(s.game);
+    s.game.Send(R"({"cmd":"pause"})");
+    Ok(s.game, {{"cmd", "clock"}, {"advance", 5 * 24 * 3600}});  // past the first gift
+    s.game.Send(R"({"cmd":"resume"})");
+    s.game.Send(R"({"cmd":"step","frames":60})");
+    ASSERT_EQ(ComponentOf(s.game.Send(R"({"cmd":"state"})"), "AwayCardScript")["isShowing"], true);
+    s.Check("the card of what came while away");
+    Click(s.game, "ButtonAwayContinue");
+    Click(s.game, "ButtonSocial");
+    Click(s.game, "ButtonAskFriend", 20);
+    ASSERT_EQ(ComponentOf(s.game.Send(R"({"cmd":"state"})"), "Toast")["isShowing"], true);
+    s.Check("a toast");
+    s.game.Send(R"({"cmd":"step","frames":300})");
+    Click(s.game, "ButtonHint");
+    Click(s.game, "ButtonWatchVideo", 40);
+    s.Check("the short card");
     EXPECT_EQ(s.game.Finish(), 0);
 }
 
@@ -252,8 +292,9 @@ INSTANTIATE_TEST_SUITE_P(Hands, LayoutWindows, ::testing::Bool(), [](const auto&
     return std::string(info.param ? "LeftHanded" : "RightHanded");
 });
 
-INSTANTIATE_TEST_SUITE_P(TextSizes, Layout, ::testing::ValuesIn(TEXT_SIZES),
-                         [](const auto& info) { return std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Looks, Layout, ::testing::ValuesIn(LOOKS), [](const auto& info) {
+    return std::to_string(info.param.textSize) + "_" + info.param.font;
+});
 
 }  // namespace
 }  // namespace ww::test

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "support/GameProcess.h"
 
@@ -125,6 +128,46 @@ TEST(SettingsDialog, TextSizeStepsThroughItsSizesAndIsSavedWithEachPress) {
     again.Send(R"({"cmd":"step","frames":2})");
     EXPECT_EQ(ComponentOf(again.Send(R"({"cmd":"state"})"), "SettingsDialog")["textSize"], 100)
         << "after the largest, the first again";
+    EXPECT_EQ(again.Finish(), 0);
+}
+
+// The font steps through the installed fonts with each press, is saved with it, and is the
+// one every text is measured in, also after a restart: the settings' title takes another
+// width in each.
+TEST(SettingsDialog, FontStepsThroughTheInstalledFontsAndIsMeasuredAfterARestart) {
+    auto titleWidth = [](GameProcess& game) {
+        return Find(game, "Settings/Panel/Title")["ink"][2].get<double>();
+    };
+    GameProcess game;
+    EXPECT_EQ(OpenSettings(game)["font"], "default");
+    EXPECT_EQ(Find(game, "ButtonFont/Label")["text"], "Default");
+    std::map<std::string, double> widths{{"default", titleWidth(game)}};
+    for (const auto& [key, caption] : std::vector<std::pair<std::string, std::string>>{
+             {"andika", "Andika"}, {"opendyslexic", "OpenDyslexic"}}) {
+        SCOPED_TRACE(key);
+        ASSERT_EQ(game.Send(R"({"cmd":"click","name":"ButtonFont"})")["ok"], true);
+        game.Send(R"({"cmd":"step","frames":2})");
+        json state = game.Send(R"({"cmd":"state"})");
+        EXPECT_EQ(ComponentOf(state, "SettingsDialog")["font"], key);
+        EXPECT_EQ(ComponentOf(state, "AccessController")["font"], key);
+        EXPECT_EQ(Find(game, "ButtonFont/Label")["text"], caption);
+        widths[key] = titleWidth(game);
+    }
+    EXPECT_NE(widths["andika"], widths["default"]);
+    EXPECT_NE(widths["opendyslexic"], widths["default"]);
+    EXPECT_NE(widths["opendyslexic"], widths["andika"]);
+    json saved = game.Send(R"({"cmd":"prefs"})")["prefs"]["font_face"];
+    EXPECT_EQ(saved["type"], "string");
+    game.Kill();
+
+    GameProcess again({}, game.dataDir());
+    EXPECT_EQ(OpenSettings(again)["font"], "opendyslexic");
+    EXPECT_DOUBLE_EQ(titleWidth(again), widths["opendyslexic"]);
+    again.Send(R"({"cmd":"click","name":"ButtonFont"})");
+    again.Send(R"({"cmd":"step","frames":2})");
+    EXPECT_EQ(ComponentOf(again.Send(R"({"cmd":"state"})"), "SettingsDialog")["font"], "default")
+        << "after the last, the first again";
+    EXPECT_DOUBLE_EQ(titleWidth(again), widths["default"]);
     EXPECT_EQ(again.Finish(), 0);
 }
 

@@ -29,6 +29,10 @@ constexpr PageFont PAGE_FONT_FILES[] = {
     {"Open Sans:bold", "OpenSans-Bold.ttf"},
     {"DejaVu Sans", "DejaVuSans.ttf"},
     {"DejaVu Sans:bold", "DejaVuSans-Bold.ttf"},
+    {"Andika", "Andika-Regular.ttf"},
+    {"Andika:bold", "Andika-Bold.ttf"},
+    {"OpenDyslexic", "OpenDyslexic-Regular.otf"},
+    {"OpenDyslexic:bold", "OpenDyslexic-Bold.otf"},
 };
 }  // namespace
 
@@ -81,6 +85,11 @@ std::array<std::string, 2> ListFamily(const char* family, const std::array<int, 
         FcPatternGetInteger(set->fonts[i], FC_SLANT, 0, &slant);
         FcPatternGetInteger(set->fonts[i], FC_WIDTH, 0, &width);
         if (slant != FC_SLANT_ROMAN || width != FC_WIDTH_NORMAL) continue;
+        // A family may come as web fonts too; the plain files are the ones every FreeType
+        // opens.
+        const std::string ext =
+            std::filesystem::path(reinterpret_cast<const char*>(file)).extension().string();
+        if (ext != ".ttf" && ext != ".otf") continue;
         for (std::size_t w = 0; w < 2; ++w)
             if (std::abs(weight - weights[w]) < off[w]) {
                 off[w] = std::abs(weight - weights[w]);
@@ -98,6 +107,16 @@ std::array<std::string, 2> ListFamily(const char* family, const std::array<int, 
 namespace {
 bool IsFamily(const std::string& file, std::string_view family) {
     return std::filesystem::path(file).filename().string().find(family) != std::string::npos;
+}
+
+// The families of the faces to choose, after the default; their files carry the name too.
+constexpr const char* CHOSEN_FAMILIES[] = {"Andika", "OpenDyslexic"};
+
+std::size_t Slot(FontFace face) {
+    return std::min(std::size_t(face), FACE_COUNT - 1);
+}
+std::size_t Slot(FontWeight weight) {
+    return weight == FontWeight::Bold ? 1 : 0;
 }
 }  // namespace
 
@@ -117,10 +136,12 @@ FontLibrary::FontLibrary() {
     const auto wanted = ListFamily("Open Sans", {FC_WEIGHT_SEMIBOLD, FC_WEIGHT_BOLD});
 #endif
     const char* fallback[2] = {"DejaVu Sans", "DejaVu Sans:bold"};
+    auto& files = faces_[0].files;
     for (std::size_t i = 0; i < 2; ++i)
-        files_[i] = IsFamily(wanted[i], "OpenSans") ? wanted[i] : FindFontFile(fallback[i]);
-    if (!IsFamily(files_[1], "OpenSans"))
-        Log::Info("Fonts: Open Sans is not installed; using " + files_[1]);
+        files[i] = IsFamily(wanted[i], "OpenSans") ? wanted[i] : FindFontFile(fallback[i]);
+    if (!IsFamily(files[1], "OpenSans"))
+        Log::Info("Fonts: Open Sans is not installed; using " + files[1]);
+    faces_[0].looked = true;
 }
 
 FontLibrary::~FontLibrary() {
@@ -129,20 +150,47 @@ FontLibrary::~FontLibrary() {
     if (ttfReady_) TTF_Quit();
 }
 
-const std::string& FontLibrary::FontFile(FontWeight weight) const {
-    return files_[weight == FontWeight::Bold ? 1 : 0];
+FontLibrary::Face& FontLibrary::Look(FontFace face) {
+    Face& f = faces_[Slot(face)];
+    if (f.looked || face == FontFace::Default) return f;
+    f.looked = true;
+    // Looked for only when asked: listing a family costs a share of the start-up.
+    const char* family = CHOSEN_FAMILIES[Slot(face) - 1];
+#ifdef __EMSCRIPTEN__
+    const std::array<std::string, 2> found{FindFontFile(family),
+                                           FindFontFile(std::string(family) + ":bold")};
+#else
+    // Their regular and bold stand for the game's two weights (semibold would pick bold).
+    const auto found = ListFamily(family, {FC_WEIGHT_REGULAR, FC_WEIGHT_BOLD});
+#endif
+    if (IsFamily(found[0], family) && IsFamily(found[1], family))
+        f.files = found;
+    else
+        Log::Info(std::string("Fonts: ") + family + " is not installed");
+    return f;
 }
 
-TTF_Font* FontLibrary::Font(int pixelSize, FontWeight weight) {
+bool FontLibrary::HasFace(FontFace face) {
+    return ttfReady_ && !Look(face).files[0].empty();
+}
+
+const std::string& FontLibrary::FontFile(FontWeight weight, FontFace face) {
+    const Face& f = HasFace(face) ? Look(face) : faces_[0];
+    return f.files[Slot(weight)];
+}
+
+TTF_Font* FontLibrary::Font(int pixelSize, FontWeight weight, FontFace face) {
     if (!ttfReady_) return nullptr;
+    if (!HasFace(face)) face = FontFace::Default;
     pixelSize = std::max(1, pixelSize);
-    auto key = std::make_pair(pixelSize, int(weight));
+    const auto key = std::make_tuple(pixelSize, int(weight), int(face));
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
-    const std::string& file = FontFile(weight);
+    Face& f = faces_[Slot(face)];
+    const std::string& file = f.files[Slot(weight)];
     // Every size of a weight shares one copy of the file in memory: FreeType reads glyphs
     // as it renders them, and from a file that is a seek and a read each.
-    std::string& data = data_[weight == FontWeight::Bold ? 1 : 0];
+    std::string& data = f.data[Slot(weight)];
     if (data.empty() && !file.empty()) {
         std::ifstream in(file, std::ios::binary | std::ios::ate);
         const std::streamoff size = in ? std::streamoff(in.tellg()) : 0;
@@ -159,12 +207,13 @@ TTF_Font* FontLibrary::Font(int pixelSize, FontWeight weight) {
     return font;
 }
 
-TextMetrics FontLibrary::Measure(std::string_view utf8, float fontSize, FontWeight weight) {
+TextMetrics FontLibrary::Measure(std::string_view utf8, float fontSize, FontWeight weight,
+                                 FontFace face) {
     if (fontSize <= 0) return {};
     // Metrics are taken at a whole pixel size and scaled, so fractional sizes measure
     // smoothly and every backend reports the same figures.
     int px = std::max(1, int(std::lround(fontSize)));
-    TTF_Font* font = Font(px, weight);
+    TTF_Font* font = Font(px, weight, face);
     if (!font) return {fontSize * 0.55f * float(utf8.size()), fontSize * 1.36f};
     float k = fontSize / float(px);
     // Lines broken by '\n' are measured one by one: the widest, and one line skip each.

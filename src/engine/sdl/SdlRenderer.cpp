@@ -230,13 +230,11 @@ SdlRenderer::Entry SdlRenderer::MakeShape(const DrawCommand& cmd, Vec2 rasterSca
 SdlRenderer::TextView SdlRenderer::MakeTextKey(const DrawCommand& cmd, float rasterScale,
                                                bool bakeAlpha) const {
     const int px = std::max(1, int(std::lround(cmd.fontSize * box_.scale * rasterScale)));
-    const int wrapPx =
-        cmd.wrap ? std::max(1, int(std::floor(cmd.size.x * box_.scale * rasterScale))) : 0;
-    const bool multiline = wrapPx > 0 || cmd.text.find('\n') != std::string::npos;
+    const bool multiline = cmd.text.find('\n') != std::string::npos;
     return {cmd.text,
             px,
             int(cmd.weight),
-            wrapPx,
+            int(cmd.face),
             multiline ? int(cmd.hAlign) : 0,
             Pack(bakeAlpha ? cmd.color : cmd.color.WithAlpha(1)),
             bakeAlpha};
@@ -246,16 +244,18 @@ SurfacePtr SdlRenderer::RenderTextSurface(const DrawCommand& cmd, float rasterSc
                                           bool bakeAlpha) {
     const std::string& text = cmd.text;
     const auto key = MakeTextKey(cmd, rasterScale, bakeAlpha);
-    const int px = std::get<1>(key), wrapPx = std::get<3>(key);
-    TTF_Font* font = fonts_.Font(px, cmd.weight);
+    const int px = std::get<1>(key);
+    TTF_Font* font = fonts_.Font(px, cmd.weight, cmd.face);
     if (!font) return nullptr;
     const SDL_Color colour{Byte(cmd.color.r), Byte(cmd.color.g), Byte(cmd.color.b), 255};
     SurfacePtr surface;
-    if (wrapPx > 0 || text.find('\n') != std::string::npos) {
+    // Wrapped texts come broken into lines (BreakLines), so SDL_ttf breaks only at '\n' and
+    // draws exactly the lines the layout measured.
+    if (text.find('\n') != std::string::npos) {
         TTF_SetFontWrappedAlign(font, cmd.hAlign == HAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                       : cmd.hAlign == HAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                     : TTF_WRAPPED_ALIGN_CENTER);
-        surface.reset(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), colour, Uint32(wrapPx)));
+        surface.reset(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), colour, 0));
     } else {
         surface.reset(TTF_RenderUTF8_Blended(font, text.c_str(), colour));
     }
@@ -281,7 +281,7 @@ SdlRenderer::Entry SdlRenderer::MakeText(const DrawCommand& cmd, float rasterSca
     Entry entry;
     entry.rasterScale = {rasterScale, rasterScale};
     entry.alphaBaked = bakeAlpha;
-    if (!fonts_.Font(std::get<1>(MakeTextKey(cmd, rasterScale, bakeAlpha)), cmd.weight))
+    if (!fonts_.Font(std::get<1>(MakeTextKey(cmd, rasterScale, bakeAlpha)), cmd.weight, cmd.face))
         return entry;
     SurfacePtr surface = RenderTextSurface(cmd, rasterScale, bakeAlpha);
     if (surface) {
@@ -481,7 +481,7 @@ void SdlRenderer::DrawText(const DrawCommand& cmd) {
     const float exact = std::max(std::fabs(cmd.scale.x), std::fabs(cmd.scale.y));
     const float quantised = QuantizeScale(exact);
     TextView family = MakeTextKey(cmd, 1, false);
-    std::get<1>(family) = std::get<3>(family) = 0;
+    std::get<1>(family) = 0;
     Entry& entry =
         Resolve(texts_, MakeTextKey(cmd, exact, true), MakeTextKey(cmd, quantised, false), family,
                 [&](bool steady) { return MakeText(cmd, steady ? exact : quantised, steady); });

@@ -67,12 +67,12 @@ std::optional<int> Text::Draw(DrawCommand& cmd, const WalkState& state) const {
     if (color.a * state.alpha <= 0.001f || text.empty()) return std::nullopt;
     Place(cmd, state);
     cmd.kind = DrawCommand::Kind::Text;
-    cmd.text = text;
+    cmd.text = drawnText();
     cmd.fontSize = drawnFontSize();
     cmd.weight = weight;
+    cmd.face = engine().fontFace;
     cmd.hAlign = hAlign;
     cmd.vAlign = vAlign;
-    cmd.wrap = wrap;
     if (cmd.size.x <= 0 || cmd.size.y <= 0) {
         const TextMetrics m = preferredSize();
         cmd.size = {m.width, m.height};

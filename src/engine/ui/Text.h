@@ -24,6 +24,12 @@ class Text : public Graphic {
     // box cannot grow with them.
     bool followsLetterScale = false;
     float maxLetterScale = 0;
+    // With `fitsBox`, the letter scale grows the text only as far as its box holds it (its
+    // lines, when it wraps), and a text its box cannot hold at the design size (a wider
+    // font) shrinks, down to MIN_FIT_SCALE of it: labels in a fixed layout never run into
+    // their neighbours.
+    bool fitsBox = false;
+    static constexpr float MIN_FIT_SCALE = 0.6f;
 
     float drawnFontSize() const;
     float preferredWidth() const { return preferredSize().width; }
@@ -31,8 +37,9 @@ class Text : public Graphic {
     // Both at once, measured once for each text, size and weight: layouts that follow the
     // text ask every frame while anything moves.
     TextMetrics preferredSize() const;
-    // What the drawn text covers, canvas px at scale 1: one line per '\n', or, with `wrap`,
-    // the lines a greedy break at spaces makes within the box's width (as the renderer does).
+    // The text as drawn: with `wrap`, broken into lines within the box's width (BreakLines).
+    const std::string& drawnText() const;
+    // What the drawn text covers, canvas px at scale 1: its lines' widest and their heights.
     struct Extent {
         float width = 0, height = 0;
         int lines = 0;
@@ -46,9 +53,30 @@ class Text : public Graphic {
         std::string text;
         float fontSize = -1;
         FontWeight weight = FontWeight::Bold;
+        FontFace face = FontFace::Default;
+        float width = -1;  // the box's, for a wrapped text
+        std::string drawn;
         TextMetrics size;
     };
-    mutable Measured measured_;
+    // Each cache holds the figures of the last look asked for: the one-line measure and the
+    // wrapped lines are asked for alternately, so each keeps its own.
+    const Measured& Preferred() const;
+    bool Wraps() const;
+    const Measured& Drawn() const;  // a wrapping text's lines
+    mutable Measured preferred_;
+    mutable Measured drawn_;
+    // The size a fitting text is drawn at, for the look it was found for.
+    float FittedSize(float wanted) const;
+    struct Fitted {
+        std::string text;
+        float wanted = -1;
+        FontWeight weight = FontWeight::Bold;
+        FontFace face = FontFace::Default;
+        Vec2 box;
+        bool wrap = false;
+        float size = 0;
+    };
+    mutable Fitted fitted_;
 };
 
 }  // namespace ww::engine

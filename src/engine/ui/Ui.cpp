@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LineBreak.h"
 #include "engine/ui/LineRenderer.h"
 #include "engine/ui/Text.h"
 
@@ -26,55 +27,107 @@ void Image::DescribeFields(nlohmann::json& out) const {
 float Text::drawnFontSize() const {
     if (!followsLetterScale) return fontSize;
     const float scale = engine().letterScale;
-    return fontSize * (maxLetterScale > 0 && scale > maxLetterScale ? maxLetterScale : scale);
+    const float wanted =
+        fontSize * (maxLetterScale > 0 && scale > maxLetterScale ? maxLetterScale : scale);
+    return fitsBox ? FittedSize(wanted) : wanted;
+}
+
+float Text::FittedSize(float wanted) const {
+    const Vec2 box = gameObject().size;
+    if (box.x <= 0 || box.y <= 0) return wanted;
+    const FontFace face = engine().fontFace;
+    if (fitted_.wanted == wanted && fitted_.weight == weight && fitted_.face == face &&
+        fitted_.box == box && fitted_.wrap == wrap && fitted_.text == text)
+        return fitted_.size;
+    TextMeasurer& measurer = engine().backend().text();
+    // What the letters cover at `size`: the last line counts only as tall as its letters.
+    auto fits = [&](float size) {
+        std::string lines = text;
+        if (wrap)
+            lines = JoinLines(BreakLines(text, box.x, [&](std::string_view line) {
+                return measurer.Measure(line, size, weight, face).width;
+            }));
+        const TextMetrics m = measurer.Measure(lines, size, weight, face);
+        const int count = 1 + int(std::count(lines.begin(), lines.end(), '\n'));
+        const float lineHeight = m.height / float(count);
+        return m.width <= box.x && m.height - lineHeight + std::min(lineHeight, size) <= box.y;
+    };
+    // The largest size that fits, to a few hundredths of the design size, halving the
+    // sizes between the wanted one and the smallest still legible.
+    float low = fontSize * MIN_FIT_SCALE, high = wanted;
+    if (fits(high)) {
+        low = high;
+    } else if (fits(fontSize)) {
+        low = fontSize;
+    }
+    if (low < high)
+        for (int step = 0; step < 8 && high - low > fontSize * 0.02f; ++step) {
+            const float middle = (low + high) / 2;
+            (fits(middle) ? low : high) = middle;
+        }
+    fitted_ = {text, wanted, weight, face, box, wrap, low};
+    return low;
+}
+
+namespace {
+// Whether `m` was measured for this look of `text`.
+template <class M>
+bool Holds(const M& m, const std::string& text, float size, FontWeight weight, FontFace face,
+           float width) {
+    return m.fontSize == size && m.weight == weight && m.face == face && m.width == width &&
+           m.text == text;
+}
+}  // namespace
+
+const Text::Measured& Text::Preferred() const {
+    const float size = drawnFontSize();
+    const FontFace face = engine().fontFace;
+    if (!Holds(preferred_, text, size, weight, face, -1)) {
+        preferred_.size = engine().backend().text().Measure(text, size, weight, face);
+        preferred_.text = text;
+        preferred_.fontSize = size;
+        preferred_.weight = weight;
+        preferred_.face = face;
+    }
+    return preferred_;
 }
 
 TextMetrics Text::preferredSize() const {
+    return Preferred().size;
+}
+
+bool Text::Wraps() const {
+    return wrap && gameObject().size.x > 0;
+}
+
+const Text::Measured& Text::Drawn() const {
+    const float limit = gameObject().size.x;
     const float size = drawnFontSize();
-    if (measured_.fontSize != size || measured_.weight != weight || measured_.text != text) {
-        measured_.size = engine().backend().text().Measure(text, size, weight);
-        measured_.text = text;
-        measured_.fontSize = size;
-        measured_.weight = weight;
+    const FontFace face = engine().fontFace;
+    if (!Holds(drawn_, text, size, weight, face, limit)) {
+        TextMeasurer& measurer = engine().backend().text();
+        const FontWeight w = weight;
+        drawn_.drawn = JoinLines(BreakLines(text, limit, [&](std::string_view line) {
+            return measurer.Measure(line, size, w, face).width;
+        }));
+        drawn_.size = measurer.Measure(drawn_.drawn, size, weight, face);
+        drawn_.text = text;
+        drawn_.fontSize = size;
+        drawn_.weight = weight;
+        drawn_.face = face;
+        drawn_.width = limit;
     }
-    return measured_.size;
+    return drawn_;
+}
+
+const std::string& Text::drawnText() const {
+    return Wraps() ? Drawn().drawn : text;
 }
 
 Text::Extent Text::extent() const {
-    TextMeasurer& measurer = engine().backend().text();
-    const float font = drawnFontSize();
-    const float limit = gameObject().size.x;
-    if (!wrap || limit <= 0) {
-        TextMetrics m = measurer.Measure(text, font, weight);
-        return {m.width, m.height, 1 + int(std::count(text.begin(), text.end(), '\n'))};
-    }
-    Extent out;
-    auto addLine = [&](std::string_view line) {
-        TextMetrics m = measurer.Measure(line, font, weight);
-        out.width = std::max(out.width, m.width);
-        out.height += m.height;
-        ++out.lines;
-    };
-    std::string_view rest = text;
-    while (true) {
-        const size_t newline = rest.find('\n');
-        std::string_view paragraph = rest.substr(0, newline);
-        size_t start = 0, fits = std::string_view::npos;
-        for (size_t at = 0; at <= paragraph.size(); ++at) {
-            if (at != paragraph.size() && paragraph[at] != ' ') continue;
-            std::string_view candidate = paragraph.substr(start, at - start);
-            if (fits != std::string_view::npos &&
-                measurer.Measure(candidate, font, weight).width > limit) {
-                addLine(paragraph.substr(start, fits - start));
-                start = fits + 1;
-            }
-            fits = at;
-        }
-        addLine(paragraph.substr(start));
-        if (newline == std::string_view::npos) break;
-        rest.remove_prefix(newline + 1);
-    }
-    return out;
+    const TextMetrics m = Wraps() ? Drawn().size : Preferred().size;
+    const std::string& drawn = drawnText();
+    return {m.width, m.height, 1 + int(std::count(drawn.begin(), drawn.end(), '\n'))};
 }
 
 void Text::DescribeFields(nlohmann::json& out) const {

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LineBreak.h"
 #include "engine/ui/Text.h"
 #include "framework/DialogController.h"
 #include "framework/Toast.h"
@@ -95,33 +96,21 @@ void DefinitionCardScript::Report() {
 }
 
 float DefinitionCardScript::LineHeight(const Text& style) const {
-    return engine().backend().text().Measure("Ag", style.fontSize, style.weight).height;
+    return engine()
+        .backend()
+        .text()
+        .Measure("Ag", style.fontSize, style.weight, engine().fontFace)
+        .height;
 }
 
 std::vector<std::string> DefinitionCardScript::BreakLines(const std::string& text,
                                                           const Text& style) const {
+    if (text.empty()) return {};
     auto& measure = engine().backend().text();
-    std::vector<std::string> result;
-    std::string line;
-    size_t at = 0;
-    while (at < text.size()) {
-        size_t end = text.find(' ', at);
-        if (end == std::string::npos) end = text.size();
-        std::string next = text.substr(at, end - at);
-        at = end + 1;
-        if (next.empty()) continue;
-        std::string candidate = line.empty() ? next : line + " " + next;
-        // A word longer than the line stands alone rather than being cut.
-        if (!line.empty() &&
-            measure.Measure(candidate, style.fontSize, style.weight).width > textWidth) {
-            result.push_back(line);
-            line = next;
-        } else {
-            line = std::move(candidate);
-        }
-    }
-    if (!line.empty()) result.push_back(line);
-    return result;
+    const engine::FontFace face = engine().fontFace;
+    return engine::BreakLines(text, textWidth, [&](std::string_view line) {
+        return measure.Measure(line, style.fontSize, style.weight, face).width;
+    });
 }
 
 void DefinitionCardScript::SetWord(const std::string& shownWord) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/Engine.h"
 #include "engine/ui/Graphic.h"
 #include "framework/AccessOptions.h"
 #include "framework/Music.h"
@@ -68,9 +69,28 @@ void SettingsDialog::NextTextSize() {
     Refresh();
 }
 
+void SettingsDialog::NextFont() {
+    PlayButton();
+    const auto& fonts = AccessOptions::FONTS;
+    const engine::FontFace shown = engine().fontFace;
+    size_t at = 0;
+    while (at < fonts.size() && fonts[at].face != shown)
+        ++at;
+    for (size_t step = 1; step <= fonts.size(); ++step) {
+        const auto& next = fonts[(at + step) % fonts.size()];
+        if (engine().backend().text().HasFace(next.face)) {
+            AccessOptions::SetFont(next.face);
+            break;
+        }
+    }
+    Refresh();
+}
+
 void SettingsDialog::Refresh() {
     if (auto* label = textSizeLabel.get())
         label->text = std::to_string(AccessOptions::textSize()) + "%";
+    if (auto* label = fontLabel.get())
+        label->text = std::string(AccessOptions::FontOf(engine().fontFace).caption);
     for (Switch& s : switches) {
         bool on = s.read();
         if (auto* track = s.track.get())
@@ -85,6 +105,7 @@ void SettingsDialog::DescribeFields(nlohmann::json& out) const {
     for (const Switch& s : switches)
         out[s.name] = s.read();
     out["textSize"] = AccessOptions::textSize();
+    out["font"] = AccessOptions::FontOf(engine().fontFace).key;
 }
 
 }  // namespace ww::game

@@ -1,10 +1,11 @@
 // The settings: one switch per row for sound, music, the access options (high contrast,
 // shape marks, reduced motion, the left-handed layout) and the house adverts (off by
-// default), and the text size, a button that steps through the sizes on offer and shows the
-// chosen one. A switch or a step saves its entry and takes effect in the same press: sound
-// and music through their players, the access options through AccessOptions, whose
-// listeners restyle what is on screen, the adverts through AdvertSetting. Every
-// switch shows the state read back from the store, so what the player sees is what is saved.
+// default), the text size, a button that steps through the sizes on offer and shows the
+// chosen one, and the font, one that steps through the fonts installed. A switch or a step saves
+// its entry and takes effect in the same press: sound and music through their players, the access
+// options through AccessOptions, whose listeners restyle what is on screen, the adverts through
+// AdvertSetting. Every switch shows the state read back from the store, so what the player sees is
+// what is saved.
 #pragma once
 
 #include <functional>
@@ -35,6 +36,11 @@ class SettingsDialog : public framework::Dialog {
     engine::Ref<engine::Text> textSizeLabel;
     size_t textSizeRow = 3;  // the row it takes among the switches'
     void NextTextSize();
+    // The font's button ("ButtonFont"), showing the font in effect; it steps through the
+    // fonts that are installed.
+    engine::Ref<engine::Text> fontLabel;
+    size_t fontRow = 4;
+    void NextFont();
     engine::Color onColor, offColor;
     float knobTravel = 0;  // the knob's x when on (minus that when off)
 

@@ -131,6 +131,7 @@ Template HouseAdCardTemplate(AdContent content) {
         card.closeButton = close.object();
         card.rewardLine = reward.object();
         dialogs::OnPress(close, card);
+        FitLetterScale(root);
     };
 }
 
@@ -145,6 +146,7 @@ void BuildHouseBanner(GameObject& root) {
     Ui line = banner.Child("Text").At(40, 0).Size(CANVAS_WIDTH - 200, BANNER_HEIGHT);
     Text& label = line.Label(text::BANNER_TEXT, size::SMALL_FONT, color::TEXT);
     label.weight = FontWeight::Regular;
+    FitLetterScale(root);
 }
 
 }  // namespace ww::scenes

@@ -8,6 +8,7 @@
 #include "game/notifications/AwayCardScript.h"
 #include "scenes/Builder.h"
 #include "scenes/SceneFramework.h"
+#include "scenes/SceneParts.h"
 #include "scenes/dialogs/DialogLayout.h"
 #include "scenes/theme/Theme.h"
 
@@ -31,6 +32,10 @@ constexpr float BADGE = 96;
 constexpr float TEXT_X = 70;  // the texts' centre, right of the badge
 constexpr float TEXT_WIDTH = ROW_WIDTH - BADGE - 44;
 constexpr float TITLE_FONT = 42;
+// The title's box stands on the message's, two lines tall.
+constexpr float TITLE_HEIGHT = TITLE_FONT * 1.4f;
+constexpr float MESSAGE_Y = -26;
+constexpr float MESSAGE_HEIGHT = size::SMALL_FONT * 2.8f;
 
 // One delivered notification: a round badge, its title and its message (up to two lines).
 void BuildRow(GameObject& root) {
@@ -43,18 +48,19 @@ void BuildRow(GameObject& root) {
         .Icon(Icon::Gift, color::ICON);
 
     auto& title = row.Child("Title")
-                      .At(TEXT_X, 40)
-                      .Size(TEXT_WIDTH, TITLE_FONT * 1.4f)
+                      .At(TEXT_X, MESSAGE_Y + MESSAGE_HEIGHT / 2 + TITLE_HEIGHT / 2)
+                      .Size(TEXT_WIDTH, TITLE_HEIGHT)
                       .Label("", TITLE_FONT, color::PANEL_TITLE);
     title.hAlign = HAlign::Left;
     auto& message = row.Child("Message")
-                        .At(TEXT_X, -26)
-                        .Size(TEXT_WIDTH, size::SMALL_FONT * 2.8f)
+                        .At(TEXT_X, MESSAGE_Y)
+                        .Size(TEXT_WIDTH, MESSAGE_HEIGHT)
                         .Label("", size::SMALL_FONT, color::PANEL_TEXT);
     message.weight = FontWeight::Regular;
     message.hAlign = HAlign::Left;
     message.vAlign = VAlign::Top;
     message.wrap = true;
+    FitLetterScale(root);
 }
 
 }  // namespace
@@ -104,6 +110,7 @@ void BuildAwayCard(GameObject& root) {
     away.headerHeight = HEADER_HEIGHT;
     away.rowHeight = ROW_HEIGHT;
     away.footerHeight = FOOTER_HEIGHT;
+    FitLetterScale(root);
 }
 
 }  // namespace ww::scenes::dialogs

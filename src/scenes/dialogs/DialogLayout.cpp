@@ -72,7 +72,8 @@ DialogFrame BuildDialogFrame(GameObject& root, const std::string& titleText, Vec
 
     Ui title = panel.Child("Title")
                    .At(0, TITLE_Y + (panelSize.y - PANEL_SIZE.y) / 2)
-                   .Size(panelSize.x - 2 * size::CLOSE_BUTTON, size::HEADING_FONT * 1.5f);
+                   .Size(panelSize.x - 2 * (CLOSE_INSET + size::CLOSE_BUTTON / 2),
+                         size::HEADING_FONT * 1.5f);  // clear of the buttons in the corners
     title.Label(titleText, size::HEADING_FONT, color::PANEL_TITLE);
     return {ui, panel, title.object()};
 }

@@ -21,8 +21,6 @@ constexpr float SAME_ROW = 2;
 constexpr float SHRINK_ROUNDING = 0.995f;
 // Between a scrolling panel's top and the canvas's top edge at rest.
 constexpr float SCROLL_MARGIN = 40;
-// The share of a wrapping text's width its lines are measured in.
-constexpr float WRAP_SAFETY = 0.9f;
 // Room a text keeps inside its box when it grows it.
 constexpr float GROWN_MARGIN = 8;
 
@@ -62,7 +60,7 @@ void PanelFit::Update() {
 }
 
 std::string PanelFit::Signature() const {
-    std::string s = std::to_string(engine().letterScale);
+    std::string s = std::to_string(engine().letterScale) + char('0' + int(engine().fontFace));
     for (const Label& l : labels_)
         if (const Text* t = l.text.get()) {
             s += t->gameObject().activeInHierarchy() ? '|' : '-';
@@ -99,13 +97,6 @@ void PanelFit::Fit() {
             // A word longer than the box: as large as the box allows.
             t->fontSize = l.fontSize * l.size.x / e.width * SHRINK_ROUNDING;
             e = t->extent();
-        }
-        if (t->wrap) {
-            // Measured a little narrower than drawn: at a small window's pixel size the
-            // rasterised glyphs run wider than their metrics, and a line may break sooner.
-            o.size.x = l.size.x * WRAP_SAFETY;
-            e.height = t->extent().height;
-            o.size.x = l.size.x;
         }
         const float need = e.height + (e.height > l.size.y ? GROWN_MARGIN : 0);
         if (need <= l.size.y) continue;

@@ -29,7 +29,8 @@ constexpr float CAPTION_X = -450;  // the captions' left edge
 constexpr float CAPTION_WIDTH = 600;
 constexpr float SWITCH_X = 340;
 constexpr float KNOB_INSET = 10;
-constexpr engine::Vec2 CHOICE{240, 100};  // the text size's button
+constexpr engine::Vec2 CHOICE{240, 100};       // the text size's button
+constexpr engine::Vec2 FONT_CHOICE{440, 100};  // wide enough for "OpenDyslexic" in itself
 
 // The progress group: a heading, then one wide button a row.
 constexpr float PROGRESS_HEADING_RISE = 10;  // above the row after the switches
@@ -40,6 +41,7 @@ constexpr engine::Vec2 PROGRESS_BUTTON{-2 * CAPTION_X, 100};  // captions to swi
 const char* const CAPTIONS[] = {"Sound",          "Music",       "High contrast",     "Shape marks",
                                 "Reduced motion", "Left-handed", "Show house adverts"};
 constexpr const char* TEXT_SIZE_CAPTION = "Text size";
+constexpr const char* FONT_CAPTION = "Font";
 // From the row after the switches to the bottom of the progress group's last button.
 constexpr float PROGRESS_DEPTH =
     PROGRESS_FIRST_BUTTON_DROP + 2 * PROGRESS_STEP + PROGRESS_BUTTON.y / 2;
@@ -95,7 +97,7 @@ void AddProgressGroup(Ui panel, game::SettingsDialog& dialog, float y) {
 
 void BuildSettingsDialog(engine::GameObject& root) {
     auto switches = game::SettingsDialog::StandardSwitches();
-    const size_t rows = switches.size() + 1;
+    const size_t rows = switches.size() + 2;
     const engine::Vec2 panelSize{PANEL_WIDTH,
                                  ROWS_TOP + float(rows) * ROW_STEP + PROGRESS_DEPTH + ROWS_BOTTOM};
 
@@ -120,16 +122,26 @@ void BuildSettingsDialog(engine::GameObject& root) {
     };
     float y = panelSize.y / 2 - ROWS_TOP;
     size_t next = 0;
+    // A button at the switches' right edge that steps through a choice and shows it.
+    auto choice = [&](const std::string& name, const char* text, engine::Vec2 side, float y,
+                      void (game::SettingsDialog::*next)()) -> engine::Text& {
+        caption(name, text, y);
+        Ui button = frame.panel.Child(name).At(SWITCH_X - (side.x - size::TOGGLE.x) / 2, y);
+        button.Size(side);
+        button.Fill(color::BUTTON_SECONDARY, engine::ShapeKind::RoundedRect, side.y / 2);
+        button.Button().AddListener([&dialog, next] { (dialog.*next)(); }, &dialog);
+        return button.Child("Label").Size(side).Label("", size::SETTING_FONT,
+                                                      color::BUTTON_SECONDARY_TEXT);
+    };
     for (size_t row = 0; row < rows; ++row, y -= ROW_STEP) {
         if (row == dialog.textSizeRow) {
-            caption("ButtonTextSize", TEXT_SIZE_CAPTION, y);
-            Ui choice = frame.panel.Child("ButtonTextSize")
-                            .At(SWITCH_X - (CHOICE.x - size::TOGGLE.x) / 2, y);
-            choice.Size(CHOICE);
-            choice.Fill(color::BUTTON_SECONDARY, engine::ShapeKind::RoundedRect, CHOICE.y / 2);
-            choice.Button().AddListener([&dialog] { dialog.NextTextSize(); }, &dialog);
-            dialog.textSizeLabel = choice.Child("Label").Size(CHOICE).Label(
-                "", size::SETTING_FONT, color::BUTTON_SECONDARY_TEXT);
+            dialog.textSizeLabel = choice("ButtonTextSize", TEXT_SIZE_CAPTION, CHOICE, y,
+                                          &game::SettingsDialog::NextTextSize);
+            continue;
+        }
+        if (row == dialog.fontRow) {
+            dialog.fontLabel =
+                choice("ButtonFont", FONT_CAPTION, FONT_CHOICE, y, &game::SettingsDialog::NextFont);
             continue;
         }
         const size_t i = next++;

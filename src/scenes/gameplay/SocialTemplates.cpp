@@ -86,6 +86,7 @@ game::SocialRegionScript& BuildSocialRegion(Scene& scene) {
     Clicks(ask);
     Ui caption = ask.Child("Label").Size(size::PRIMARY_BUTTON);
     caption.Label("Ask a friend", size::BUTTON_FONT, color::BUTTON_TEXT);
+    FitLetterScale(panel.object());
     return social;
 }
 

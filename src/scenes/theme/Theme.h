@@ -177,6 +177,8 @@ inline constexpr float HEADING_FONT = 64;
 inline constexpr float BUTTON_FONT = 60;
 inline constexpr float BODY_FONT = 44;
 inline constexpr float SMALL_FONT = 36;
+// A toast's text wraps beyond this width, so a long one at a large text size stays on screen.
+inline constexpr float TOAST_MAX_TEXT_WIDTH = 900;
 inline constexpr float BALANCE_FONT = 48;
 inline constexpr float SETTING_FONT = 48;  // the captions of the settings
 
@@ -188,6 +190,11 @@ inline constexpr float TOP_BAR_STEP = 160;
 // of a button on the left alone.
 inline constexpr Vec2 TOP_BAR_TITLE_BESIDE_BALANCE{460, 110};
 inline constexpr Vec2 TOP_BAR_TITLE{760, 110};
+// The level's name stands a little above the bar's centre line, the sub-world's name in the
+// box beneath it.
+inline constexpr float TOP_BAR_TITLE_RISE = 13;
+inline constexpr float TOP_BAR_TITLE_HEIGHT = 110;
+inline constexpr float TOP_BAR_PLACE_HEIGHT = 50;
 // The ruby balance's pill: its centre this far in from the right edge, the ruby left of
 // centre and the amount right of it.
 inline constexpr float BALANCE_INSET = 170;

@@ -262,8 +262,8 @@ TEST_F(SdlBackendTest, TextMetricsMatchTheNullBackendAndTheDrawnGlyphs) {
                                            {"Ünïcödé — 150", 36.5f, FontWeight::Bold},
                                            {"", 40, FontWeight::Bold}}) {
         SCOPED_TRACE(c.text);
-        TextMetrics sdl = backend().text().Measure(c.text, c.size, c.weight);
-        TextMetrics reference = null.text().Measure(c.text, c.size, c.weight);
+        TextMetrics sdl = backend().text().Measure(c.text, c.size, c.weight, FontFace::Default);
+        TextMetrics reference = null.text().Measure(c.text, c.size, c.weight, FontFace::Default);
         EXPECT_EQ(sdl.width, reference.width);
         EXPECT_EQ(sdl.height, reference.height);
         EXPECT_GT(sdl.height, c.size);
@@ -272,7 +272,8 @@ TEST_F(SdlBackendTest, TextMetricsMatchTheNullBackendAndTheDrawnGlyphs) {
     // The glyphs on screen span what the metrics promise, so layout that follows
     // preferred widths is what the player sees.
     const float size = 120;
-    const float measured = backend().text().Measure("WORDWHEEL", size, FontWeight::Bold).width;
+    const float measured =
+        backend().text().Measure("WORDWHEEL", size, FontWeight::Bold, FontFace::Default).width;
     DrawList frame;
     frame.clearColor = {0, 0, 0, 1};
     frame.commands.push_back(Label("WORDWHEEL", {540, 960}, size));
@@ -351,9 +352,10 @@ TEST_F(SdlBackendTest, AHeadlessRunHasNoClipboard) {
 }
 
 TEST_F(SdlBackendTest, TextBrokenIntoLinesMeasuresItsWidestLine) {
-    TextMetrics one = backend().text().Measure("Board picture saved", 44, FontWeight::Regular);
-    TextMetrics two =
-        backend().text().Measure("Copied\nBoard picture saved", 44, FontWeight::Regular);
+    TextMetrics one =
+        backend().text().Measure("Board picture saved", 44, FontWeight::Regular, FontFace::Default);
+    TextMetrics two = backend().text().Measure("Copied\nBoard picture saved", 44,
+                                               FontWeight::Regular, FontFace::Default);
     EXPECT_FLOAT_EQ(two.width, one.width);
     EXPECT_FLOAT_EQ(two.height, 2 * one.height);
 }

@@ -349,8 +349,10 @@ std::vector<std::string> LegibilityProblems(const std::vector<Level>& levels) {
     engine::sdl::FontLibrary fonts;
     float widest = 0;  // per px of font size
     for (char c = 'A'; c <= 'Z'; ++c)
-        widest = std::max(
-            widest, fonts.Measure(std::string(1, c), 100, engine::FontWeight::Bold).width / 100);
+        widest = std::max(widest, fonts.Measure(std::string(1, c), 100, engine::FontWeight::Bold,
+                                                engine::FontFace::Default)
+                                          .width /
+                                      100);
     std::vector<std::string> problems;
     for (const Board& b : boards)
         for (const Level& l : levels) {
