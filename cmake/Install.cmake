@@ -30,6 +30,8 @@ install(FILES dist/${WW_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/app
 set(WW_HOMEPAGE "https://wordwheel.example.org/" CACHE STRING "The game's homepage")
 set(WW_SCREENSHOT_URL "https://wordwheel.example.org/screenshots" CACHE STRING
     "Where the pictures of dist/screenshots are published (no trailing slash)")
+set(WW_BUGTRACKER "https://wordwheel.example.org/issues" CACHE STRING
+    "The issue tracker, where players send word-reports.txt")
 configure_file(dist/${WW_APP_ID}.metainfo.xml.in ${CMAKE_BINARY_DIR}/${WW_APP_ID}.metainfo.xml
     @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/${WW_APP_ID}.metainfo.xml

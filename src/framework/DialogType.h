@@ -25,10 +25,12 @@ enum class DialogType {
     RewardedVideo = 12,
     RateGame = 13,
     Statistics = 14,
-    Definition = 15,  // the card that tells what a found word means
+    Definition = 15,     // the card that tells what a found word means
+    WordBook = 16,       // every word the player has found
+    DailyCalendar = 17,  // the month of daily puzzles
 };
 
-inline constexpr int DIALOG_TYPE_COUNT = 16;
+inline constexpr int DIALOG_TYPE_COUNT = 18;
 
 enum class DialogShow {
     DONT_SHOW_IF_OTHERS_SHOWING = 0,  // the new dialog is dropped while another shows
@@ -39,10 +41,10 @@ enum class DialogShow {
 };
 
 inline constexpr std::array<std::string_view, DIALOG_TYPE_COUNT> DIALOG_TYPE_NAMES{
-    "PromoteQuit",   "PromotePopup", "QuitGame",   "Pause",
-    "Settings",      "YesNo",        "Ok",         "Shop",
-    "InviteFriends", "HowtoPlay",    "ExtraWord",  "Win",
-    "RewardedVideo", "RateGame",     "Statistics", "Definition"};
+    "PromoteQuit", "PromotePopup", "QuitGame",      "Pause",         "Settings",
+    "YesNo",       "Ok",           "Shop",          "InviteFriends", "HowtoPlay",
+    "ExtraWord",   "Win",          "RewardedVideo", "RateGame",      "Statistics",
+    "Definition",  "WordBook",     "DailyCalendar"};
 
 // "Pause" for DialogType::Pause; "" outside the enumeration.
 constexpr std::string_view DialogTypeName(DialogType type) {

@@ -27,6 +27,7 @@
 #include "game/board/MainControllerScript.h"
 #include "game/board/WordRegionScript.h"
 #include "game/definitions/ClueScript.h"
+#include "game/definitions/WordBookRecorder.h"
 #include "game/navigation/Celebration.h"
 #include "game/rewards/ExtraWordScript.h"
 #include "game/social/SocialRegionScript.h"
@@ -331,6 +332,7 @@ game::PlayNarration::Texts SpokenTexts() {
 void BuildGameplayScene(Scene& scene, const SceneSettings& settings) {
     // The one-off repair of saved progress must start before the board reads it.
     scene.CreateObject("FixIssues").AddComponent<game::FixIssues>();
+    scene.CreateObject("WordBookRecorder").AddComponent<game::WordBookRecorder>();
     NameSelectedSubWorld();
     // Before the controller, so a back press that closes the share panel or withdraws a
     // letter's offer does not also open the pause menu.
@@ -356,6 +358,7 @@ void BuildGameplayScene(Scene& scene, const SceneSettings& settings) {
                           size::REASON_GAP - size::REASON_HEIGHT * 0.5f;
     auto& feedback = BuildAnswerFeedback(canvas, {PREVIEW_POSITION.x, reasonY}, preview);
     RightHalfInLandscape(Ui(*canvas.object().Find("Reason")));
+    RightHalfInLandscape(Ui(*canvas.object().Find("ButtonShouldCount")));
     Wheel(canvas, preview, board, feedback);
 
     // Extra words fly from the preview to the bonus button at the wheel's upper left.

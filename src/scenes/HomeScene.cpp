@@ -35,6 +35,8 @@ constexpr float PROGRESS_Y = -345;
 constexpr float PLAY_Y = -490;
 constexpr float ROUND_ROW_Y = -625;
 constexpr float DAILY_Y = -780;
+constexpr float DAILY_CALENDAR_ROOM = 140;  // of the daily button's width
+constexpr float DAILY_CALENDAR_PAGE = 104;
 constexpr float ROUND_ROW_GAP = 92;
 constexpr const char* LOGO_LETTERS = "WORD";
 
@@ -90,7 +92,7 @@ void DailyButton(Ui canvas) {
     button.solvedMark = badge.Child("Solved").At(42, -42).Size(56, 56).object();
     Ui(*button.solvedMark).Fill(color::DAILY_SOLVED, ShapeKind::Circle).raycastTarget = false;
     Ui(*button.solvedMark).Child("Check").Size(36, 36).Icon(Icon::Check, color::ICON);
-    const float textX = left + 190, textW = size::DAILY_BUTTON.x - 230;
+    const float textX = left + 190, textW = size::DAILY_BUTTON.x - 230 - DAILY_CALENDAR_ROOM;
     Ui title = daily.Child("Title").At(textX + textW / 2, 32).Size(textW, 70);
     auto& titleLabel =
         title.Label("DAILY PUZZLE", size::BALANCE_FONT, color::BUTTON_SECONDARY_TEXT);
@@ -101,6 +103,25 @@ void DailyButton(Ui canvas) {
     detailLabel.hAlign = HAlign::Left;
     detailLabel.weight = FontWeight::Regular;
     button.detailText = detailLabel;
+
+    // The month of puzzles, at the button's right end: a small page of a calendar.
+    Ui calendar = daily.Child("ButtonDailyCalendar")
+                      .At(size::DAILY_BUTTON.x / 2 - DAILY_CALENDAR_ROOM / 2 - 20, 0)
+                      .Size(DAILY_CALENDAR_PAGE, DAILY_CALENDAR_PAGE);
+    calendar.Fill(color::PANEL, ShapeKind::RoundedRect, 18);
+    calendar.Button();
+    calendar.Add<framework::ButtonOpenDialog>().dialogType = framework::DialogType::DailyCalendar;
+    calendar.Child("Top")
+        .At(0, DAILY_CALENDAR_PAGE / 2 - 14)
+        .Size(DAILY_CALENDAR_PAGE, 28)
+        .Fill(color::BADGE, ShapeKind::RoundedRect, 14)
+        .raycastTarget = false;
+    Text& page = calendar.Child("Text")
+                     .At(0, -10)
+                     .Size(DAILY_CALENDAR_PAGE, DAILY_CALENDAR_PAGE - 30)
+                     .Label("", size::BODY_FONT, color::PANEL_TEXT);
+    page.maxLetterScale = 1;
+    button.calendarDayText = page;
 }
 
 }  // namespace

@@ -196,5 +196,67 @@ TEST_F(DailyAutomationTest, TwoDaysInARowPayAGrowingRewardAndShowInTheStatistics
     EXPECT_EQ(game->Finish(), 0);
 }
 
+// The month of puzzles: a missed day is played from the calendar for 2 rubies and leaves the
+// streak alone, the week's freeze then bridges that day for today's solve, and a clock set
+// back opens nothing.
+TEST_F(DailyAutomationTest, TheCalendarPlaysAMissedDayAndTheFreezeKeepsTheStreak) {
+    Start(FIRST_DAY);
+    SolveFromHome(FIRST_DAY);  // Thursday 24 December
+    EXPECT_EQ(game->Finish(), 0);
+    const int afterFirst = ReadSaved(data).coins;
+
+    Start(FIRST_DAY + 2);  // Saturday: Friday was missed
+    auto calendar = [&] {
+        game->Send(R"({"cmd":"scene","index":0})");
+        game->Send(R"({"cmd":"step","frames":30})");
+        EXPECT_EQ(game->Send(R"({"cmd":"click","name":"ButtonDailyCalendar"})")["ok"], true);
+        game->Send(R"({"cmd":"step","frames":30})");
+        return Component("DailyCalendarDialog");
+    };
+    json month = calendar();
+    EXPECT_EQ(month["month"], 12);
+    EXPECT_EQ(month["days"][23], "solved");
+    EXPECT_EQ(month["days"][24], "playable");
+    EXPECT_EQ(month["days"][25], "today");
+    EXPECT_EQ(month["days"][26], "future");
+    EXPECT_EQ(month["freeze"], "ready");
+    EXPECT_EQ(month["streak"], 1) << "one missed day, the freeze unused";
+
+    ASSERT_EQ(game->Send(R"({"cmd":"click","name":"Day_25"})")["ok"], true);
+    ASSERT_EQ(game->Send(R"({"cmd":"step","frames":90})")["scene"], 3);
+    EXPECT_EQ(Component("MainControllerScript")["dailyDay"], FIRST_DAY + 1);
+    for (const std::string& answer : Answers(FIRST_DAY + 1))
+        Spell(answer);
+    game->Send(R"({"cmd":"step","frames":90})");
+    EXPECT_EQ(Text("Win/Panel/Reward/Amount"), "+2");
+    EXPECT_EQ(ReadSaved(data).coins, afterFirst + 2);
+
+    month = calendar();
+    EXPECT_EQ(month["days"][24], "solved");
+    EXPECT_EQ(month["streak"], 1) << "a past day leaves the streak alone";
+    // Today's solve: Friday is bridged by the week's freeze.
+    game->Send(R"({"cmd":"key","key":"back"})");
+    game->Send(R"({"cmd":"step","frames":30})");
+    SolveFromHome(FIRST_DAY + 2);
+    game->Send(R"({"cmd":"step","frames":90})");
+    EXPECT_EQ(Text("Win/Panel/Streak"), "Streak: 2 days");
+    month = calendar();
+    EXPECT_EQ(month["freeze"], "used");
+    EXPECT_EQ(month["streak"], 2);
+
+    // The clock set back a week: nothing opens, nothing pays.
+    const int before = ReadSaved(data).coins;
+    game->SendJson({{"cmd", "clock"}, {"advance", -7 * DAY_SECONDS}});
+    month = calendar();
+    EXPECT_EQ(month["month"], 12);
+    EXPECT_EQ(month["days"][18], "today solved");  // the 19th
+    EXPECT_EQ(month["days"][17], "missed");
+    ASSERT_EQ(game->Send(R"({"cmd":"click","name":"Day_18"})")["ok"], true);
+    EXPECT_EQ(game->Send(R"({"cmd":"step","frames":60})")["scene"], 0);
+    EXPECT_EQ(ReadSaved(data).coins, before);
+    EXPECT_EQ(month["streak"], 2);
+    EXPECT_EQ(game->Finish(), 0);
+}
+
 }  // namespace
 }  // namespace ww::test

@@ -258,9 +258,14 @@ std::vector<std::string> LayoutFaults(const json& state, LayoutWindow window) {
                            a.box.y + a.box.h / 2 - b.box.y - b.box.h / 2) >=
                     (std::max(a.box.w, a.box.h) + std::max(b.box.w, b.box.h)) / 2 - SLACK)
                 continue;
-            // An invisible tap area laid over a card ("tap anywhere") lies under its texts.
+            // An invisible tap area laid over a card ("tap anywhere") lies under its texts,
+            // and under a button on the card that comes after it (drawn above, it takes
+            // the touch).
             if ((a.kind == Kind::Text && nodes[size_t(b.node)].tapArea) ||
                 (b.kind == Kind::Text && nodes[size_t(a.node)].tapArea))
+                continue;
+            if ((b.kind == Kind::Button && nodes[size_t(a.node)].tapArea && a.node < b.node) ||
+                (a.kind == Kind::Button && nodes[size_t(b.node)].tapArea && b.node < a.node))
                 continue;
             faults.push_back(Describe(nodes[size_t(a.node)], a.kind) + " " + BoxText(a.box) +
                              " overlaps " + Describe(nodes[size_t(b.node)], b.kind) + " " +

@@ -137,6 +137,12 @@ TEST_P(Layout, HomeAndItsDialogs) {
     s.game.Send(R"({"cmd":"step","frames":30})");
     Click(s.game, "ButtonStatistics");
     s.Check("statistics");
+    Click(s.game, "ButtonWordBook");
+    s.Check("the book of words, empty");
+    s.Back();
+    s.Back();
+    Click(s.game, "ButtonDailyCalendar");
+    s.Check("the daily calendar");
     EXPECT_EQ(s.game.Finish(), 0);
 }
 
@@ -162,6 +168,10 @@ TEST_P(Layout, FirstLevelAndItsDialogs) {
     s.Check("level 1 with a wrong word's reason", [&] {
         player.Spell("TCA");
         player.StepFrames(8);
+    });
+    s.Check("level 1 offering to report a wrong word", [&] {
+        player.Spell("TCA");
+        player.StepFrames(40);
     });
     s.Check("level 1 with a letter's offer", [&] {
         Ok(s.game, {{"cmd", "click"}, {"name", "Line0/Cell1"}});
@@ -214,6 +224,9 @@ TEST_P(Layout, SevenLetterLevelAndItsFoundWords) {
     }
     Click(s.game, "FoundWord_0");
     s.Check("a found word's definition");
+    s.Back();
+    Click(s.game, "ButtonWordBook");
+    s.Check("the book of words");
     EXPECT_EQ(s.game.Finish(), 0);
 }
 

@@ -105,11 +105,12 @@ TEST_F(SceneFrameworkTest, DialogsAreNamedAfterTheirTypeAndHaveNamedButtons) {
         EXPECT_TRUE(dialog->IsIdle());
         // The real dialogs close through their own button; placeholders show their name.
         const std::map<DialogType, std::string> closingButton{
-            {DialogType::YesNo, "ButtonYes"},          {DialogType::Ok, "ButtonOk"},
-            {DialogType::HowtoPlay, "ButtonOk"},       {DialogType::Pause, "ButtonContinue"},
-            {DialogType::ExtraWord, "ButtonClose"},    {DialogType::QuitGame, "ButtonNo"},
-            {DialogType::RateGame, "ButtonNo"},        {DialogType::Shop, "ButtonClose"},
-            {DialogType::RewardedVideo, "ButtonClose"}};
+            {DialogType::YesNo, "ButtonYes"},           {DialogType::Ok, "ButtonOk"},
+            {DialogType::HowtoPlay, "ButtonOk"},        {DialogType::Pause, "ButtonContinue"},
+            {DialogType::ExtraWord, "ButtonClose"},     {DialogType::QuitGame, "ButtonNo"},
+            {DialogType::RateGame, "ButtonNo"},         {DialogType::Shop, "ButtonClose"},
+            {DialogType::RewardedVideo, "ButtonClose"}, {DialogType::WordBook, "ButtonClose"},
+            {DialogType::DailyCalendar, "ButtonClose"}};
         if (type == DialogType::YesNo) {
             EXPECT_NE(engine().Find(name + "/Panel/ButtonNo"), nullptr);
         }

@@ -88,6 +88,16 @@ void ScrollRect::Clamp() {
         c->localPosition.y = rest.y;
 }
 
+void ScrollRect::SetNormalizedPosition(Vec2 p) {
+    GameObject* c = content.get();
+    if (!c) return;
+    Vec2 rest = RestPosition(gameObject(), *c);
+    Vec2 range = Range();
+    c->localPosition.x = rest.x - range.x * std::clamp(p.x, 0.f, 1.f);
+    c->localPosition.y = rest.y + range.y * std::clamp(p.y, 0.f, 1.f);
+    velocity_ = {};
+}
+
 int ScrollRect::currentPage() const {
     return page_;
 }

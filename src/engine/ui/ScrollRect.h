@@ -30,6 +30,8 @@ class ScrollRect : public Component {
     void Update() override;
     void DescribeFields(nlohmann::json& out) const override;
 
+    // Content offset from its resting position, clamped to the scroll range.
+    void SetNormalizedPosition(Vec2 position);
     int currentPage() const;
     void ScrollToPage(int page, bool animate = true);
     Vec2 Range() const;  // how far the content can move on each axis (local units, >= 0)

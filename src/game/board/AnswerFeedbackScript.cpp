@@ -6,12 +6,15 @@
 
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "framework/Sound.h"
+#include "framework/Toast.h"
 #include "game/board/CellScript.h"
 #include "game/board/LineWordScript.h"
+#include "game/definitions/WordReports.h"
 #include "game/wheel/TextPreviewScript.h"
 
 namespace ww::game {
@@ -34,6 +37,21 @@ engine::CanvasGroup* GroupOf(GameObject* object) {
 
 void AnswerFeedbackScript::Start() {
     if (GameObject* shown = reason.get()) shown->SetActive(false);
+    if (GameObject* button = reportButton.get()) {
+        button->SetActive(false);
+        if (auto* push = button->GetComponent<engine::Button>())
+            push->AddListener([this] { Report(); }, this);
+    }
+}
+
+void AnswerFeedbackScript::Report() {
+    if (!offersReport_ || judgedWord_.empty()) return;
+    const bool saved = WordReports::Report(judgedWord_, WordReports::REFUSED);
+    if (auto* toast = framework::Toast::instance)
+        toast->ShowMessage(saved ? reportThanks : reportFailed, REPORT_TOAST_SECONDS);
+    if (auto* sound = framework::Sound::instance)
+        sound->PlayButton(framework::Sound::Button::Default);
+    HideReason();
 }
 
 std::string AnswerFeedbackScript::ReasonFor(AnswerOutcome outcome) const {
@@ -56,6 +74,7 @@ std::string AnswerFeedbackScript::ReasonFor(AnswerOutcome outcome) const {
 
 void AnswerFeedbackScript::Show(const AnswerCheck& check, const std::string& word) {
     judgedWord_ = word;
+    offersReport_ = check.outcome == AnswerOutcome::NotInWordList && reportButton;
     if (std::string text = ReasonFor(check.outcome); !text.empty()) ShowReason(text);
     if (check.outcome == AnswerOutcome::TooShort || check.outcome == AnswerOutcome::NotInWordList) {
         auto* sound = framework::Sound::instance;
@@ -76,21 +95,29 @@ void AnswerFeedbackScript::ShowReason(const std::string& text) {
     }
     reasonShown = text;
     shown->SetActive(true);
+    GameObject* button = reportButton.get();
+    if (button) button->SetActive(offersReport_ && reportDelay <= 0);
+    shownAt_ = engine().time().time;
     auto& tweens = engine().tweens();
     tweens.StopAll(*shown);
     if (auto* group = GroupOf(shown)) group->alpha = 1;
     engine::Ref<GameObject> fading(*shown);
+    engine::Ref<GameObject> offered(button);
+    if (auto* group = GroupOf(button)) group->alpha = 1;
     tweens
         .ValueTo(*shown, 1, 0, REASON_FADE,
-                 [fading](float value) {
+                 [fading, offered](float value) {
                      if (auto* group = GroupOf(fading.get())) group->alpha = value;
+                     if (auto* group = GroupOf(offered.get())) group->alpha = value;
                  })
-        .Delay(REASON_HOLD)
+        .Delay(offersReport_ ? REPORT_HOLD : REASON_HOLD)
         .OnComplete([this] { HideReason(); }, this);
 }
 
 void AnswerFeedbackScript::HideReason() {
     reasonShown.clear();
+    offersReport_ = false;
+    if (GameObject* button = reportButton.get()) button->SetActive(false);
     if (GameObject* shown = reason.get()) {
         engine().tweens().StopAll(*shown);
         shown->SetActive(false);
@@ -98,6 +125,9 @@ void AnswerFeedbackScript::HideReason() {
 }
 
 void AnswerFeedbackScript::Update() {
+    if (GameObject* button = reportButton.get(); button && offersReport_ && !button->activeSelf() &&
+                                                 engine().time().time - shownAt_ >= reportDelay)
+        button->SetActive(true);
     // A new word has started (the drag input empties the preview at each press): the last
     // word's reason goes at once rather than under the new one.
     if (!reasonShown.empty() && preview && preview->GetText() != judgedWord_) HideReason();

@@ -21,6 +21,7 @@
 #include "game/board/GameStateScript.h"
 #include "game/board/LineWordScript.h"
 #include "game/daily/DailyPuzzle.h"
+#include "game/definitions/WordBookRecorder.h"
 #include "game/navigation/ShopDialog.h"
 #include "game/rewards/CurrencyController.h"
 #include "game/stats/Statistics.h"
@@ -233,6 +234,7 @@ AnswerCheck WordRegionScript::CheckAnswer(const std::string& checkWord) {
         if (textPreview) textPreview->SetAnswerColor();
         line->ShowAnswer();
         Statistics::Count(Statistics::Counter::WordsFound);
+        WordBookRecorder::Record(line->answer, WordKind::Answer);
         CheckGameComplete();
         if (line == lines.back() && compliment) compliment->ShowRandom();
         if (auto* sound = framework::Sound::instance)

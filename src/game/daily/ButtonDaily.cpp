@@ -62,6 +62,7 @@ void ButtonDaily::Refresh() {
                             : state == State::Solved ? solvedColor
                                                      : unavailableColor;
     if (solvedMark) solvedMark->SetActive(state == State::Solved);
+    if (calendarDayText) calendarDayText->text = std::to_string(DailyCalendar::DateOf(day).day);
 }
 
 void ButtonDaily::OnButtonClick() {

@@ -2,7 +2,8 @@
 // today's puzzle waiting (it opens it in the gameplay scene), solved today (a touch says when
 // the next one comes), or unavailable when the daily catalogue could not be read or has no
 // puzzle for today. It follows the wall clock: at midnight (or when the clock is moved) it
-// shows the new day. A touch never plays a day other than today.
+// shows the new day. A touch never plays a day other than today; the calendar button on it
+// opens the month, where missed days can be played.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +25,7 @@ class ButtonDaily : public framework::MyButton {
     engine::Ref<engine::Text> titleText;
     engine::Ref<engine::Text> detailText;
     engine::Ref<engine::GameObject> solvedMark;
+    engine::Ref<engine::Text> calendarDayText;  // today's date on the calendar's button
     engine::Color waitingColor;
     engine::Color solvedColor;
     engine::Color unavailableColor;

@@ -8,10 +8,13 @@
 #include "engine/Backend.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/LineBreak.h"
 #include "engine/ui/Text.h"
 #include "framework/DialogController.h"
+#include "framework/Toast.h"
 #include "game/definitions/WordDefinitions.h"
+#include "game/definitions/WordReports.h"
 
 namespace ww::game {
 
@@ -20,6 +23,8 @@ using engine::Text;
 using framework::DialogController;
 
 namespace {
+
+constexpr float REPORT_TOAST_SECONDS = 2.5f;
 
 Text* ChildText(GameObject& part, const char* name) {
     GameObject* child = part.Find(name);
@@ -46,9 +51,13 @@ DefinitionCardScript* DefinitionCardScript::Make() {
 }
 
 DefinitionCardScript* DefinitionCardScript::ShowFor(const std::string& word,
-                                                    framework::DialogShow mode) {
+                                                    framework::DialogShow mode,
+                                                    const std::string& kind,
+                                                    const std::string& where) {
     DefinitionCardScript* card = Make();
     if (!card) return nullptr;
+    card->kind = kind;
+    card->where = where;
     card->SetWord(word);
     return DialogController::instance->ShowDialog(*card, mode) ? card : nullptr;
 }
@@ -63,6 +72,27 @@ DefinitionCardScript* DefinitionCardScript::ShowClue(const std::string& title,
                *card, framework::DialogShow::DONT_SHOW_IF_OTHERS_SHOWING)
                ? card
                : nullptr;
+}
+
+void DefinitionCardScript::Start() {
+    Dialog::Start();
+    if (GameObject* button = reportButton.get())
+        if (auto* push = button->GetComponent<engine::Button>())
+            push->AddListener(
+                [self = engine::Ref<DefinitionCardScript>(*this)] {
+                    if (auto* card = self.get()) card->Report();
+                },
+                this);
+}
+
+void DefinitionCardScript::Report() {
+    if (reported || word.empty()) return;
+    reported = true;
+    PlayButton();
+    const bool saved = WordReports::Report(word, kind, where);
+    if (auto* toast = framework::Toast::instance)
+        toast->ShowMessage(saved ? reportThanks : reportFailed, REPORT_TOAST_SECONDS);
+    if (GameObject* button = reportButton.get()) button->SetActive(false);
 }
 
 float DefinitionCardScript::LineHeight(const Text& style) const {
@@ -120,6 +150,11 @@ void DefinitionCardScript::Lay(const std::string& title, const std::vector<Block
     if (!card || !partTemplate) return;
     const float titleHeight = wordText ? wordText->gameObject().size.y : 0;
     const float footerHeight = footer ? footer->gameObject().size.y : 0;
+    // A clue's card has no word to report.
+    GameObject* report = reportButton.get();
+    const bool offersReport = report && !reported && !word.empty();
+    if (report) report->SetActive(offersReport);
+    const float reportHeight = offersReport ? report->size.y + verticalPadding : 0;
 
     // Lay the parts out from the top, then size the panel to what they took.
     float bodyHeight = 0;
@@ -167,7 +202,8 @@ void DefinitionCardScript::Lay(const std::string& title, const std::vector<Block
     for (auto& line : lines)
         std::replace(line.begin(), line.end(), '\n', ' ');
 
-    const float height = 4 * verticalPadding + titleHeight + bodyHeight + footerHeight;
+    const float height =
+        4 * verticalPadding + titleHeight + bodyHeight + reportHeight + footerHeight;
     const float cardTop = card->localPosition.y + card->size.y / 2;
     card->size.y = height;
     card->localPosition.y = cardTop - height / 2;
@@ -183,12 +219,17 @@ void DefinitionCardScript::Lay(const std::string& title, const std::vector<Block
         part->localPosition.y += bodyTop;
     if (footer)
         footer->gameObject().localPosition = {0, -top + verticalPadding + footerHeight / 2, 0};
+    if (offersReport)
+        report->localPosition = {0, -top + 2 * verticalPadding + footerHeight + report->size.y / 2,
+                                 0};
 }
 
 void DefinitionCardScript::DescribeFields(nlohmann::json& out) const {
     Dialog::DescribeFields(out);
     out["word"] = word;
     out["definition"] = lines;
+    out["kind"] = kind;
+    out["reported"] = reported;
 }
 
 }  // namespace ww::game

@@ -5,7 +5,8 @@
 // shows on top and leaves that one open beneath it. A word without a definition (a rare
 // valid word, or no definitions file) gets the card with `noDefinitionText`. The same card
 // gives a clue: a title in place of the word, the blocks it is given, and its top edge where
-// the caller puts it, so the board stays in view.
+// the caller puts it, so the board stays in view. A word's card (not a clue's) has a report
+// button that tells us the word should not count (WordReports): once per card, with a toast.
 #pragma once
 
 #include <string>
@@ -29,8 +30,10 @@ class DefinitionCardScript : public framework::Dialog {
     engine::Ref<engine::GameObject> panel;
     engine::Ref<engine::GameObject> shadow;  // follows the panel's size, this far below it
     float shadowOffset = 0;
-    engine::Ref<engine::Text> wordText;  // at the panel's top
-    engine::Ref<engine::Text> footer;    // at the panel's bottom
+    engine::Ref<engine::Text> wordText;            // at the panel's top
+    engine::Ref<engine::Text> footer;              // at the panel's bottom
+    engine::Ref<engine::GameObject> reportButton;  // above the footer, a push button
+    std::string reportThanks, reportFailed;        // the toasts after a report
     // One part of speech: Text children named "Heading" and "Senses", whose font sizes and
     // weights are used; parts are stacked top down between the word and the footer.
     engine::Template partTemplate;
@@ -48,15 +51,22 @@ class DefinitionCardScript : public framework::Dialog {
         std::string senses;  // one line per sense, '\n' between them
     };
 
-    std::string word;  // as it was found, upper case; empty on a clue
+    std::string word;             // as it was found, upper case; empty on a clue
+    std::string kind = "answer";  // what the word counted as, for a report
+    std::string where;            // the board it was found on; empty: the one in play
+    bool reported = false;
     // What the card says, one line per part of speech ("verb (from run): 1. ... 2. ...").
     std::vector<std::string> lines;
 
     // A card for `word` shown through the scene's dialog manager; null when there is no
     // manager or the mode refused it.
-    static DefinitionCardScript* ShowFor(const std::string& word, framework::DialogShow mode);
+    static DefinitionCardScript* ShowFor(const std::string& word, framework::DialogShow mode,
+                                         const std::string& kind = "answer",
+                                         const std::string& where = {});
 
+    void Start() override;
     void SetWord(const std::string& shownWord);
+    void Report();
     // A clue card: `title` on top, then `blocks`; its top edge centred at `topCentre` (canvas
     // px from the centre, y up), its body at most `maxBody` high.
     void SetClue(const std::string& title, const std::vector<Block>& blocks, engine::Vec2 topCentre,

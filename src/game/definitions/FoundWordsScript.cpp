@@ -36,6 +36,7 @@ void FoundWordsScript::Start() {
             if (auto* text = label->GetComponent<engine::Text>()) text->text = words[i];
         auto& tap = object.AddComponent<WordTapScript>();
         tap.word = [word = words[i]] { return word; };
+        tap.kind = int(i) < answerCount ? WordKind::Answer : WordKind::Extra;
         // Over the dialog, which stays open beneath the card.
         tap.show = framework::DialogShow::OVER_CURRENT;
     }

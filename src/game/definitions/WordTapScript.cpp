@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "framework/Sound.h"
 #include "game/definitions/DefinitionCardScript.h"
+#include "game/definitions/WordBook.h"
 
 namespace ww::game {
 
@@ -22,7 +23,7 @@ void WordTapScript::OnTap() {
     if (shown.empty()) return;
     if (auto* sound = framework::Sound::instance)
         sound->PlayButton(framework::Sound::Button::Default);
-    DefinitionCardScript::ShowFor(shown, show);
+    DefinitionCardScript::ShowFor(shown, show, WordBook::KindName(kind));
 }
 
 }  // namespace ww::game

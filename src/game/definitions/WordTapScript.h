@@ -9,6 +9,7 @@
 
 #include "engine/Component.h"
 #include "framework/DialogType.h"
+#include "game/definitions/WordBook.h"
 
 namespace ww::game {
 
@@ -16,6 +17,7 @@ class WordTapScript : public engine::Component {
   public:
     std::function<std::string()> word;
     framework::DialogShow show = framework::DialogShow::DONT_SHOW_IF_OTHERS_SHOWING;
+    WordKind kind = WordKind::Answer;  // what a report of it says
 
     void Start() override;
     void OnTap();

@@ -12,6 +12,7 @@
 #include "framework/MonoUtilsScript.h"
 #include "framework/Timer.h"
 #include "game/daily/DailyPuzzle.h"
+#include "game/definitions/WordBookRecorder.h"
 #include "game/stats/Statistics.h"
 #include "game/wheel/TextPreviewScript.h"
 #include "storage/Prefs.h"
@@ -109,6 +110,7 @@ void ExtraWordScript::AddNewExtraWord(const std::string& word) {
     Prefs::extraProgress(Prefs::extraProgress() + 1);
     Prefs::totalExtraAdded(Prefs::totalExtraAdded() + 1);
     Statistics::Count(Statistics::Counter::ExtraWordsFound);
+    WordBookRecorder::Record(word, WordKind::Extra);
 }
 
 void ExtraWordScript::OnTextMoveToComplete(engine::Ref<engine::Text> label) {

@@ -29,6 +29,7 @@ constexpr float PART_SPACING = 30;
 constexpr float HEADING_GAP = 6;
 constexpr float MAX_BODY_HEIGHT = 1100;
 constexpr float SHADOW_OFFSET = 16;
+constexpr Vec2 REPORT_BUTTON{500, 100};
 
 void BuildPart(GameObject& root) {
     Ui part(root);
@@ -72,6 +73,15 @@ void BuildDefinitionCard(GameObject& root) {
                        .Size(CARD_TEXT_WIDTH, FOOTER_HEIGHT)
                        .Label("Tap anywhere to close", size::SMALL_FONT, color::PANEL_TEXT_MUTED);
     footer.weight = FontWeight::Regular;
+    // Stands between the senses and the footer; the card places it.
+    Ui report = panel.Child("ButtonReportWord").Size(REPORT_BUTTON);
+    report.Fill(color::BUTTON_SECONDARY, ShapeKind::RoundedRect, REPORT_BUTTON.y / 2);
+    report.Button();
+    Text& reportLabel =
+        report.Child("Label")
+            .Size(REPORT_BUTTON)
+            .Label(theme::text::REPORT_FOUND, size::SMALL_FONT, color::BUTTON_SECONDARY_TEXT);
+    reportLabel.weight = FontWeight::Bold;
 
     auto& dialog = root.AddComponent<game::DefinitionCardScript>();
     dialog.anim = root.GetComponent<Animator>();
@@ -82,6 +92,9 @@ void BuildDefinitionCard(GameObject& root) {
     dialog.shadowOffset = SHADOW_OFFSET;
     dialog.wordText = word;
     dialog.footer = footer;
+    dialog.reportButton = report.object();
+    dialog.reportThanks = theme::text::REPORT_THANKS;
+    dialog.reportFailed = theme::text::REPORT_FAILED;
     dialog.partTemplate = BuildPart;
     dialog.textWidth = CARD_TEXT_WIDTH;
     dialog.partSpacing = PART_SPACING;

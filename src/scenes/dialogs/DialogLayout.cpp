@@ -11,6 +11,7 @@
 #include "framework/AccessOptions.h"
 #include "framework/DefaultButton.h"
 #include "framework/Dialog.h"
+#include "framework/DialogController.h"
 #include "scenes/theme/Theme.h"
 
 namespace ww::scenes::dialogs {
@@ -103,6 +104,26 @@ Ui AddButton(Ui parent, const std::string& name, const std::string& caption, flo
         .Size(size::DIALOG_BUTTON)
         .Label(caption, size::BUTTON_FONT,
                primary ? color::BUTTON_TEXT : color::BUTTON_SECONDARY_TEXT);
+    return button;
+}
+
+constexpr float WORD_BOOK_LETTER_SCALE = 1.5f;
+
+Ui AddWordBookButton(Ui panel, float x, float y, Vec2 buttonSize, framework::Dialog& dialog) {
+    Ui button = AddButton(panel, "ButtonWordBook", theme::text::WORD_BOOK_BUTTON, x, y, false);
+    button.Size(buttonSize);
+    if (engine::GameObject* label = button.object().Find("Label")) {
+        label->size = buttonSize;
+        // One line at every text size, so the row it shares never grows.
+        if (auto* caption = label->GetComponent<engine::Text>()) {
+            caption->fontSize = size::BODY_FONT;
+            caption->maxLetterScale = WORD_BOOK_LETTER_SCALE;
+        }
+    }
+    OnPress(button, dialog, [] {
+        if (auto* dialogs = framework::DialogController::instance)
+            dialogs->ShowDialog(framework::DialogType::WordBook, framework::DialogShow::STACK);
+    });
     return button;
 }
 

@@ -50,6 +50,9 @@ engine::GameObject& AddMessage(Ui panel);
 // A rounded push button with a caption; `primary` ones are amber, the others blue.
 Ui AddButton(Ui parent, const std::string& name, const std::string& caption, float x, float y,
              bool primary);
+// "ButtonWordBook" of `size` at (x, y): opens the book of words over the dialog, which comes
+// back when the book closes.
+Ui AddWordBookButton(Ui panel, float x, float y, engine::Vec2 size, framework::Dialog& dialog);
 // The round close button in the panel's top right corner ("ButtonClose"), whatever its size.
 Ui AddCloseButton(Ui panel);
 // A press of `button` plays the dialog's click, then does `action`, or closes the dialog.

@@ -17,6 +17,8 @@ std::array<engine::Template, framework::DIALOG_TYPE_COUNT> BaseDialogs() {
     templates[size_t(framework::DialogType::Shop)] = BuildShopDialog;
     templates[size_t(framework::DialogType::RewardedVideo)] = BuildRewardedVideoDialog;
     templates[size_t(framework::DialogType::Settings)] = BuildSettingsDialog;
+    templates[size_t(framework::DialogType::WordBook)] = BuildWordBookDialog;
+    templates[size_t(framework::DialogType::DailyCalendar)] = BuildDailyCalendarDialog;
     return templates;
 }
 

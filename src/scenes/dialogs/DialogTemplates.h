@@ -17,6 +17,9 @@ void BuildHowToPlayDialog(engine::GameObject& root);
 void BuildStatisticsDialog(engine::GameObject& root);
 // The definition card of a found word (DialogType::Definition).
 void BuildDefinitionCard(engine::GameObject& root);
+// Every word found (DialogType::WordBook) and the month of daily puzzles.
+void BuildWordBookDialog(engine::GameObject& root);
+void BuildDailyCalendarDialog(engine::GameObject& root);
 void BuildQuitGameDialog(engine::GameObject& root);
 void BuildRateDialog(engine::GameObject& root);
 void BuildShopDialog(engine::GameObject& root);

@@ -21,12 +21,14 @@ namespace color = theme::color;
 constexpr float STATS_WIDTH = 900;
 constexpr float TITLE_DOWN = 100;  // from the panel's top edge
 constexpr float FIRST_ROW_DOWN = 220;
-constexpr engine::Vec2 ROW{780, 100};
-constexpr float ROW_STEP = 110;
+constexpr engine::Vec2 ROW{780, 90};
+constexpr float ROW_STEP = 100;
 constexpr float LEDGER_HEADING_GAP = 90;  // from the last row to the heading, and on
-constexpr engine::Vec2 LEDGER_ROW{780, 84};
-constexpr float LEDGER_STEP = 94;
+constexpr engine::Vec2 LEDGER_ROW{780, 78};
+constexpr float LEDGER_STEP = 86;
 constexpr float BOTTOM_MARGIN = 90;
+constexpr float BOOK_BUTTON_DOWN = 220;   // under the title, where it shows at any text size
+constexpr float BOOK_BUTTON_SPACE = 150;  // the rows start this much lower
 constexpr float CAPTION_WIDTH = 560;
 constexpr float VALUE_WIDTH = 180;
 constexpr float ROW_INSET = 30;
@@ -58,9 +60,9 @@ void BuildStatisticsDialog(engine::GameObject& root) {
     int ledgerRows = 0;
     for (const auto& r : Dialog::LEDGER_ROWS)
         ledgerRows += shown(r);
-    const float height = FIRST_ROW_DOWN + float(Dialog::ROW_COUNT - 1) * ROW_STEP +
-                         2 * LEDGER_HEADING_GAP + float(ledgerRows - 1) * LEDGER_STEP +
-                         BOTTOM_MARGIN;
+    const float height = BOOK_BUTTON_SPACE + FIRST_ROW_DOWN +
+                         float(Dialog::ROW_COUNT - 1) * ROW_STEP + 2 * LEDGER_HEADING_GAP +
+                         float(ledgerRows - 1) * LEDGER_STEP + BOTTOM_MARGIN;
     const engine::Vec2 panelSize{STATS_WIDTH, height};
     const float top = height / 2;
 
@@ -71,7 +73,9 @@ void BuildStatisticsDialog(engine::GameObject& root) {
     auto& dialog = root.AddComponent<Dialog>();
     BindDialog(dialog, frame);
 
-    float y = top - FIRST_ROW_DOWN;
+    AddWordBookButton(frame.panel, 0, top - BOOK_BUTTON_DOWN, theme::size::WIDE_DIALOG_BUTTON,
+                      dialog);
+    float y = top - BOOK_BUTTON_SPACE - FIRST_ROW_DOWN;
     for (int i = 0; i < Dialog::ROW_COUNT; ++i) {
         const auto& text = Dialog::ROWS[size_t(i)];
         dialog.values[size_t(i)] =

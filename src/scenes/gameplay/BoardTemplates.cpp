@@ -141,6 +141,8 @@ void BuildComplimentBanner(GameObject& root) {
                           "Well done!", "Excellent!", "Awesome!"};
 }
 
+constexpr Vec2 REPORT_BUTTON{560, theme::size::PREVIEW_HEIGHT};
+
 game::AnswerFeedbackScript& BuildAnswerFeedback(Ui canvas, Vec2 at,
                                                 game::TextPreviewScript& preview) {
     constexpr float HEIGHT = theme::size::REASON_HEIGHT;
@@ -157,7 +159,26 @@ game::AnswerFeedbackScript& BuildAnswerFeedback(Ui canvas, Vec2 at,
     text.followsLetterScale = true;
     text.maxLetterScale = PILL_LETTER_SCALE;
 
+    // In the preview's place, once the refused word has faded from it.
+    const Vec3 previewAt = preview.gameObject().localPosition;
+    Ui report = canvas.Child("ButtonShouldCount").At(previewAt.x, previewAt.y);
+    report.Size(REPORT_BUTTON).Layer(WHEEL_LETTER_LAYER);
+    report.Add<CanvasGroup>();
+    report.Fill(theme::color::BUTTON_SECONDARY, ShapeKind::RoundedRect, REPORT_BUTTON.y / 2);
+    report.Button();
+    Text& reportLabel = report.Child("Label")
+                            .Size(REPORT_BUTTON)
+                            .Label(theme::text::REPORT_REFUSED, theme::size::SMALL_FONT,
+                                   theme::color::BUTTON_SECONDARY_TEXT);
+    reportLabel.weight = FontWeight::Bold;
+    reportLabel.followsLetterScale = true;
+    reportLabel.maxLetterScale = PILL_LETTER_SCALE;
+
     auto& feedback = canvas.Child("AnswerFeedback").Add<game::AnswerFeedbackScript>();
+    feedback.reportButton = report.object();
+    feedback.reportDelay = game::TextPreviewScript::FADE_OUT_TIME;
+    feedback.reportThanks = theme::text::REPORT_THANKS;
+    feedback.reportFailed = theme::text::REPORT_FAILED;
     feedback.preview = preview;
     feedback.reason = reason.object();
     feedback.reasonText = text;

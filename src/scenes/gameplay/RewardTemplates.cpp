@@ -195,7 +195,9 @@ void BuildExtraWordDialog(GameObject& root) {
     auto& paidLabel = paid.Label("", size::BODY_FONT, color::PANEL_TITLE);
     paid.Active(false);
 
-    Ui claim = AddButton(frame.panel, "ButtonClaim", "CLAIM", 0, EXTRA_DIALOG_CLAIM_Y, true);
+    // The claim (while there is one) and the book of words share a row.
+    Ui claim =
+        AddButton(frame.panel, "ButtonClaim", "CLAIM", -BUTTON_PAIR_X, EXTRA_DIALOG_CLAIM_Y, true);
     claim.Child("Ruby")
         .At(size::DIALOG_BUTTON.x * 0.5f - 60, 0)
         .Size(60, 60)
@@ -206,6 +208,8 @@ void BuildExtraWordDialog(GameObject& root) {
 
     auto& dialog = root.AddComponent<game::ExtraWordDialogScript>();
     BindDialog(dialog, frame);
+    AddWordBookButton(frame.panel, BUTTON_PAIR_X, EXTRA_DIALOG_CLAIM_Y, size::DIALOG_BUTTON,
+                      dialog);
     dialog.claimTr = claim.object();
     dialog.extraProgress = bar;
     dialog.claimButton = claim.object();

@@ -110,6 +110,11 @@ inline constexpr Color TILE_CURRENT_TEXT = Color::Hex(0x3A2200);
 inline constexpr Color DAILY_SOLVED = Color::Hex(0x1E7A48);
 
 // Toasts and the compliment banner.
+// The daily calendar's days; solved ones are DAILY_SOLVED, a playable one is a secondary
+// button, today is the primary colour.
+inline constexpr Color CALENDAR_FROZEN = Color::Hex(0x2B6CB0);
+inline constexpr Color CALENDAR_MISSED = Color::Hex(0xD9CCBA);
+inline constexpr Color CALENDAR_FUTURE = Color::Hex(0xF3E6D3);
 inline constexpr Color TOAST = Color::Hex(0x1E293B, 0.94f);
 inline constexpr Color TOAST_TEXT = Color::Hex(0xFFFFFF);
 inline constexpr Color COMPLIMENT = Color::Hex(0xFFD166);
@@ -145,6 +150,7 @@ namespace size {
 inline constexpr float MIN_TOUCH_TARGET = 96;
 inline constexpr Vec2 PRIMARY_BUTTON{520, 150};
 inline constexpr Vec2 DIALOG_BUTTON{400, 130};
+inline constexpr Vec2 WIDE_DIALOG_BUTTON{600, 120};
 inline constexpr float ICON_BUTTON = 128;  // round: shuffle, hint, pause, back, settings
 inline constexpr float CLOSE_BUTTON = 112;
 inline constexpr float LEVEL_TILE = 168;
@@ -341,6 +347,31 @@ inline constexpr const char* SHOP_DAILY_NOTE_PREFIX = "The daily puzzle pays ";
 inline constexpr const char* SHOP_DAILY_NOTE_MIDDLE =
     " rubies plus your streak of days in a row, at most ";
 inline constexpr const char* STATS_LEDGER_HEADING = "Rubies";
+inline constexpr const char* WORD_BOOK_BUTTON = "WORD BOOK";
+inline constexpr const char* WORD_BOOK_TITLE = "Book of words";
+inline constexpr const char* WORD_BOOK_PROMPT = "Type to search";
+inline constexpr const char* WORD_BOOK_ORDER_FOUND = "As found";
+inline constexpr const char* WORD_BOOK_ORDER_ALPHA = "A to Z";
+inline constexpr const char* WORD_BOOK_EMPTY = "The words you find are kept here";
+inline constexpr const char* WORD_BOOK_NO_MATCH = "No word found starts so";
+inline constexpr const char* REPORT_FOUND = "Shouldn't be here?";
+inline constexpr const char* REPORT_REFUSED = "Should this count?";
+inline constexpr const char* REPORT_THANKS = "Thanks! Saved in word-reports.txt";
+inline constexpr const char* REPORT_FAILED =
+    "Your report could not be saved: the data folder can't be written";
+inline constexpr const char* CALENDAR_BUTTON = "CALENDAR";
+inline constexpr const char* CALENDAR_PLAY_TODAY = "PLAY TODAY";
+inline constexpr const char* CALENDAR_PAST_NOTE =
+    "Tap a missed day of the last 30 to play it for 2 rubies; your streak stays as it is.";
+inline constexpr const char* CALENDAR_FREEZE_READY = "Streak freeze this week: ready";
+inline constexpr const char* CALENDAR_FREEZE_USED = "Streak freeze this week: used";
+inline constexpr const char* CALENDAR_FREEZE_NOTE = "One missed day a week keeps your streak.";
+inline constexpr const char* CALENDAR_SOLVED = "Solved already";
+inline constexpr const char* CALENDAR_TOO_OLD = "Only the last 30 days can be played";
+inline constexpr const char* CALENDAR_FUTURE = "This puzzle is not here yet";
+inline constexpr const char* CALENDAR_UNAVAILABLE = "The daily puzzle is unavailable";
+inline constexpr const char* CALENDAR_BEHIND =
+    "Your clock is behind your last solved day: nothing can be played now";
 
 // The hints beside the wheel. "{0}" is a number.
 inline constexpr const char* CLUE_TITLE = "A {0}-letter word";

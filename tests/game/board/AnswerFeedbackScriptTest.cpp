@@ -6,13 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "BoardTestKit.h"
+#include "engine/ui/Button.h"
 
 namespace ww::game::testkit {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr Color FLASH{1, 0.8f, 0.4f, 1};
 
@@ -89,6 +94,43 @@ TEST_F(AnswerFeedbackTest, EveryWordNotTakenSaysWhyForAboutASecond) {
         EXPECT_EQ(feedback->reasonShown, "");
         EXPECT_EQ(PreviewOffset(), 0) << "the shake ends where it began";
     }
+}
+
+TEST_F(AnswerFeedbackTest, AWordNotInTheListOffersItsReportLongEnoughToReachIt) {
+    GameObject& button = engine().Instantiate(
+        [](GameObject& o) {
+            o.AddComponent<CanvasGroup>();
+            o.AddComponent<engine::Button>();
+        },
+        "ButtonShouldCount", engine().Find("Canvas"));
+    feedback->reportButton = button;
+    const fs::path dir = fs::path(::testing::TempDir()) / "ww_feedback_reports";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    services().dataDir = dir;
+    struct Case {
+        const char* word;
+        bool offered;
+    };
+    for (const Case& c : std::vector<Case>{{"CA", false}, {"TCA", true}, {"CAT", false}}) {
+        SCOPED_TRACE(c.word);
+        Judge(c.word);
+        EXPECT_EQ(button.activeInHierarchy(), c.offered);
+        Step(1.1f);
+        EXPECT_EQ(ReasonOnScreen(), c.offered) << "held longer only with the offer";
+        Step(2.0f);
+        EXPECT_FALSE(ReasonOnScreen());
+        EXPECT_FALSE(button.activeInHierarchy());
+    }
+    Judge("TCA");
+    feedback->Report();
+    EXPECT_FALSE(ReasonOnScreen()) << "done with once reported";
+    feedback->Report();  // nothing offered any more
+    std::ifstream in(dir / "word-reports.txt");
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(text.rfind("TCA\tWorld_0/SubWorld_0/Level_0\trefused\t", 0), 0u) << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1);
+    fs::remove_all(dir);
 }
 
 TEST_F(AnswerFeedbackTest, TheNextWordTakesTheReasonAwayAtOnce) {

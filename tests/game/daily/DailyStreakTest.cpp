@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -92,14 +93,18 @@ TEST_F(DailyStreakTest, TheStreakFollowsTheWallClock) {
               {{day(d, 0, 23, 59), true, 6, 1, 1}, {day(d, 1, 0, 0), true, 7, 2, 2}},
               day(d, 2, 23, 59),
               2},
-             {"a missed day resets",
-              {{day(d, 0), true, 6, 1, 1}, {day(d, 1), true, 7, 2, 2}, {day(d, 3), true, 6, 1, 2}},
-              day(d, 3),
+             {"two missed days reset",
+              {{day(d, 0), true, 6, 1, 1}, {day(d, 1), true, 7, 2, 2}, {day(d, 4), true, 6, 1, 2}},
+              day(d, 4),
               1},
-             {"a missed day shows 0 before the next solve",
+             {"two missed days show 0 before the next solve",
+              {{day(d, 0), true, 6, 1, 1}},
+              day(d, 3),
+              0},
+             {"one missed day keeps the streak while the week's freeze waits",
               {{day(d, 0), true, 6, 1, 1}},
               day(d, 2),
-              0},
+              1},
              {"the same day twice pays once",
               {{day(d, 0, 8), true, 6, 1, 1}, {day(d, 0, 20), false, 0, 1, 1}},
               day(d, 1),
@@ -206,8 +211,8 @@ TEST_F(DailyStreakTest, SavedNumbersAtTheirLimitsAndWildClocksStayInRange) {
 TEST_F(DailyStreakTest, TheRecordIsEncryptedAndADamagedDayReadsAsNoneSolved) {
     SolveAt(At({2026, 12, 24}));
     auto& store = services().prefs();
-    for (const char* key :
-         {DailyStreak::LAST_SOLVED_DAY, DailyStreak::STREAK, DailyStreak::BEST_STREAK}) {
+    for (const char* key : {DailyStreak::LAST_SOLVED_DAY, DailyStreak::STREAK,
+                            DailyStreak::BEST_STREAK, DailyStreak::DAYS}) {
         SCOPED_TRACE(key);
         ASSERT_TRUE(store.HasKey(key));
         EXPECT_EQ(store.GetString(key, "").find("20811"), std::string::npos);
@@ -218,6 +223,134 @@ TEST_F(DailyStreakTest, TheRecordIsEncryptedAndADamagedDayReadsAsNoneSolved) {
     EXPECT_FALSE(record.lastSolvedDay);
     EXPECT_EQ(record.streak, 1);
     EXPECT_TRUE(log.Contains(DailyStreak::LAST_SOLVED_DAY));
+}
+
+TEST_F(DailyStreakTest, DamagedOrMissingDaysFallBackToTheStreaksOwnDays) {
+    const std::int64_t today = DailyCalendar::DayNumber(At({2026, 12, 24}));
+    struct Case {
+        const char* name;
+        const char* days;  // encrypted as stored; null: no entry (a save from before)
+        std::set<std::int64_t> solved;
+    };
+    for (const auto& c : std::vector<Case>{
+             {"no entry", nullptr, {today - 2, today - 1}},
+             {"a piece that is no day", "s20810|x12|s|f20799999999999999", {today - 1}},
+         }) {
+        SCOPED_TRACE(c.name);
+        storage::CSecurePrefs::DeleteAll();
+        storage::CSecurePrefs::SetLong(DailyStreak::LAST_SOLVED_DAY, today - 1);
+        storage::CSecurePrefs::SetInt(DailyStreak::STREAK, 2);
+        if (c.days) storage::CSecurePrefs::SetString(DailyStreak::DAYS, c.days);
+        engine::LogCapture log;
+        DailyRecord record = DailyStreak::Load();
+        EXPECT_EQ(record.solvedDays, c.solved);
+        EXPECT_TRUE(record.frozenDays.empty());
+        EXPECT_EQ(DailyStreak::StateOf(record, today - 2, today),
+                  c.solved.count(today - 2) ? DayState::Solved : DayState::Playable);
+    }
+}
+
+// Past puzzles and the weekly freeze as a player moving through days (and the clock) meets
+// them. 24 December 2026 is a Thursday; its week runs from Monday 21 to Sunday 27.
+TEST_F(DailyStreakTest, PastDaysAndTheWeeklyFreezeOverTheClock) {
+    struct Play {
+        CivilDate clock;  // what the wall clock shows, at noon
+        CivilDate day;    // the puzzle played
+        bool paid;
+        int reward;
+        int streak;  // as the player sees it afterwards
+    };
+    struct Case {
+        const char* name;
+        std::vector<Play> plays;
+    };
+    const auto dec = [](int d) { return CivilDate{2026, 12, d}; };
+    const auto jan = [](int d) { return CivilDate{2027, 1, d}; };
+    for (const auto& c : std::vector<Case>{
+             {"one missed day with the freeze",
+              {{dec(24), dec(24), true, 6, 1}, {dec(26), dec(26), true, 7, 2}}},
+             {"the freeze once a week: the second missed day resets",
+              {{dec(21), dec(21), true, 6, 1},
+               {dec(23), dec(23), true, 7, 2},
+               {dec(25), dec(25), true, 6, 1}}},
+             {"a missed Sunday is in the week of the Tuesday before; Monday's week has its own",
+              {{dec(21), dec(21), true, 6, 1},
+               {dec(23), dec(23), true, 7, 2},
+               {dec(24), dec(24), true, 8, 3},
+               {dec(25), dec(25), true, 9, 4},
+               {dec(26), dec(26), true, 10, 5},
+               {dec(28), dec(28), true, 6, 1},
+               {dec(30), dec(30), true, 7, 2}}},
+             {"two missed days", {{dec(24), dec(24), true, 6, 1}, {dec(27), dec(27), true, 6, 1}}},
+             {"a past day pays 2 once and leaves the streak to the freeze",
+              {{dec(24), dec(24), true, 6, 1},
+               {dec(26), dec(25), true, 2, 1},
+               {dec(26), dec(25), false, 0, 1},
+               {dec(26), dec(26), true, 7, 2},
+               {dec(26), dec(24), false, 0, 2}}},
+             {"a month back: 30 days are open, the 31st is not",
+              {{jan(24), dec(25), true, 2, 0}, {jan(24), dec(24), false, 0, 0}}},
+             {"a year boundary inside one week",
+              {{dec(28), dec(28), true, 6, 1},
+               {dec(30), dec(30), true, 7, 2},
+               {dec(31), dec(31), true, 8, 3},
+               {jan(2), jan(2), true, 6, 1},
+               {jan(3), jan(3), true, 7, 2},
+               {jan(5), jan(5), true, 8, 3}}},
+             {"the clock moved back pays nothing and keeps the streak",
+              {{dec(24), dec(24), true, 6, 1},
+               {dec(25), dec(25), true, 7, 2},
+               {dec(20), dec(20), false, 0, 2},
+               {dec(20), dec(19), false, 0, 2},
+               {dec(26), dec(26), true, 8, 3},
+               {dec(26), dec(20), true, 2, 3},
+               {dec(22), dec(20), false, 0, 3},
+               {dec(26), dec(20), false, 0, 3}}},
+             {"tomorrow's puzzle", {{dec(24), dec(25), false, 0, 0}}},
+         }) {
+        SCOPED_TRACE(c.name);
+        storage::CSecurePrefs::DeleteAll();
+        for (size_t i = 0; i < c.plays.size(); ++i) {
+            const Play& p = c.plays[i];
+            SCOPED_TRACE("play " + std::to_string(i + 1));
+            services().clock.Set(At(p.clock));
+            DailyOutcome outcome =
+                DailyStreak::Complete(DailyCalendar::DayNumberOf(p.day), DailyPuzzle::Today());
+            EXPECT_EQ(outcome.paid, p.paid);
+            EXPECT_EQ(outcome.reward, p.reward);
+            EXPECT_EQ(outcome.streak, p.streak);
+            EXPECT_EQ(StreakAt(At(p.clock)), p.streak);
+        }
+    }
+}
+
+TEST_F(DailyStreakTest, TheCalendarTellsEachDaysState) {
+    const auto day = [](int d) { return DailyCalendar::DayNumberOf({2026, 12, d}); };
+    services().clock.Set(At({2026, 12, 21}));
+    (void)DailyStreak::Complete(day(21), day(21));
+    services().clock.Set(At({2026, 12, 23}));
+    (void)DailyStreak::Complete(day(23), day(23));  // 22 frozen
+    const DailyRecord record = DailyStreak::Load();
+    EXPECT_FALSE(DailyStreak::FreezeUnused(record, day(27)));
+    EXPECT_TRUE(DailyStreak::FreezeUnused(record, day(28)));
+    struct Case {
+        int date;
+        DayState state;
+    };
+    for (const auto& c : std::vector<Case>{{1, DayState::Playable},
+                                           {20, DayState::Playable},
+                                           {21, DayState::Solved},
+                                           {22, DayState::Frozen},
+                                           {24, DayState::Playable},
+                                           {25, DayState::Today},
+                                           {26, DayState::Future}}) {
+        SCOPED_TRACE(c.date);
+        EXPECT_EQ(DailyStreak::StateOf(record, day(c.date), day(25)), c.state);
+    }
+    EXPECT_EQ(DailyStreak::StateOf(record, day(23), day(23)), DayState::TodaySolved);
+    EXPECT_EQ(DailyStreak::StateOf(record, day(24), day(22)), DayState::Future);
+    EXPECT_EQ(DailyStreak::StateOf(record, day(24), day(24) + DailyStreak::PAST_DAYS + 1),
+              DayState::Missed);
 }
 
 }  // namespace
