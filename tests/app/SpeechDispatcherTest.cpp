@@ -25,7 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-std::string ReadFile(const fs::path& path) {
+std::string ReadSpokenFile(const fs::path& path) {
     std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
@@ -117,11 +117,11 @@ TEST(SpeechDispatcher, TheWordsReachARealDaemon) {
     auto service = app::CreateSpeechDispatcher("wordwheel-test");
     service->Say("Letters: C, A, T", engine::SpeechImportance::Message);
     service->Say("CAT, line 1", engine::SpeechImportance::Message);
-    EXPECT_TRUE(
-        WaitFor([&] { return ReadFile(daemon.spoken()).find("CAT, line 1") != std::string::npos; },
-                10000ms))
-        << "what reached the daemon: " << ReadFile(daemon.spoken());
-    EXPECT_NE(ReadFile(daemon.spoken()).find("Letters: C, A, T"), std::string::npos);
+    EXPECT_TRUE(WaitFor(
+        [&] { return ReadSpokenFile(daemon.spoken()).find("CAT, line 1") != std::string::npos; },
+        10000ms))
+        << "what reached the daemon: " << ReadSpokenFile(daemon.spoken());
+    EXPECT_NE(ReadSpokenFile(daemon.spoken()).find("Letters: C, A, T"), std::string::npos);
     EXPECT_TRUE(WaitFor([&] { return !service->speaking(); }, 10000ms))
         << "the daemon's end of speech never came back";
     EXPECT_GT(fs::file_size(daemon.wav()), 44u) << "espeak-ng wrote no speech";

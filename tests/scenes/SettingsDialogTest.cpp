@@ -144,11 +144,11 @@ TEST(SettingsDialog, TextSizeStepsThroughItsSizesAndIsSavedWithEachPress) {
 // width in each.
 TEST(SettingsDialog, FontStepsThroughTheInstalledFontsAndIsMeasuredAfterARestart) {
     auto titleWidth = [](GameProcess& game) {
-        return Find(game, "Settings/Panel/Title")["ink"][2].get<double>();
+        return FindFirst(game, "Settings/Panel/Title")["ink"][2].get<double>();
     };
     GameProcess game;
     EXPECT_EQ(OpenSettings(game)["font"], "default");
-    EXPECT_EQ(Find(game, "ButtonFont/Label")["text"], "Default");
+    EXPECT_EQ(FindFirst(game, "ButtonFont/Label")["text"], "Default");
     std::map<std::string, double> widths{{"default", titleWidth(game)}};
     for (const auto& [key, caption] : std::vector<std::pair<std::string, std::string>>{
              {"andika", "Andika"}, {"opendyslexic", "OpenDyslexic"}}) {
@@ -158,7 +158,7 @@ TEST(SettingsDialog, FontStepsThroughTheInstalledFontsAndIsMeasuredAfterARestart
         json state = game.Send(R"({"cmd":"state"})");
         EXPECT_EQ(ComponentOf(state, "SettingsDialog")["font"], key);
         EXPECT_EQ(ComponentOf(state, "AccessController")["font"], key);
-        EXPECT_EQ(Find(game, "ButtonFont/Label")["text"], caption);
+        EXPECT_EQ(FindFirst(game, "ButtonFont/Label")["text"], caption);
         widths[key] = titleWidth(game);
     }
     EXPECT_NE(widths["andika"], widths["default"]);
@@ -200,7 +200,7 @@ TEST(SettingsDialog, VolumeSlidersTakeKeysAndDragsSaveEachStepAndSetTheMixer) {
     play.Key("right");
     play.Key("left");
     // A press at the track's left end, then a drag to its middle.
-    json track = Find(game, "SliderMusicLevel");
+    json track = FindFirst(game, "SliderMusicLevel");
     const double x = track["rect"][0], y = track["rect"][1], w = track["rect"][2],
                  h = track["rect"][3];
     ASSERT_EQ(game.SendJson({{"cmd", "drag"},
@@ -209,7 +209,7 @@ TEST(SettingsDialog, VolumeSlidersTakeKeysAndDragsSaveEachStepAndSetTheMixer) {
     json state = game.Send(R"({"cmd":"state"})");
     EXPECT_EQ(ComponentOn(state, "SliderSoundLevel", "Slider")["value"], 70);
     EXPECT_EQ(ComponentOn(state, "SliderMusicLevel", "Slider")["value"], 50);
-    EXPECT_EQ(Find(game, "SliderSoundLevelValue")["text"], "70%");
+    EXPECT_EQ(FindFirst(game, "SliderSoundLevelValue")["text"], "70%");
     EXPECT_NEAR(ChannelLevel(state, "Sound"), 0.7, 1e-6);
     EXPECT_NEAR(ChannelLevel(state, "Music"), 0.5, 1e-6);
     json prefs = game.Send(R"({"cmd":"prefs"})")["prefs"];
