@@ -84,7 +84,7 @@ bool WordBook::Add(BookEntry entry) {
     if (!words_.insert(entry.word).second) return false;
     // The where text is ours, but a separator in it would split the page.
     std::replace(entry.where.begin(), entry.where.end(), SPLIT, '_');
-    if (lastPageEntries_ >= PAGE_SIZE) {
+    if (lastPageEntries_ >= WORDS_PER_PAGE) {
         ++lastPage_;
         lastPageFirst_ = entries_.size();
         lastPageEntries_ = 0;

@@ -1,6 +1,6 @@
 // The book of words: every answer and extra word the player has spelt, once each, in the
 // order first found, with the board it was found on. It is kept in the encrypted store in
-// pages of PAGE_SIZE words ("word_book_0", "word_book_1", ...): a find rewrites only the
+// pages of WORDS_PER_PAGE words ("word_book_0", "word_book_1", ...): a find rewrites only the
 // last page, so a find costs the same however long the book grows. A damaged page is logged
 // and left out (its words go in again when found again); the pages after it still read, and
 // new words go to a page after the damaged one, which is never overwritten. Main thread only.
@@ -28,7 +28,7 @@ struct BookEntry {
 class WordBook {
   public:
     static constexpr const char* PAGE_PREFIX = "word_book_";
-    static constexpr std::size_t PAGE_SIZE = 512;
+    static constexpr std::size_t WORDS_PER_PAGE = 512;
 
     static WordBook Load();
 

@@ -68,7 +68,7 @@ TEST_F(WordBookTest, SelectsByFirstLettersInEitherOrder) {
 TEST_F(WordBookTest, ALongBookFillsPagesAndAFindRewritesOnlyTheLast) {
     WordBook book = WordBook::Load();
     std::vector<std::string> words;
-    for (std::size_t i = 0; i < WordBook::PAGE_SIZE + 3; ++i) {
+    for (std::size_t i = 0; i < WordBook::WORDS_PER_PAGE + 3; ++i) {
         std::string word;
         for (std::size_t n = i; word.size() < 3 || n; n /= 26)
             word += char('A' + n % 26);
@@ -83,7 +83,7 @@ TEST_F(WordBookTest, ALongBookFillsPagesAndAFindRewritesOnlyTheLast) {
     const WordBook again = WordBook::Load();
     ASSERT_EQ(again.entries().size(), words.size() + 1);
     EXPECT_EQ(again.entries().back().word, "LAST");
-    EXPECT_EQ(again.entries()[WordBook::PAGE_SIZE].word, words[WordBook::PAGE_SIZE]);
+    EXPECT_EQ(again.entries()[WordBook::WORDS_PER_PAGE].word, words[WordBook::WORDS_PER_PAGE]);
 }
 
 TEST_F(WordBookTest, ADamagedPageCostsOnlyItsWordsAndIsNeverOverwritten) {
