@@ -32,8 +32,8 @@ int DamagedCopies(const fs::path& dir) {
     int n = 0;
     for (const auto& entry : fs::directory_iterator(dir)) {
         const std::string name = entry.path().filename().string();
-        n += name.find(".damaged-") != std::string::npos && name.find("-wal") == std::string::npos &&
-             name.find("-shm") == std::string::npos;
+        n += name.find(".damaged-") != std::string::npos &&
+             name.find("-wal") == std::string::npos && name.find("-shm") == std::string::npos;
     }
     return n;
 }
@@ -103,8 +103,8 @@ TEST_F(DamagedSaveStartTest, ItSaysWhatItFoundPlaysOnAndSavesAgain) {
          "is damaged", "Saved progress was damaged: "},
         {"0 bytes", [](const fs::path& file) { std::ofstream(file, std::ios::trunc); }, false,
          "held nothing", "Saved progress was empty: a new game starts"},
-        {"1 byte", [](const fs::path& file) { std::ofstream(file, std::ios::trunc) << 'S'; },
-         false, "held nothing", "Saved progress was empty: a new game starts"},
+        {"1 byte", [](const fs::path& file) { std::ofstream(file, std::ios::trunc) << 'S'; }, false,
+         "held nothing", "Saved progress was empty: a new game starts"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

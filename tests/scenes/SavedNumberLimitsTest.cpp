@@ -73,7 +73,7 @@ TEST_F(SavedNumberLimitsTest, HandWrittenNumbersAtTheirLimitsStartAndPlayWithinR
     using game::DailyStreak;
     struct Case {
         const char* name;
-        std::function<void()> write;  // into the store, after the game has left
+        std::function<void()> write;        // into the store, after the game has left
         std::optional<std::int64_t> noted;  // every gift note's amount in the reminder list
         int streak;                         // shown on the home screen's daily button
         int coins;
@@ -97,12 +97,24 @@ TEST_F(SavedNumberLimitsTest, HandWrittenNumbersAtTheirLimitsStartAndPlayWithinR
         };
     };
     const std::vector<Case> cases{
-        {"a streak at its top, solved the day before", day(LIMITS_BACK_DAY - 1, INT_TOP), {},
-         int(INT_TOP), 10 + 35, 35},
+        {"a streak at its top, solved the day before",
+         day(LIMITS_BACK_DAY - 1, INT_TOP),
+         {},
+         int(INT_TOP),
+         10 + 35,
+         35},
         {"a streak at its top, solved on a day before every clock",
-         day(std::numeric_limits<std::int64_t>::min(), INT_TOP), {}, 0, 10 + 35, 35},
-        {"a solved day past every clock", day(std::numeric_limits<std::int64_t>::max(), 3), {}, 0,
-         10 + 35, 35},
+         day(std::numeric_limits<std::int64_t>::min(), INT_TOP),
+         {},
+         0,
+         10 + 35,
+         35},
+        {"a solved day past every clock",
+         day(std::numeric_limits<std::int64_t>::max(), 3),
+         {},
+         0,
+         10 + 35,
+         35},
         {"gifts of the largest amount, so noted", gifts(int(INT_TOP)), INT_TOP, 0, 10 + 45, 45,
          "5 gifts: 45 free rubies in all."},
         {"gifts of the most negative amount, so noted", gifts(int(INT_BOTTOM)), INT_BOTTOM, 0, 10,
@@ -110,17 +122,20 @@ TEST_F(SavedNumberLimitsTest, HandWrittenNumbersAtTheirLimitsStartAndPlayWithinR
         {"a balance and a gift total at their top",
          [] {
              game::CurrencyController::SetBalance(int(INT_TOP));
-             storage::CSecurePrefs::SetInt(
-                 game::RubyLedger::KeyOf(game::RubyReason::Gift), int(INT_TOP));
+             storage::CSecurePrefs::SetInt(game::RubyLedger::KeyOf(game::RubyReason::Gift),
+                                           int(INT_TOP));
          },
-         {}, 0, int(INT_TOP), int(INT_TOP)},
+         {},
+         0,
+         int(INT_TOP),
+         int(INT_TOP)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(dir);
         {
             GameProcess first({"--clock", ClockArgument(LIMITS_LEFT_AT)}, dir);
-            ASSERT_TRUE(first.Send(R"({"cmd":"step","frames":5})").value("ok", false));
+            ASSERT_EQ(first.Send(R"({"cmd":"step","frames":5})")["ok"], true);
             ASSERT_EQ(first.Finish(), 0);  // quitting is a leave: five gifts are promised
         }
         {
@@ -134,7 +149,7 @@ TEST_F(SavedNumberLimitsTest, HandWrittenNumbersAtTheirLimitsStartAndPlayWithinR
 
         GameProcess back({"--clock", ClockArgument(LIMITS_BACK_AT)}, dir);
         json state = back.Send(R"({"cmd":"step","frames":30})");
-        ASSERT_TRUE(state.value("ok", false)) << "the game did not play on";
+        ASSERT_TRUE(state.is_object() && state.value("ok", false)) << "the game did not play on";
         state = back.Send(R"({"cmd":"state"})");
         EXPECT_EQ(ComponentOf(state, "ButtonDaily")["streak"], c.streak);
         if (c.card) {
