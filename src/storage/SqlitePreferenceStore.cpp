@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <fstream>
 #include <limits>
+#include <optional>
 #include <system_error>
 #include <utility>
 #include <variant>
@@ -207,6 +209,32 @@ void PlaceStagedFile(const fs::path& file) {
         Log::Info("Preferences: the store recovered at the last start is now in place");
 }
 
+// SQLite refuses a whole file whose schema format number (header bytes 44-47, big-endian)
+// is not one it knows, though every page may be intact. Such a file is salvaged from a copy
+// beside it that says format 4, the one this program writes; the path of that copy, or
+// nothing when the number is sound or no copy could be made.
+std::optional<fs::path> CopyWithSoundFormat(const fs::path& file) {
+    constexpr std::streamoff FORMAT_AT = 44;
+    std::ifstream in(file, std::ios::binary);
+    char number[4] = {};
+    if (!in.seekg(FORMAT_AT) || !in.read(number, sizeof number)) return std::nullopt;
+    if (number[0] == 0 && number[1] == 0 && number[2] == 0 && number[3] >= 1 && number[3] <= 4)
+        return std::nullopt;
+    in.close();
+    const fs::path copy = file.string() + ".format-mended";
+    std::error_code ec;
+    fs::copy_file(file, copy, fs::copy_options::overwrite_existing, ec);
+    if (ec) return std::nullopt;
+    std::fstream out(copy, std::ios::in | std::ios::out | std::ios::binary);
+    static constexpr char SOUND[4] = {0, 0, 0, 4};
+    if (!out.seekp(FORMAT_AT) || !out.write(SOUND, sizeof SOUND)) {
+        out.close();
+        fs::remove(copy, ec);
+        return std::nullopt;
+    }
+    return copy;
+}
+
 }  // namespace
 
 class SqlitePreferenceStore::Connection {
@@ -263,6 +291,17 @@ class SqlitePreferenceStore::Connection {
     // Every row of a damaged file that can still be read, read-only and row by row; reading
     // stops at the first page SQLite cannot walk.
     static Entries Salvage(const fs::path& file) {
+        if (auto mended = CopyWithSoundFormat(file)) {
+            Entries rows = SalvageRows(*mended);
+            std::error_code ec;
+            fs::remove(*mended, ec);
+            return rows;
+        }
+        return SalvageRows(file);
+    }
+
+    // Every row of `file` that can still be read.
+    static Entries SalvageRows(const fs::path& file) {
         Entries rows;
         // Immutable: no lock, no journal file, nothing written beside the evidence.
         const std::string uri = FileUri(file, "immutable=1");

@@ -301,7 +301,7 @@ TEST_F(SqlitePreferenceStoreTest, DamageSqliteDoesNotCallDamageIsTreatedAsDamage
              f.seekp(44);
              f.write("\xff\xff\xff\x7f", 4);
          },
-         "Saved progress was damaged"},
+         "Saved progress was damaged: 300 saved entries were recovered"},
         {"cut by one byte",
          [&] {
              fill();

@@ -11,7 +11,7 @@ import { after, before, test } from 'node:test';
 
 import {
     VIEWPORTS, answersOf, automation, closeDialog, component, dialogInFront, launch, nextFrames, openFirstLevel, openGame,
-    Pointer, removeDir, servePage, solve, tempDir, textOf, until,
+    Pointer, removeDir, servePage, solve, stillAt, tempDir, textOf, until,
 } from './support.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -60,8 +60,11 @@ async function openSettings(page, pointer) {
 }
 
 // A real click on a settings button that hands the player something: a download or a picker.
+// The click waits for the button to stand still: while the settings open it moves in, and a
+// tap taken from its place a frame earlier may miss it.
 async function clickFor(page, pointer, event, button) {
-    const [answer] = await Promise.all([page.waitForEvent(event, { timeout: 20000 }), pointer.tapObject(button)]);
+    const at = await stillAt(page, button);
+    const [answer] = await Promise.all([page.waitForEvent(event, { timeout: 20000 }), pointer.tap(at)]);
     return answer;
 }
 

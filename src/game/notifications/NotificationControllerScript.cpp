@@ -130,13 +130,17 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
 
-// The amount of a ruby gift, or nothing for another kind.
+// The amount of a ruby gift, or nothing for another kind. The list is a plain file: an edited
+// amount is held to what the game promises, which also keeps the card's sum from overflowing.
 std::optional<int> GiftAmount(const engine::LocalNotification& n) {
     using C = NotificationControllerScript;
+    std::optional<int> amount;
     if (StartsWith(n.data, C::GIFT_DATA))
-        return LeadingNumber(std::string_view(n.data).substr(std::strlen(C::GIFT_DATA)));
-    if (n.data.empty() && n.title == LEGACY_GIFT_TITLE && StartsWith(n.message, LEGACY_GIFT_PREFIX))
-        return LeadingNumber(std::string_view(n.message).substr(LEGACY_GIFT_PREFIX.size()));
+        amount = LeadingNumber(std::string_view(n.data).substr(std::strlen(C::GIFT_DATA)));
+    else if (n.data.empty() && n.title == LEGACY_GIFT_TITLE &&
+             StartsWith(n.message, LEGACY_GIFT_PREFIX))
+        amount = LeadingNumber(std::string_view(n.message).substr(LEGACY_GIFT_PREFIX.size()));
+    if (amount) return PromisedAmount(*amount);
     return std::nullopt;
 }
 

@@ -332,7 +332,12 @@ TEST_F(NotificationControllerTest, TheAwayCardFoldsRepeatedGiftsIntoOneRowWithTh
               {oldLetter, oldGift, gift5},
               {{"A free letter", "We revealed the letter K in the level you are playing."},
                {"Ruby gifts", "2 gifts: 14 free rubies in all."}}},
-             {"another kind stays as it came", {other}, {{"News", "Something else"}}}}) {
+             {"another kind stays as it came", {other}, {{"News", "Something else"}}},
+             {"edited amounts count as the game could have promised them",
+              {sent("A ruby gift", "", "ruby_gift:2147483647"),
+               sent("A ruby gift", "", "ruby_gift:2147483647"),
+               sent("A ruby gift", "", "ruby_gift:-2147483648")},
+              {{"Ruby gifts", "3 gifts: 18 free rubies in all."}}}}) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Controller::Summarise(c.delivered), c.rows);
     }
