@@ -1,7 +1,8 @@
 // Small selection scenes for the navigation tests on the null backend: a world selection
 // with pages of sub-world entries, a level selection with its grid, template holder and
-// configuration, and empty stand-ins for the scenes they lead to. The fixture resets the
-// selection and the unlocked position between tests; time only moves when a test steps it.
+// configuration, and empty stand-ins for the scenes they lead to. The fixture starts each test
+// as a fresh run (nothing selected yet, nothing unlocked) whatever ran before; time only moves
+// when a test steps it.
 #pragma once
 
 #include <string>
@@ -164,7 +165,11 @@ class NavigationTest : public test::EngineFixture {
         GameStateScript::currentSubWorld = 0;
         GameStateScript::currentLevel = 0;
         GameStateScript::currentSubWorldName.clear();
+        GameStateScript::hasSelection = false;
+        GameStateScript::betweenLevels = false;
         GameStateScript::lastCompletion.reset();
+        GameStateScript::dailyDay.reset();
+        GameStateScript::lastDaily.reset();
         storage::Prefs::ForgetUnlockedPosition();
     }
     static void Unlock(int world, int subWorld, int level) {
