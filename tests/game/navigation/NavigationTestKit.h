@@ -5,6 +5,7 @@
 // when a test steps it.
 #pragma once
 
+#include <ostream>
 #include <string>
 
 #include "engine/Engine.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "framework/BoardAddress.h"
 #include "framework/ConfigController.h"
 #include "framework/MonoUtilsScript.h"
 #include "framework/SceneIndex.h"
@@ -24,6 +26,13 @@
 #include "game/navigation/WorldItemScript.h"
 #include "storage/Prefs.h"
 #include "support/EngineFixture.h"
+
+namespace ww::framework {
+// Failures name the level as the game's paths do: world/sub-world/level.
+inline void PrintTo(const BoardAddress& at, std::ostream* out) {
+    *out << at.world << "/" << at.subWorld << "/" << at.level;
+}
+}  // namespace ww::framework
 
 namespace ww::game::testkit {
 
