@@ -169,18 +169,7 @@ class NavigationTest : public test::EngineFixture {
         ResetEngine();
         Reset();
     }
-    static void Reset() {
-        GameStateScript::currentWorld = 0;
-        GameStateScript::currentSubWorld = 0;
-        GameStateScript::currentLevel = 0;
-        GameStateScript::currentSubWorldName.clear();
-        GameStateScript::hasSelection = false;
-        GameStateScript::betweenLevels = false;
-        GameStateScript::lastCompletion.reset();
-        GameStateScript::dailyDay.reset();
-        GameStateScript::lastDaily.reset();
-        storage::Prefs::ForgetUnlockedPosition();
-    }
+    static void Reset() { GameStateScript::ForgetRunState(); }
     static void Unlock(int world, int subWorld, int level) {
         storage::Prefs::unlockedWorld(world);
         storage::Prefs::unlockedSubWorld(subWorld);
