@@ -107,6 +107,8 @@ void WordBookDialog::Select() {
     }
     if (orderFoundButton) orderFoundButton->color = alphabetical ? otherColor : chosenColor;
     if (orderAlphaButton) orderAlphaButton->color = alphabetical ? chosenColor : otherColor;
+    if (orderFoundLabel) orderFoundLabel->color = alphabetical ? otherTextColor : chosenTextColor;
+    if (orderAlphaLabel) orderAlphaLabel->color = alphabetical ? chosenTextColor : otherTextColor;
     firstRow_ = -1;
     Bind();
 }

@@ -39,7 +39,9 @@ class WordBookDialog : public framework::Dialog {
     engine::Ref<engine::Text> countText;   // "N words"
     engine::Ref<engine::GameObject> emptyMessage;
     engine::Ref<engine::Image> orderFoundButton, orderAlphaButton;  // the chosen one lit
-    engine::Color chosenColor, otherColor, answerColor, extraColor;
+    engine::Ref<engine::Text> orderFoundLabel, orderAlphaLabel;
+    engine::Color chosenColor, otherColor, chosenTextColor, otherTextColor;
+    engine::Color answerColor, extraColor;
     engine::Color searchColor, promptColor;
     std::string searchPrompt, emptyBookText, noMatchText;
 

@@ -85,13 +85,22 @@ void BuildWordBookDialog(GameObject& root) {
     Ui alpha = AddButton(frame.panel, "ButtonOrderAlpha", text::WORD_BOOK_ORDER_ALPHA, ORDER_X,
                          top - ORDER_DOWN, false);
 
-    // The two orders keep one line each at every text size, side by side.
-    for (Ui order : {found, alpha})
+    // The two orders keep one line each at every text size, side by side; the one not chosen
+    // is outlined, its caption in the chosen one's colour.
+    Text* orderLabels[2] = {};
+    int orderIndex = 0;
+    for (Ui order : {found, alpha}) {
+        auto& shape = order.object().GetComponent<Image>()->shape;
+        shape.borderWidth = size::PANEL_BORDER / 2;
+        shape.borderColor = color::BUTTON_SECONDARY;
         if (GameObject* label = order.object().Find("Label"))
             if (auto* caption = label->GetComponent<Text>()) {
                 caption->fontSize = size::BODY_FONT;
                 caption->maxLetterScale = ORDER_LETTER_SCALE;
+                orderLabels[orderIndex] = caption;
             }
+        ++orderIndex;
+    }
 
     const float listHeight = BOOK_PANEL.y - LIST_DOWN - LIST_BOTTOM_MARGIN;
     Ui view = frame.panel.Child("BookWords");
@@ -123,8 +132,12 @@ void BuildWordBookDialog(GameObject& root) {
     dialog.emptyMessage = empty.object();
     dialog.orderFoundButton = *found.object().GetComponent<Image>();
     dialog.orderAlphaButton = *alpha.object().GetComponent<Image>();
+    if (orderLabels[0]) dialog.orderFoundLabel = *orderLabels[0];
+    if (orderLabels[1]) dialog.orderAlphaLabel = *orderLabels[1];
     dialog.chosenColor = color::BUTTON_SECONDARY;
-    dialog.otherColor = color::TOGGLE_OFF;
+    dialog.otherColor = color::STAT_ROW;
+    dialog.chosenTextColor = color::BUTTON_SECONDARY_TEXT;
+    dialog.otherTextColor = color::BUTTON_SECONDARY;
     dialog.answerColor = color::PREVIEW_ANSWER;
     dialog.extraColor = color::BUTTON_SECONDARY;
     dialog.searchColor = color::PANEL_TEXT;
