@@ -107,5 +107,20 @@ TEST_F(ScrollRectTest, TheMouseWheelTurnsPagesOneANotchWithinTheirRange) {
     }
 }
 
+TEST_F(ScrollRectTest, AListNarrowerThanItsViewKeepsItsPlaceAcross) {
+    GameObject* content = nullptr;
+    LoadScene([&](Scene& s) {
+        auto& view = test::MakeCanvas(s).CreateChild("View");
+        view.size = {1080, 1000};
+        content = &view.CreateChild("Content");
+        content->size = {800, 3000};
+        content->pivot = {0.5f, 1};
+        view.AddComponent<ScrollRect>().content = *content;
+    });
+    Frames(1);
+    EXPECT_FLOAT_EQ(content->localPosition.x, 0);
+    EXPECT_FLOAT_EQ(content->localPosition.y, 500);
+}
+
 }  // namespace
 }  // namespace ww::engine

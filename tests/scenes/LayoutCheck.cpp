@@ -16,6 +16,8 @@ namespace {
 constexpr double MIN_TOUCH_TARGET = 96;
 // Rounding of window px: edges that meet may share a pixel.
 constexpr double SLACK = 1.5;
+// How far a dialog's panel may stand off the window's middle (window px).
+constexpr double CENTRE_SLACK = 3;
 
 struct Box {
     double x = 0, y = 0, w = 0, h = 0;
@@ -217,6 +219,20 @@ std::vector<std::string> LayoutFaults(const json& state, LayoutWindow window) {
 
     std::vector<std::string> faults;
     const double scale = std::min(window.width / 1080, window.height / 1920);
+    // A dialog stands in the middle across, whatever its size; only a clue's card is placed
+    // by its caller (beside the board in landscape).
+    if (!front.empty() && frontRoot >= 0) {
+        const Node& root = nodes[size_t(frontRoot)];
+        const bool clue = root.has("DefinitionCardScript") &&
+                          root.components()["DefinitionCardScript"].value("word", "").empty();
+        auto panel = lastAt.find(root.path + "/Panel");
+        if (!clue && panel != lastAt.end()) {
+            const Box box = BoxOf((*nodes[size_t(panel->second)].object)["rect"]);
+            if (std::fabs(box.x + box.w / 2 - window.width / 2) > CENTRE_SLACK)
+                faults.push_back("the dialog's panel " + BoxText(box) +
+                                 " is not in the middle of the window");
+        }
+    }
     for (const Element& e : elements) {
         const Node& n = nodes[size_t(e.node)];
         const std::string what = Describe(n, e.kind);

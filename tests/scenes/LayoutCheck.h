@@ -3,7 +3,8 @@
 // a toast passing over it is checked with it, but may lie over it) has no button, wheel letter,
 // board cell or text over another, unless one stands inside the other by design (a label on its
 // button, a letter in its cell); no button lies on the wheel's disc; every text fits its box;
-// everything pressable is inside the window and at least the theme's touch size.
+// everything pressable is inside the window and at least the theme's touch size; a dialog's
+// panel stands in the middle of the window across.
 #pragma once
 
 #include <nlohmann/json.hpp>

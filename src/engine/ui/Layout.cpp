@@ -78,14 +78,10 @@ void ScrollRect::Clamp() {
     if (!c) return;
     Vec2 rest = RestPosition(gameObject(), *c);
     Vec2 range = Range();
-    if (horizontal)
-        c->localPosition.x = std::clamp(c->localPosition.x, rest.x - range.x, rest.x);
-    else
-        c->localPosition.x = rest.x;
-    if (vertical)
-        c->localPosition.y = std::clamp(c->localPosition.y, rest.y, rest.y + range.y);
-    else
-        c->localPosition.y = rest.y;
+    // A fixed axis is the builder's: pinning it to the rest would set a narrower content
+    // against the viewport's left edge.
+    if (horizontal) c->localPosition.x = std::clamp(c->localPosition.x, rest.x - range.x, rest.x);
+    if (vertical) c->localPosition.y = std::clamp(c->localPosition.y, rest.y, rest.y + range.y);
 }
 
 void ScrollRect::SetNormalizedPosition(Vec2 p) {

@@ -1,6 +1,7 @@
 // A scroll view: the object's rectangle is the viewport (give it a RectMask to clip), and
 // `content` (a child) is dragged inside it, vertically and/or horizontally, with inertia,
-// the mouse wheel, and limits so the content never leaves the viewport. A drag that moves
+// the mouse wheel, and limits so the content never leaves the viewport; on an axis that does
+// not scroll the content stays where its builder put it. A drag that moves
 // more than a few pixels cancels the click of the button it started on. With `pageWidth`
 // set, a horizontal scroll snaps to whole pages when released (world pages), and the mouse
 // wheel turns a page a notch.
