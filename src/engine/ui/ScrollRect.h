@@ -36,6 +36,11 @@ class ScrollRect : public Component {
     int currentPage() const;
     void ScrollToPage(int page, bool animate = true);
     Vec2 Range() const;  // how far the content can move on each axis (local units, >= 0)
+    // Scrolls as little as brings `item` (a descendant of the content) wholly into the
+    // viewport, or its top (left) edge when it is larger than the viewport; within the range.
+    void ScrollIntoView(const GameObject& item);
+    // Whether `object` lies within the content, so scrolling moves it.
+    bool Holds(const GameObject& object) const;
     bool dragging() const { return dragging_; }
 
   private:
