@@ -190,6 +190,9 @@ TEST_P(Layout, FirstLevelAndItsDialogs) {
     ASSERT_EQ(player.DialogInFront(), "Definition");
     s.Check("a clue's card");
     s.Back();
+    Click(s.game, "ButtonSocial");
+    s.Check("the share panel");
+    s.Back();
     for (const std::string& answer : LevelRecord({0, 0, 0}).answers) {
         player.Spell(answer);
         player.StepFrames(40);
