@@ -177,8 +177,10 @@ void KeyboardFocus::Update() {
     if (now != spoken_.get()) {
         spoken_ = now;
         if (now) {
+            // With a button's height around it: the ring, and what stands beside the button
+            // (a switch's two-line caption), show with it.
             for (ScrollRect* view : ScrollViewsOf(now->gameObject()))
-                view->ScrollIntoView(now->gameObject());
+                view->ScrollIntoView(now->gameObject(), now->gameObject().size.y);
             ReadAloud::Say(ReadAloud::NameOf(now->gameObject()), SpeechImportance::Chatter);
         }
     }

@@ -179,8 +179,9 @@ class KeyboardFocusListTest : public KeyboardFocusTest {
     GameObject* view_ = nullptr;
 };
 
-// The rows out of sight take the focus like the others, and each is scrolled into view as the
-// ring lands on it, going down and coming back up; the rows in view do not move the list.
+// The rows out of sight take the focus like the others, and each is scrolled into view with a
+// row's height around it as the ring lands on it, going down and coming back up; the rows in
+// view with that room do not move the list.
 TEST_F(KeyboardFocusListTest, TheFocusScrollsItsRowIntoView) {
     GameObject* rows = engine().Find("Rows");
     const float top = rows->localPosition.y;
@@ -192,7 +193,7 @@ TEST_F(KeyboardFocusListTest, TheFocusScrollsItsRowIntoView) {
     };
     const std::vector<Move> moves{
         {KeyCode::Tab, false, "Row0", false}, {KeyCode::Down, false, "Row1", false},
-        {KeyCode::Tab, false, "Row2", false}, {KeyCode::Tab, false, "Row3", false},
+        {KeyCode::Tab, false, "Row2", false}, {KeyCode::Tab, false, "Row3", true},
         {KeyCode::Down, false, "Row4", true}, {KeyCode::Tab, false, "Row5", true},
         {KeyCode::Tab, false, "Row6", true},  {KeyCode::Tab, false, "Row7", true},
         {KeyCode::Tab, false, "Row0", false}, {KeyCode::Tab, true, "Row7", true},

@@ -91,7 +91,7 @@ bool ScrollRect::Holds(const GameObject& object) const {
     return false;
 }
 
-void ScrollRect::ScrollIntoView(const GameObject& item) {
+void ScrollRect::ScrollIntoView(const GameObject& item, float margin) {
     GameObject* c = content.get();
     if (!c || !Holds(item)) return;
     const GameObject& view = gameObject();
@@ -102,7 +102,11 @@ void ScrollRect::ScrollIntoView(const GameObject& item) {
     const Rect v = view.rect();
     // How far the content must move for [low, high] to lie within [viewLow, viewHigh]; the
     // item's start edge (its top, its left) wins when it is larger than the view.
-    auto shift = [](float low, float high, float viewLow, float viewHigh, bool startIsHigh) {
+    auto shift = [margin](float low, float high, float viewLow, float viewHigh, bool startIsHigh) {
+        if (high - low + 2 * margin <= viewHigh - viewLow) {
+            low -= margin;
+            high += margin;
+        }
         if (high - low > viewHigh - viewLow) return startIsHigh ? viewHigh - high : viewLow - low;
         if (low < viewLow) return viewLow - low;
         if (high > viewHigh) return viewHigh - high;

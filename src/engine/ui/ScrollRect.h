@@ -37,8 +37,9 @@ class ScrollRect : public Component {
     void ScrollToPage(int page, bool animate = true);
     Vec2 Range() const;  // how far the content can move on each axis (local units, >= 0)
     // Scrolls as little as brings `item` (a descendant of the content) wholly into the
-    // viewport, or its top (left) edge when it is larger than the viewport; within the range.
-    void ScrollIntoView(const GameObject& item);
+    // viewport with `margin` (the view's units) around it, or without the margin where both do
+    // not fit, or its top (left) edge when it is larger than the viewport; within the range.
+    void ScrollIntoView(const GameObject& item, float margin = 0);
     // Whether `object` lies within the content, so scrolling moves it.
     bool Holds(const GameObject& object) const;
     bool dragging() const { return dragging_; }
