@@ -80,12 +80,12 @@ void SetLeftHanded(GameProcess& game) {
 
 // A data folder of its own for a game that starts with `unlocked` as its furthest level.
 struct SeededFolder {
-    explicit SeededFolder(const Address& unlocked) {
+    explicit SeededFolder(const Address& unlocked, int rubies) {
         std::random_device random;
         dir = std::filesystem::temp_directory_path() /
               ("wordwheel-layout-" + std::to_string(random()));
         std::filesystem::create_directories(dir);
-        Seed(dir, 10, unlocked, 0);
+        Seed(dir, rubies, unlocked, 0);
     }
     ~SeededFolder() {
         std::error_code ignored;
@@ -96,8 +96,10 @@ struct SeededFolder {
 
 // A game on the home screen in a look chosen in the settings as a player does.
 struct Session {
-    explicit Session(const Look& look, const Address& unlocked = {0, 0, 0})
-        : folder(unlocked), game({"--window", "540x960", "--no-ads"}, folder.dir), look(look) {
+    explicit Session(const Look& look, const Address& unlocked = {0, 0, 0}, int rubies = 10)
+        : folder(unlocked, rubies),
+          game({"--window", "540x960", "--no-ads"}, folder.dir),
+          look(look) {
         game.Send(R"({"cmd":"step","frames":60})");
         if (look.textSize == 100 && look.font == std::string("default")) return;
         Click(game, "ButtonSettings");
@@ -160,7 +162,7 @@ TEST_P(Layout, WorldAndLevelSelection) {
 }
 
 TEST_P(Layout, FirstLevelAndItsDialogs) {
-    Session s(GetParam());
+    Session s(GetParam(), {0, 0, 0}, /*rubies=*/60);  // a clue's worth
     Ok(s.game, {{"cmd", "scene"}, {"index", 3}});
     s.game.Send(R"({"cmd":"step","frames":40})");
     s.Check("how to play");
@@ -185,6 +187,13 @@ TEST_P(Layout, FirstLevelAndItsDialogs) {
     s.Back();
     Click(s.game, "ButtonExtraWord");
     s.Check("extra words, none found");
+    s.Back();
+    Click(s.game, "ButtonClue");
+    ASSERT_EQ(player.DialogInFront(), "Definition");
+    s.Check("a clue's card");
+    s.Back();
+    Click(s.game, "ButtonSocial");
+    s.Check("the share panel");
     s.Back();
     for (const std::string& answer : LevelRecord({0, 0, 0}).answers) {
         player.Spell(answer);

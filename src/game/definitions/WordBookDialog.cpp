@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/Ascii.h"
 #include "engine/Engine.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "framework/DialogController.h"
+#include "framework/KeyboardFocus.h"
 #include "game/definitions/DefinitionCardScript.h"
 
 namespace ww::game {
@@ -133,6 +135,13 @@ void WordBookDialog::Bind() {
     const int cols = std::max(columns, 1);
     const float block = float(cols) * cellSize.x + float(cols - 1) * spacing.x;
     const float left = -content->pivot.x * content->size.x + (content->size.x - block) / 2;
+    // The chips change words as the list scrolls: the focus ring stays with its word.
+    auto* focus = framework::KeyboardFocus::instance;
+    std::optional<std::size_t> focusedWord;
+    for (std::size_t slot = 0; slot < pool_.size(); ++slot)
+        if (GameObject* chip = pool_[slot].get();
+            chip && focus && focus->focused() && &focus->focused()->gameObject() == chip)
+            focusedWord = bound_[slot];
     for (std::size_t slot = 0; slot < pool_.size(); ++slot) {
         GameObject* chip = pool_[slot].get();
         if (!chip) continue;
@@ -151,6 +160,8 @@ void WordBookDialog::Bind() {
             background->color = entry.kind == WordKind::Answer ? answerColor : extraColor;
         if (engine::Text* label = LabelOf(*chip)) label->text = entry.word;
         chip->SetActive(true);
+        if (focusedWord == index)
+            if (auto* button = chip->GetComponent<engine::Button>()) focus->Focus(*button);
     }
 }
 
