@@ -1,8 +1,11 @@
 // The settings: a column of rows, each a caption on the left and its switch on the right
 // (the switch is the push button, a finger-sized pill with a knob), the progress group below
 // them, and the close button.
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <utility>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
@@ -50,16 +53,18 @@ constexpr float PROGRESS_STEP = 112;
 constexpr engine::Vec2 PROGRESS_BUTTON{-2 * CAPTION_X, 100};  // captions to switches
 
 const char* const CAPTIONS[] = {
-    "Sound",          "Music",       "High contrast", "Shape marks",
-    "Reduced motion", "Left-handed", "Read aloud",    "Show house adverts"};
+    "Sound",       "Music",      "High contrast",      "Shape marks", "Reduced motion",
+    "Left-handed", "Read aloud", "Show house adverts", "Full screen"};
 constexpr const char* TEXT_SIZE_CAPTION = "Text size";
 constexpr const char* FONT_CAPTION = "Font";
 // The rows top to bottom: each level slider beneath its switch, the text size and the font
-// after the high contrast.
+// after the high contrast. A switch row whose switch the platform lacks (full screen, last) is
+// left out and the rows close up.
 enum class Row { Switch, TextSize, Font, EffectsLevel, MusicLevel };
-constexpr Row ROWS[] = {Row::Switch, Row::EffectsLevel, Row::Switch, Row::MusicLevel,
-                        Row::Switch, Row::TextSize,     Row::Font,   Row::Switch,
-                        Row::Switch, Row::Switch,       Row::Switch, Row::Switch};
+constexpr Row ROWS[] = {Row::Switch,   Row::EffectsLevel, Row::Switch, Row::MusicLevel, Row::Switch,
+                        Row::TextSize, Row::Font,         Row::Switch, Row::Switch,     Row::Switch,
+                        Row::Switch,   Row::Switch,       Row::Switch};
+constexpr size_t SWITCH_ROWS = size_t(std::count(std::begin(ROWS), std::end(ROWS), Row::Switch));
 // From the row after the switches to the bottom of the progress group's last button.
 constexpr float PROGRESS_DEPTH =
     PROGRESS_FIRST_BUTTON_DROP + 2 * PROGRESS_STEP + PROGRESS_BUTTON.y / 2;
@@ -164,7 +169,7 @@ void AddLevelSlider(Ui panel, game::SettingsDialog& dialog, const std::string& n
 
 void BuildSettingsDialog(engine::GameObject& root) {
     auto switches = game::SettingsDialog::StandardSwitches();
-    const size_t rows = std::size(ROWS);
+    const size_t rows = std::size(ROWS) - (SWITCH_ROWS - std::min(SWITCH_ROWS, switches.size()));
     const engine::Vec2 panelSize{PANEL_WIDTH,
                                  ROWS_TOP + float(rows) * ROW_STEP + PROGRESS_DEPTH + ROWS_BOTTOM};
 
@@ -217,6 +222,7 @@ void BuildSettingsDialog(engine::GameObject& root) {
             dialog.fontLabel =
                 choice("ButtonFont", FONT_CAPTION, FONT_CHOICE, y, &game::SettingsDialog::NextFont);
         } else if (row == Row::Switch) {
+            if (next >= dialog.switches.size()) continue;
             const size_t i = next++;
             auto& s = dialog.switches[i];
             dialog.captions.push_back(i < std::size(CAPTIONS) ? CAPTIONS[i] : s.name);
