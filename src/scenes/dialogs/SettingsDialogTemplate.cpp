@@ -46,11 +46,16 @@ constexpr float SLIDER_VALUE_GAP = 20;
 constexpr float SLIDER_X = SWITCH_X + size::TOGGLE.x / 2 - SLIDER_VALUE_WIDTH - SLIDER_VALUE_GAP -
                            size::LEVEL_SLIDER.x / 2;
 
-// The progress group: a heading, then one wide button a row.
+// The progress group: a heading, export and import side by side, start over beneath them on
+// its own (two rows, so that at 100 % a 9:16 screen shows every button without scrolling).
 constexpr float PROGRESS_HEADING_RISE = 10;  // above the row after the switches
 constexpr float PROGRESS_FIRST_BUTTON_DROP = 80;
 constexpr float PROGRESS_STEP = 112;
 constexpr engine::Vec2 PROGRESS_BUTTON{-2 * CAPTION_X, 100};  // captions to switches
+constexpr float PROGRESS_PAIR_GAP = 20;
+constexpr float PROGRESS_LABEL_INSET = 20;  // a wrapped caption keeps clear of the round ends
+constexpr engine::Vec2 PROGRESS_HALF_BUTTON{(PROGRESS_BUTTON.x - PROGRESS_PAIR_GAP) / 2,
+                                            PROGRESS_BUTTON.y};
 
 const char* const CAPTIONS[] = {
     "Sound",       "Music",      "High contrast",      "Shape marks", "Reduced motion",
@@ -66,8 +71,7 @@ constexpr Row ROWS[] = {Row::Switch,   Row::EffectsLevel, Row::Switch, Row::Musi
                         Row::Switch,   Row::Switch,       Row::Switch};
 constexpr size_t SWITCH_ROWS = size_t(std::count(std::begin(ROWS), std::end(ROWS), Row::Switch));
 // From the row after the switches to the bottom of the progress group's last button.
-constexpr float PROGRESS_DEPTH =
-    PROGRESS_FIRST_BUTTON_DROP + 2 * PROGRESS_STEP + PROGRESS_BUTTON.y / 2;
+constexpr float PROGRESS_DEPTH = PROGRESS_FIRST_BUTTON_DROP + PROGRESS_STEP + PROGRESS_BUTTON.y / 2;
 // "Your progress": export, import, start over; `y` is the row after the switches.
 void AddProgressGroup(Ui panel, game::SettingsDialog& dialog, float y) {
     namespace text = theme::text;
@@ -99,20 +103,31 @@ void AddProgressGroup(Ui panel, game::SettingsDialog& dialog, float y) {
         const char* name;
         const char* caption;
         void (game::ProgressSettings::*press)();
+        engine::Vec2 at;  // from the group's first button's centre
+        engine::Vec2 size;
     };
-    float at = y - PROGRESS_FIRST_BUTTON_DROP;
-    for (const Action& a : {Action{"ButtonExportProgress", text::PROGRESS_EXPORT,
-                                   &game::ProgressSettings::OnExportClick},
-                            Action{"ButtonImportProgress", text::PROGRESS_IMPORT,
-                                   &game::ProgressSettings::OnImportClick},
-                            Action{"ButtonStartOver", text::PROGRESS_START_OVER,
-                                   &game::ProgressSettings::OnStartOverClick}}) {
-        Ui button = AddButton(panel, a.name, a.caption, 0, at, false);
-        button.Size(PROGRESS_BUTTON);
-        button.object().Find("Label")->size = PROGRESS_BUTTON;
+    const float pairX = (PROGRESS_HALF_BUTTON.x + PROGRESS_PAIR_GAP) / 2;
+    const float first = y - PROGRESS_FIRST_BUTTON_DROP;
+    for (const Action& a : {Action{"ButtonExportProgress",
+                                   text::PROGRESS_EXPORT,
+                                   &game::ProgressSettings::OnExportClick,
+                                   {-pairX, 0},
+                                   PROGRESS_HALF_BUTTON},
+                            Action{"ButtonImportProgress",
+                                   text::PROGRESS_IMPORT,
+                                   &game::ProgressSettings::OnImportClick,
+                                   {pairX, 0},
+                                   PROGRESS_HALF_BUTTON},
+                            Action{"ButtonStartOver",
+                                   text::PROGRESS_START_OVER,
+                                   &game::ProgressSettings::OnStartOverClick,
+                                   {0, -PROGRESS_STEP},
+                                   PROGRESS_BUTTON}}) {
+        Ui button = AddButton(panel, a.name, a.caption, a.at.x, first + a.at.y, false);
+        button.Size(a.size);
+        button.object().Find("Label")->size = {a.size.x - 2 * PROGRESS_LABEL_INSET, a.size.y};
         button.object().Find("Label")->GetComponent<engine::Text>()->fontSize = size::SETTING_FONT;
         OnPress(button, dialog, [&progress, press = a.press] { (progress.*press)(); });
-        at -= PROGRESS_STEP;
     }
 }
 
