@@ -171,6 +171,8 @@ TEST_P(Layout, HomeAndItsDialogs) {
     s.Check("statistics");
     Click(s.game, "ButtonWordBook");
     s.Check("the book of words, empty");
+    Click(s.game, "BookSearch", 2);
+    s.Check("the book of words, empty, with its letter keys");
     s.Back();
     s.Back();
     Click(s.game, "ButtonDailyCalendar");
@@ -259,6 +261,10 @@ TEST_P(Layout, SevenLetterLevelAndItsFoundWords) {
     s.Back();
     Click(s.game, "ButtonWordBook");
     s.Check("the book of words");
+    // The keys take the list's lower part: what the list still shows stays clear of them.
+    Click(s.game, "BookSearch", 2);
+    Click(s.game, "BookKey_" + Upper(record.answers[0]).substr(0, 1), 2);
+    s.Check("the book of words narrowed by its letter keys");
     EXPECT_EQ(s.game.Finish(), 0);
 }
 

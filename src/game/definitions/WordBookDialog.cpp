@@ -30,6 +30,7 @@ engine::Text* LabelOf(GameObject& chip) {
 void WordBookDialog::Start() {
     Dialog::Start();
     book_ = WordBook::Load();
+    if (letterPad) letterPad->SetActive(lettersShown);
     GameObject* content = view && view->content ? view->content.get() : nullptr;
     if (content && item) {
         const float step = cellSize.y + spacing.y;
@@ -66,6 +67,12 @@ void WordBookDialog::Update() {
 
 void WordBookDialog::SetAlphabetical(bool on) {
     alphabetical = on;
+    Select();
+}
+
+void WordBookDialog::ShowLetters(bool on) {
+    lettersShown = on;
+    if (letterPad) letterPad->SetActive(on);
     Select();
 }
 
@@ -107,6 +114,8 @@ void WordBookDialog::Select() {
     }
     if (orderFoundButton) orderFoundButton->color = alphabetical ? otherColor : chosenColor;
     if (orderAlphaButton) orderAlphaButton->color = alphabetical ? chosenColor : otherColor;
+    if (orderFoundLabel) orderFoundLabel->color = alphabetical ? otherTextColor : chosenTextColor;
+    if (orderAlphaLabel) orderAlphaLabel->color = alphabetical ? chosenTextColor : otherTextColor;
     firstRow_ = -1;
     Bind();
 }
@@ -156,6 +165,7 @@ void WordBookDialog::OpenCard(std::size_t slot) {
 void WordBookDialog::DescribeFields(nlohmann::json& out) const {
     Dialog::DescribeFields(out);
     out["alphabetical"] = alphabetical;
+    out["lettersShown"] = lettersShown;
     out["query"] = query;
     std::vector<std::string> words;
     words.reserve(shown.size());
@@ -163,6 +173,15 @@ void WordBookDialog::DescribeFields(nlohmann::json& out) const {
         words.push_back(book_.entries()[index].word);
     out["words"] = words;
     out["total"] = book_.entries().size();
+}
+
+void WordBookListRoom::Update() {
+    GameObject& list = gameObject();
+    if (list.size.y != applied_) given_ = list.size.y;  // fitted anew since
+    const WordBookDialog* book = dialog.get();
+    const float room = book && book->lettersShown ? book->letterPadRoom : 0;
+    list.size.y = std::max(0.f, given_ - room);
+    applied_ = list.size.y;
 }
 
 }  // namespace ww::game
