@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import {
-    VIEWPORTS, answersOf, automation, launch, levelComplete, nextFrames, openGame, openFirstLevel, Pointer, servePage,
+    VIEWPORTS, answersOf, automation, launch, levelComplete, openGame, openFirstLevel, Pointer, servePage,
     solve, solvedLines, spell, textOf, until, dialogInFront,
 } from './support.mjs';
 
