@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -47,20 +49,50 @@ void Click(GameProcess& game, const std::string& name, int frames = 30) {
     game.SendJson({{"cmd", "step"}, {"frames", frames}});
 }
 
+using StateCheck = std::function<std::vector<std::string>(const json& state)>;
+
 // The screen in front at every window size, then back at the first; with `show`, what it
-// shows for a moment (done at each size, and checked while it shows).
+// shows for a moment (done at each size, and checked while it shows); with `also`, a rule of
+// this screen's beside the common one.
 void CheckEveryWindow(GameProcess& game, const std::string& screen, int textSize,
-                      const std::function<void()>& show = {}) {
+                      const std::function<void()>& show = {}, const StateCheck& also = {}) {
     for (const LayoutWindow& w : WINDOWS) {
         Ok(game, {{"cmd", "window"}, {"width", int(w.width)}, {"height", int(w.height)}});
         game.Send(R"({"cmd":"step","frames":2})");
         if (show) show();
         json state = game.Send(R"({"cmd":"state"})");
-        for (const std::string& fault : LayoutFaults(state, w))
+        std::vector<std::string> faults = LayoutFaults(state, w);
+        if (also)
+            for (std::string& fault : also(state))
+                faults.push_back(std::move(fault));
+        for (const std::string& fault : faults)
             ADD_FAILURE() << screen << " at " << SizeName(w) << ", text " << textSize
                           << " %: " << fault;
     }
     Ok(game, {{"cmd", "window"}, {"width", 540}, {"height", 960}});
+}
+
+// The scene's buttons that the toast's bubble lies over.
+std::vector<std::string> ButtonsUnderTheToast(const json& state) {
+    auto box = [](const json& o) {
+        const json& r = o["rect"];
+        return std::array<double, 4>{r[0], r[1], r[0].get<double>() + r[2].get<double>(),
+                                     r[1].get<double>() + r[3].get<double>()};
+    };
+    std::optional<std::array<double, 4>> bubble;
+    for (const json& o : state["tree"])
+        if (o["path"] == "PersistentServices/Toast/Background") bubble = box(o);
+    if (!bubble) return {"no toast shows"};
+    std::vector<std::string> out;
+    for (const json& o : state["tree"]) {
+        if (!o["components"].contains("Button") || o["path"].get<std::string>().rfind("Canvas/", 0))
+            continue;
+        const auto b = box(o);
+        if (b[0] < (*bubble)[2] && (*bubble)[0] < b[2] && b[1] < (*bubble)[3] &&
+            (*bubble)[1] < b[3])
+            out.push_back("the toast lies over " + o["path"].get<std::string>());
+    }
+    return out;
 }
 
 void OpenFirstLevel(GameProcess& game) {
@@ -246,7 +278,7 @@ TEST_P(Layout, SevenLetterLevelAndItsFoundWords) {
 }
 
 // What comes over a screen for a while: the card of what came while the player was away,
-// a toast, and the short card the shop offers.
+// a toast, the short card the shop offers, and the notice that progress cannot be saved.
 TEST_P(Layout, PassingNoticesAndCards) {
     Session s(GetParam());
     OpenFirstLevel(s.game);
@@ -266,6 +298,19 @@ TEST_P(Layout, PassingNoticesAndCards) {
     Click(s.game, "ButtonWatchVideo", 40);
     s.Check("the short card");
     EXPECT_EQ(s.game.Finish(), 0);
+
+    // The notice that progress cannot be saved, over the home screen as the game starts on a
+    // folder it cannot write (its journal's place taken by a folder), in the look chosen.
+    const std::filesystem::path journal = s.folder.dir / "prefs.sqlite3-wal";
+    std::filesystem::remove(journal);
+    std::filesystem::create_directories(journal);
+    GameProcess again({"--window", "540x960", "--no-ads"}, s.folder.dir);
+    again.Send(R"({"cmd":"step","frames":10})");
+    ASSERT_EQ(ComponentOf(again.Send(R"({"cmd":"state"})"), "Toast")["isShowing"], true);
+    // The home screen has room for it beside its buttons: it covers none of them.
+    CheckEveryWindow(again, "the save notice over home in " + std::string(s.look.font),
+                     s.look.textSize, {}, ButtonsUnderTheToast);
+    EXPECT_EQ(again.Finish(), 0);
 }
 
 // The screen a window shows does not depend on how it came to that size: started in it, or

@@ -180,6 +180,39 @@ TEST(SettingsDialog, FontStepsThroughTheInstalledFontsAndIsMeasuredAfterARestart
     EXPECT_EQ(again.Finish(), 0);
 }
 
+// Full screen is the window's own state: the switch takes the window to the screen's size
+// (the offscreen driver's 1024x768) and back, and shows and says whatever holds.
+TEST(SettingsDialog, FullScreenSwitchTakesTheWindowToTheScreenAndBack) {
+    GameProcess game({"--speech"});
+    auto windowWidth = [&] {
+        return game.SendJson(
+            {{"cmd", "screenshot"}, {"path", (game.dataDir() / "shot.png")}})["width"];
+    };
+    // The knob right of the track's centre: the switch shows on.
+    auto shownOn = [&] {
+        const json track = FindFirst(game, "ToggleFullScreen"),
+                   knob = FindFirst(game, "ToggleFullScreen/Knob");
+        return knob["rect"][0].get<double>() + knob["rect"][2].get<double>() / 2 >
+               track["rect"][0].get<double>() + track["rect"][2].get<double>() / 2;
+    };
+    EXPECT_EQ(OpenSettings(game)["ToggleFullScreen"], false);
+    EXPECT_EQ(windowWidth(), 540);
+    game.Send(R"({"cmd":"speech"})");
+    for (const bool full : {true, false}) {
+        SCOPED_TRACE(full);
+        ASSERT_EQ(game.Send(R"({"cmd":"click","name":"ToggleFullScreen"})")["ok"], true);
+        game.Send(R"({"cmd":"step","frames":30})");
+        EXPECT_EQ(
+            ComponentOf(game.Send(R"({"cmd":"state"})"), "SettingsDialog")["ToggleFullScreen"],
+            full);
+        EXPECT_EQ(shownOn(), full);
+        EXPECT_EQ(windowWidth(), full ? 1024 : 540);
+        EXPECT_EQ(game.Send(R"({"cmd":"speech"})")["speech"],
+                  json::array({std::string("Full screen, ") + (full ? "on" : "off")}));
+    }
+    EXPECT_EQ(game.Finish(), 0);
+}
+
 // The player's level on the channel of the object that has component `player` (the effects'
 // Sound, the Music): what the mixer plays at, as a share of the game's own volume.
 double ChannelLevel(const json& state, const std::string& player) {
