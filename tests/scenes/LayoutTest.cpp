@@ -22,9 +22,10 @@ namespace {
 
 using nlohmann::json;
 
-const std::vector<LayoutWindow> WINDOWS{{400, 600},  {540, 960},   {720, 1280},
-                                        {800, 600},  {1024, 768},  {1280, 720},
-                                        {1366, 768}, {1920, 1080}, {2560, 1440}};
+// A phone taller than 9:16 (400x866, 9:19.5) beside the 9:16 and wider shapes.
+const std::vector<LayoutWindow> WINDOWS{{400, 600},   {400, 866},  {540, 960},  {720, 1280},
+                                        {800, 600},   {1024, 768}, {1280, 720}, {1366, 768},
+                                        {1920, 1080}, {2560, 1440}};
 // Every text size in the default font; the smallest and largest in each font to choose.
 struct Look {
     int textSize;
