@@ -101,14 +101,53 @@ Ui ContinueButton(Ui parent, float x, float y) {
     auto& button = go.Add<game::ButtonContinue>();
     for (const WorldNames& names : WORLD_NAMES)
         button.worldNames.emplace_back(names.world);
-    const float w = size::CONTINUE_BUTTON.x - 60;
-    button.label = go.Child("Label").At(0, 26).Size(w, 70).Label("", size::BUTTON_FONT * 0.8f,
-                                                                 color::BUTTON_TEXT);
-    auto& detail =
-        go.Child("World").At(0, -36).Size(w, 56).Label("", size::SMALL_FONT, color::BUTTON_TEXT);
+    const float w = size::CONTINUE_BUTTON.x - size::CONTINUE_TEXT_INSET;
+    button.label = go.Child("Label")
+                       .At(0, 26)
+                       .Size(w, size::CONTINUE_LABEL_HEIGHT)
+                       .Label("", size::CONTINUE_FONT, color::BUTTON_TEXT);
+    auto& detail = go.Child("World")
+                       .At(0, -36)
+                       .Size(w, size::CONTINUE_DETAIL_HEIGHT)
+                       .Label("", size::SMALL_FONT, color::BUTTON_TEXT);
     detail.weight = engine::FontWeight::Regular;
     button.detail = detail;
     return go;
+}
+
+float FitContinueButton(Ui go, float letterScale, float maxWidth) {
+    namespace size = theme::size;
+    auto* button = go.object().GetComponent<game::ButtonContinue>();
+    engine::Text* label = button ? button->label.get() : nullptr;
+    engine::Text* detail = button ? button->detail.get() : nullptr;
+    if (!label || !detail) return go.object().size.y;
+    // One line where it holds the label at the wanted size, else the level beneath.
+    button->twoLines = false;
+    button->ShowWhere();
+    const bool twoLines = label->ExtentAt(label->fontSize * letterScale, 0).width >
+                          maxWidth - size::CONTINUE_TEXT_INSET;
+    if (twoLines) {
+        button->twoLines = true;
+        button->ShowWhere();
+    }
+    label->wrap = twoLines;
+    const auto wanted = [&](engine::Text& text) {
+        return text.ExtentAt(text.fontSize * letterScale, 0);
+    };
+    const auto top = wanted(*label), bottom = wanted(*detail);
+    const float width =
+        std::clamp(std::max(top.width, bottom.width) + size::CONTINUE_TEXT_INSET,
+                   size::CONTINUE_BUTTON.x, std::max(maxWidth, size::CONTINUE_BUTTON.x));
+    const float labelHeight = std::max(size::CONTINUE_LABEL_HEIGHT, top.height);
+    const float detailHeight = std::max(size::CONTINUE_DETAIL_HEIGHT, bottom.height);
+    // The design's margins: the label 24 px below the top, the world 21 px above the foot.
+    const float height = 24 + labelHeight + detailHeight + 20;
+    go.object().size = {width, height};
+    label->gameObject().size = {width - size::CONTINUE_TEXT_INSET, labelHeight};
+    label->gameObject().localPosition.y = height / 2 - 24 - labelHeight / 2;
+    detail->gameObject().size = {width - size::CONTINUE_TEXT_INSET, detailHeight};
+    detail->gameObject().localPosition.y = -height / 2 + 21 + detailHeight / 2;
+    return height;
 }
 
 Ui ProgressBar(Ui parent, const std::string& name, float x, float y, float width, int world) {

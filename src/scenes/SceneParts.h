@@ -16,6 +16,9 @@ Ui RoundIconButton(Ui parent, const std::string& name, float x, float y, engine:
 // The continue button (game::ButtonContinue) at (x, y): the furthest unlocked level in one
 // tap, its number over the game's and its world's name on two lines.
 Ui ContinueButton(Ui parent, float x, float y);
+// Sizes a ContinueButton for its labels at `letterScale`, at most `maxWidth` wide: its level
+// goes onto a line of its own where one line would not hold it. Returns its height.
+float FitContinueButton(Ui go, float letterScale, float maxWidth);
 // A bar of the player's progress through the whole game (one segment a world) or, with
 // `world`, through one world.
 Ui ProgressBar(Ui parent, const std::string& name, float x, float y, float width, int world = -1);

@@ -45,6 +45,10 @@ class Text : public Graphic {
         int lines = 0;
     };
     Extent extent() const;
+    // What the text would cover at `size` (its own weight and the engine's face), its lines
+    // broken within `width` when it wraps: a layout makes a label's room with it before the
+    // label grows into it.
+    Extent ExtentAt(float size, float width) const;
     std::optional<int> Draw(DrawCommand& cmd, const WalkState& state) const override;
     void DescribeFields(nlohmann::json& out) const override;
 

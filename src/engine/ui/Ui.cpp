@@ -130,6 +130,18 @@ Text::Extent Text::extent() const {
     return {m.width, m.height, 1 + int(std::count(drawn.begin(), drawn.end(), '\n'))};
 }
 
+Text::Extent Text::ExtentAt(float size, float width) const {
+    TextMeasurer& measurer = engine().backend().text();
+    const FontFace face = engine().fontFace;
+    std::string lines = text;
+    if (wrap && width > 0)
+        lines = JoinLines(BreakLines(text, width, [&](std::string_view line) {
+            return measurer.Measure(line, size, weight, face).width;
+        }));
+    const TextMetrics m = measurer.Measure(lines, size, weight, face);
+    return {m.width, m.height, 1 + int(std::count(lines.begin(), lines.end(), '\n'))};
+}
+
 void Text::DescribeFields(nlohmann::json& out) const {
     out["text"] = text;
     out["fontSize"] = fontSize;

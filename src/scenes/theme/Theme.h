@@ -161,6 +161,9 @@ inline constexpr float LEVEL_SLIDER_BAR = 24;
 inline constexpr float LEVEL_SLIDER_KNOB = 64;
 inline constexpr Vec2 DAILY_BUTTON{760, 180};
 inline constexpr Vec2 CONTINUE_BUTTON{760, 170};
+inline constexpr float CONTINUE_FONT = 48;
+inline constexpr float CONTINUE_TEXT_INSET = 60;  // of the button's width
+inline constexpr float CONTINUE_LABEL_HEIGHT = 70, CONTINUE_DETAIL_HEIGHT = 56;
 inline constexpr Vec2 SECONDARY_BUTTON{440, 120};
 inline constexpr float PROGRESS_BAR_HEIGHT = 18;
 
