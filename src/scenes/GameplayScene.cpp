@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LetterScaleLayout.h"
 #include "engine/ui/OrientationLayout.h"
 #include "engine/ui/Text.h"
 #include "framework/AccessController.h"
@@ -119,6 +120,25 @@ void TopBar(Ui canvas, game::MainControllerScript& controller) {
                    size::TOP_BAR_PLACE_HEIGHT / 2)
         .Size(560, size::TOP_BAR_PLACE_HEIGHT);
     controller.subWorldText = &where.Label("", size::SMALL_FONT, color::TEXT_MUTED);
+    // At larger text sizes both grow, the pair kept centred where it stands, within the band
+    // above the board.
+    title.object().GetComponent<LetterScaleLayout>()->apply =
+        [name = Ref(title.object()), place = Ref(where.object())](float scale) {
+            if (!name || !place) return;
+            const float placeH = std::max(size::TOP_BAR_PLACE_HEIGHT,
+                                          size::SMALL_FONT * scale + size::TOP_BAR_TITLE_MARGIN);
+            const float band = size::TOP_BAR_BAND_FOOT - size::TOP_BAR_BAND_TOP;
+            const float nameH = std::clamp(size::TITLE_FONT * scale + size::TOP_BAR_TITLE_MARGIN,
+                                           size::TOP_BAR_TITLE_HEIGHT, band - placeH);
+            // The design's pair, from the top: the name's box at 42, the place's foot at 202.
+            const float centre = CANVAS_HEIGHT / 2 - 122;
+            const float top =
+                std::min(CANVAS_HEIGHT / 2 - size::TOP_BAR_BAND_TOP, centre + (nameH + placeH) / 2);
+            name->size.y = nameH;
+            name->localPosition.y = top - nameH / 2;
+            place->size.y = placeH;
+            place->localPosition.y = top - nameH - placeH / 2;
+        };
 
     // Flying rubies land on the object tagged "RubyBalance".
     Ui balance = RubyBalance(canvas);

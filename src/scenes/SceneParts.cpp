@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LetterScaleLayout.h"
 #include "engine/ui/Text.h"
 #include "game/navigation/ButtonContinue.h"
 #include "game/navigation/Progress.h"
@@ -61,6 +62,14 @@ Ui TopBarButton(Ui parent, const std::string& name, engine::Icon icon, int slot)
 Ui TopBarTitle(Ui parent, const std::string& name, engine::Vec2 size) {
     Ui title = parent.Child(name);
     title.At(0, TopBarY()).Size(size);
+    // Taller with the text size, as far as the bar's band holds it.
+    title.Add<engine::LetterScaleLayout>().apply = [title = engine::Ref(title.object()),
+                                                    size](float scale) {
+        auto* label = title ? title->GetComponent<engine::Text>() : nullptr;
+        if (!label) return;
+        title->size.y = std::clamp(label->fontSize * scale + theme::size::TOP_BAR_TITLE_MARGIN,
+                                   size.y, theme::size::TOP_BAR_TITLE_MAX_HEIGHT);
+    };
     return title;
 }
 
