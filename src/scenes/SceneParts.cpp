@@ -67,8 +67,11 @@ Ui TopBarTitle(Ui parent, const std::string& name, engine::Vec2 size) {
                                                     size](float scale) {
         auto* label = title ? title->GetComponent<engine::Text>() : nullptr;
         if (!label) return;
-        title->size.y = std::clamp(label->fontSize * scale + theme::size::TOP_BAR_TITLE_MARGIN,
-                                   size.y, theme::size::TOP_BAR_TITLE_MAX_HEIGHT);
+        namespace theme_size = theme::size;
+        title->size.x =
+            scale > 1 ? std::min(size.x, theme_size::TOP_BAR_TITLE_GROWN_WIDTH) : size.x;
+        title->size.y = std::clamp(label->fontSize * scale + theme_size::TOP_BAR_TITLE_MARGIN,
+                                   size.y, theme_size::TOP_BAR_TITLE_MAX_HEIGHT);
     };
     return title;
 }

@@ -203,11 +203,13 @@ inline constexpr Vec2 TOP_BAR_TITLE{760, 110};
 inline constexpr float TOP_BAR_TITLE_RISE = 13;
 inline constexpr float TOP_BAR_TITLE_HEIGHT = 110;
 inline constexpr float TOP_BAR_PLACE_HEIGHT = 50;
-// At larger text sizes the title's box grows, with this room around its letters, up to the
-// band above the board: the bar's items stand between BAND_TOP and BAND_FOOT from the top.
+// At larger text sizes the title's box grows, with this room around its letters, up to
+// MAX_HEIGHT, and narrows to GROWN_WIDTH to keep clear of the bar's round buttons; in play the
+// bar's labels stand below BAND_TOP from the top (and above LETTER_OFFER_TOP).
 inline constexpr float TOP_BAR_TITLE_MARGIN = 8;
 inline constexpr float TOP_BAR_TITLE_MAX_HEIGHT = 200;
-inline constexpr float TOP_BAR_BAND_TOP = 14, TOP_BAR_BAND_FOOT = 238;
+inline constexpr float TOP_BAR_TITLE_GROWN_WIDTH = 700;
+inline constexpr float TOP_BAR_BAND_TOP = 14;
 // The ruby balance's pill: its centre this far in from the right edge, the ruby left of
 // centre and the amount right of it.
 inline constexpr float BALANCE_INSET = 170;
