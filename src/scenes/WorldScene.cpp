@@ -65,6 +65,8 @@ constexpr float NAME_TOP = 14, COUNTER_FOOT = 15.8f;
 constexpr float BADGE = 104, BADGE_LEFT = 30, BADGE_GAP = 36;
 constexpr float ENTRY_GAP = ENTRY_STEP - size::WORLD_ROW.y;
 constexpr float CLEAR_X = size::WORLD_ROW.x / 2 - 230, CLEAR_SIDE = 72;
+constexpr float PLAY_INSET = 100;  // the play icon's centre from the row's right edge
+constexpr float GROWN_ROW_WIDTH = 1040;
 // The page's head: its caption's and its name's boxes.
 constexpr float CAPTION_HEIGHT = 60, WORLD_NAME_HEIGHT = size::TITLE_FONT * 1.4f;
 // The continue button stands this far above the page arrows; a taller page than the room
@@ -155,7 +157,7 @@ void Entry(Ui items, int subWorld, std::string_view name) {
     clear.Child("Icon").Size(44, 44).Icon(Icon::Check, color::TILE_TEXT);
     item.clearImage = *clear.object().GetComponent<Image>();
 
-    Ui play = entry.Child("Play").At(w / 2 - 100, 0).Size(96, 96);
+    Ui play = entry.Child("Play").At(w / 2 - PLAY_INSET, 0).Size(96, 96);
     item.play = play.Icon(Icon::Play, color::TILE_CURRENT);
     item.playUnactive.shape = play.object().GetComponent<Image>()->shape;
     item.playUnactive.shape.icon = Icon::Lock;
@@ -204,8 +206,12 @@ float FitEntry(GameObject& entry, float scale) {
     const float counterH = std::max(COUNTER_HEIGHT, WantedSize(*counter, scale).y);
     const float h =
         NAME_TOP + nameH + counterH + (size::WORLD_ROW.y - NAME_TOP - NAME_HEIGHT - COUNTER_HEIGHT);
-    const float w = size::WORLD_ROW.x;
+    // At larger letters the row takes the canvas's width, less its ring.
+    const float w = scale > 1 ? GROWN_ROW_WIDTH : size::WORLD_ROW.x;
+    const float clearX = w / 2 - (size::WORLD_ROW.x / 2 - CLEAR_X);
     entry.size = {w, h};
+    if (GameObject* clear = entry.Find("Clear")) clear->localPosition.x = clearX;
+    if (GameObject* play = entry.Find("Play")) play->localPosition.x = w / 2 - PLAY_INSET;
     if (GameObject* ring = entry.Find("Highlight")) ring->size = {w + 16, h + 16};
     const float badge = std::max(BADGE, number->fontSize * scale + 24);
     const float left = -w / 2 + BADGE_LEFT;
@@ -217,7 +223,7 @@ float FitEntry(GameObject& entry, float scale) {
     const float textX = left + badge + BADGE_GAP;
     GameObject& n = name->gameObject();
     n.localPosition = {textX, h / 2 - NAME_TOP - nameH / 2, 0};
-    n.size = {std::max(480.f, CLEAR_X - CLEAR_SIDE / 2 - BADGE_GAP / 2 - textX), nameH};
+    n.size = {std::max(480.f, clearX - CLEAR_SIDE / 2 - BADGE_GAP / 2 - textX), nameH};
     // The counter ("0/14") and its unit ("levels").
     GameObject& c = counter->gameObject();
     const float counterW = std::max(COUNTER_WIDTH, COUNTER_WIDTH * scale);
@@ -274,7 +280,7 @@ struct WorldLayout {
         const float nameH = std::max(WORLD_NAME_HEIGHT, name->fontSize * scale + 10);
         const float below = (captionH - CAPTION_HEIGHT) + (nameH - WORLD_NAME_HEIGHT);
         caption->gameObject().localPosition.y = top - 30 - captionH / 2;
-        caption->gameObject().size.y = captionH;
+        caption->gameObject().size = {scale > 1 ? GROWN_ROW_WIDTH : 800.f, captionH};
         name->gameObject().localPosition.y =
             top - 140 - (captionH - CAPTION_HEIGHT) - (nameH - WORLD_NAME_HEIGHT) / 2;
         name->gameObject().size = {std::max(800.f, 1000.f), nameH};
