@@ -142,23 +142,18 @@ Ui DailyButton(Ui canvas) {
     return daily;
 }
 
-Vec2 Wanted(const Text& text, float scale, float width = 0) {
-    const Text::Extent e = text.ExtentAt(text.fontSize * scale, width);
-    return {e.width, e.height};
-}
-
 // Sizes the daily button for its title and detail at `scale`; returns its height.
 float FitDailyButton(GameObject& daily, float scale) {
     auto* button = daily.GetComponent<game::ButtonDaily>();
     Text* title = button ? button->titleText.get() : nullptr;
     Text* detail = button ? button->detailText.get() : nullptr;
     if (!title || !detail) return daily.size.y;
-    const Vec2 top = Wanted(*title, scale), bottom = Wanted(*detail, scale);
+    const Vec2 top = LabelRoom(*title, scale), bottom = LabelRoom(*detail, scale);
     const float fixed = DAILY_TEXT_ROOM + DAILY_CALENDAR_ROOM;
     const float width =
         std::clamp(std::max(top.x, bottom.x) + fixed, size::DAILY_BUTTON.x, COLUMN_MAX_WIDTH);
-    const float titleHeight = std::max(DAILY_TITLE_HEIGHT, top.y);
-    const float detailHeight = std::max(DAILY_DETAIL_HEIGHT, bottom.y);
+    const float titleHeight = GrownHeight(*title, scale, DAILY_TITLE_HEIGHT);
+    const float detailHeight = GrownHeight(*detail, scale, DAILY_DETAIL_HEIGHT);
     // The design's margins: the title 23 px below the top, the detail 22 px above the foot.
     const float height = 23 + titleHeight + 5 + detailHeight + 22;
     daily.size = {width, height};
@@ -199,11 +194,11 @@ struct HomeColumn {
         if (!titleText || !tag || !solved || !playText) return true;
 
         // The title grows as far as the column's width holds it.
-        const Vec2 titleWanted = Wanted(*titleText, s);
+        const Vec2 titleWanted = LabelRoom(*titleText, s);
         const float titleScale = std::min(s, s * COLUMN_MAX_WIDTH / titleWanted.x);
         const float titleH = std::max(TITLE_HEIGHT, titleText->fontSize * titleScale + 10);
         // A tagline too long for a line breaks into two of about equal length.
-        const float tagFull = Wanted(*tag, s).x;
+        const float tagFull = LabelRoom(*tag, s).x;
         float tagW = COLUMN_MAX_WIDTH;
         if (tagFull > COLUMN_MAX_WIDTH)
             for (float w = tagFull / 2; w < COLUMN_MAX_WIDTH; w += 20)
@@ -211,10 +206,10 @@ struct HomeColumn {
                     tagW = w;
                     break;
                 }
-        const float tagH = std::max(TAGLINE_HEIGHT, Wanted(*tag, s, tagW).y);
+        const float tagH = GrownHeight(*tag, s, TAGLINE_HEIGHT, tagW);
         const float contH = FitContinueButton(Ui(*c), s, COLUMN_MAX_WIDTH);
-        const float solvedH = std::max(PROGRESS_TEXT_HEIGHT, Wanted(*solved, s).y);
-        const Vec2 playWanted = Wanted(*playText, s);
+        const float solvedH = GrownHeight(*solved, s, PROGRESS_TEXT_HEIGHT);
+        const Vec2 playWanted = LabelRoom(*playText, s);
         const Vec2 playSize{
             std::clamp(playWanted.x + 80, size::SECONDARY_BUTTON.x, COLUMN_MAX_WIDTH),
             std::max(size::SECONDARY_BUTTON.y, playWanted.y + 12)};
@@ -255,7 +250,7 @@ struct HomeColumn {
         pl->size = playSize;
         playLabel->size = playSize;
         if (auto* pill = pl->GetComponent<Image>()) pill->shape.cornerRadius = playSize.y / 2;
-        pt->size.x = std::max(size::CONTINUE_BUTTON.x, Wanted(*solved, s).x);
+        pt->size.x = std::max(size::CONTINUE_BUTTON.x, LabelRoom(*solved, s).x);
         // The emblem in what is left between the title and the top bar.
         const float top = y;
         const float space = TOP_BAR_FOOT - top;

@@ -127,6 +127,16 @@ Ui ContinueButton(Ui parent, float x, float y) {
     return go;
 }
 
+engine::Vec2 LabelRoom(const engine::Text& text, float letterScale, float width) {
+    const float size = text.fontSize * letterScale;
+    return {text.ExtentAt(size, width).width, text.HeightToHold(size, width)};
+}
+
+float GrownHeight(const engine::Text& text, float letterScale, float designHeight, float width) {
+    const float room = std::max(0.f, designHeight - text.fontSize) * letterScale;
+    return std::max(designHeight, LabelRoom(text, letterScale, width).y + room);
+}
+
 float FitContinueButton(Ui go, float letterScale, float maxWidth) {
     namespace size = theme::size;
     auto* button = go.object().GetComponent<game::ButtonContinue>();
@@ -136,22 +146,19 @@ float FitContinueButton(Ui go, float letterScale, float maxWidth) {
     // One line where it holds the label at the wanted size, else the level beneath.
     button->twoLines = false;
     button->ShowWhere();
-    const bool twoLines = label->ExtentAt(label->fontSize * letterScale, 0).width >
-                          maxWidth - size::CONTINUE_TEXT_INSET;
+    const bool twoLines = LabelRoom(*label, letterScale).x > maxWidth - size::CONTINUE_TEXT_INSET;
     if (twoLines) {
         button->twoLines = true;
         button->ShowWhere();
     }
     label->wrap = twoLines;
-    const auto wanted = [&](engine::Text& text) {
-        return text.ExtentAt(text.fontSize * letterScale, 0);
-    };
-    const auto top = wanted(*label), bottom = wanted(*detail);
+    const engine::Vec2 top = LabelRoom(*label, letterScale),
+                       bottom = LabelRoom(*detail, letterScale);
     const float width =
-        std::clamp(std::max(top.width, bottom.width) + size::CONTINUE_TEXT_INSET,
-                   size::CONTINUE_BUTTON.x, std::max(maxWidth, size::CONTINUE_BUTTON.x));
-    const float labelHeight = std::max(size::CONTINUE_LABEL_HEIGHT, top.height);
-    const float detailHeight = std::max(size::CONTINUE_DETAIL_HEIGHT, bottom.height);
+        std::clamp(std::max(top.x, bottom.x) + size::CONTINUE_TEXT_INSET, size::CONTINUE_BUTTON.x,
+                   std::max(maxWidth, size::CONTINUE_BUTTON.x));
+    const float labelHeight = GrownHeight(*label, letterScale, size::CONTINUE_LABEL_HEIGHT);
+    const float detailHeight = GrownHeight(*detail, letterScale, size::CONTINUE_DETAIL_HEIGHT);
     // The design's margins: the label 24 px below the top, the world 21 px above the foot.
     const float height = 24 + labelHeight + detailHeight + 20;
     go.object().size = {width, height};

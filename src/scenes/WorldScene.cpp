@@ -185,11 +185,6 @@ void Page(Ui content, int world) {
         Entry(items, s, names.subWorlds[size_t(s)]);
 }
 
-Vec2 WantedSize(const Text& text, float scale) {
-    const Text::Extent e = text.ExtentAt(text.fontSize * scale, 0);
-    return {e.width, e.height};
-}
-
 Text* LabelOf(GameObject& parent, std::string_view path) {
     GameObject* o = parent.Find(path);
     return o ? o->GetComponent<Text>() : nullptr;
@@ -202,8 +197,8 @@ float FitEntry(GameObject& entry, float scale) {
     Text* unit = LabelOf(entry, "Progress/Max");
     Text* number = LabelOf(entry, "NumberBack/Number");
     if (!name || !counter || !unit || !number) return entry.size.y;
-    const float nameH = std::max(NAME_HEIGHT, WantedSize(*name, scale).y);
-    const float counterH = std::max(COUNTER_HEIGHT, WantedSize(*counter, scale).y);
+    const float nameH = GrownHeight(*name, scale, NAME_HEIGHT);
+    const float counterH = GrownHeight(*counter, scale, COUNTER_HEIGHT);
     const float h =
         NAME_TOP + nameH + counterH + (size::WORLD_ROW.y - NAME_TOP - NAME_HEIGHT - COUNTER_HEIGHT);
     // At larger letters the row takes the canvas's width, less its ring.
@@ -231,7 +226,7 @@ float FitEntry(GameObject& entry, float scale) {
     c.size = {counterW, counterH};
     // Just past the counter's letters, as WorldItemScript puts it.
     GameObject& u = unit->gameObject();
-    u.size = {std::max(200.f, WantedSize(*unit, scale).x + 10), counterH};
+    u.size = {std::max(200.f, LabelRoom(*unit, scale).x + 10), counterH};
     u.localPosition.x = counter->preferredWidth() + game::WorldItemScript::UNIT_GAP;
     return h;
 }
@@ -276,7 +271,7 @@ struct WorldLayout {
         GameObject* bar = page.Find("WorldProgress");
         GameObject* items = page.Find("Items");
         if (!caption || !name || !bar || !items) return page.size.y;
-        const float captionH = std::max(CAPTION_HEIGHT, WantedSize(*caption, scale).y);
+        const float captionH = GrownHeight(*caption, scale, CAPTION_HEIGHT);
         const float nameH = std::max(WORLD_NAME_HEIGHT, name->fontSize * scale + 10);
         const float below = (captionH - CAPTION_HEIGHT) + (nameH - WORLD_NAME_HEIGHT);
         caption->gameObject().localPosition.y = top - 30 - captionH / 2;

@@ -49,6 +49,8 @@ class Text : public Graphic {
     // broken within `width` when it wraps: a layout makes a label's room with it before the
     // label grows into it.
     Extent ExtentAt(float size, float width) const;
+    // The least height of a box that holds the text at `size` (see fitsBox).
+    float HeightToHold(float size, float width) const;
     std::optional<int> Draw(DrawCommand& cmd, const WalkState& state) const override;
     void DescribeFields(nlohmann::json& out) const override;
 
