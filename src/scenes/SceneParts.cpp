@@ -64,14 +64,13 @@ Ui TopBarTitle(Ui parent, const std::string& name, engine::Vec2 size) {
     title.At(0, TopBarY()).Size(size);
     // Taller with the text size, as far as the bar's band holds it.
     title.Add<engine::LetterScaleLayout>().apply = [title = engine::Ref(title.object()),
-                                                    size](float scale) {
+                                                    design = size](float scale) {
+        namespace size = theme::size;
         auto* label = title ? title->GetComponent<engine::Text>() : nullptr;
         if (!label) return;
-        namespace theme_size = theme::size;
-        title->size.x =
-            scale > 1 ? std::min(size.x, theme_size::TOP_BAR_TITLE_GROWN_WIDTH) : size.x;
-        title->size.y = std::clamp(label->fontSize * scale + theme_size::TOP_BAR_TITLE_MARGIN,
-                                   size.y, theme_size::TOP_BAR_TITLE_MAX_HEIGHT);
+        title->size.x = scale > 1 ? std::min(design.x, size::TOP_BAR_TITLE_GROWN_WIDTH) : design.x;
+        title->size.y = std::clamp(label->fontSize * scale + size::TOP_BAR_TITLE_MARGIN, design.y,
+                                   size::TOP_BAR_TITLE_MAX_HEIGHT);
     };
     return title;
 }

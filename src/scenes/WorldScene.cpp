@@ -69,10 +69,12 @@ constexpr float PLAY_INSET = 100;  // the play icon's centre from the row's righ
 constexpr float GROWN_ROW_WIDTH = 1040;
 // The page's head: its caption's and its name's boxes.
 constexpr float CAPTION_HEIGHT = 60, WORLD_NAME_HEIGHT = size::TITLE_FONT * 1.4f;
+constexpr float WORLD_NAME_WIDTH = 1000;
 // The continue button stands this far above the page arrows; a taller page than the room
 // above it scrolls.
 constexpr float CONTINUE_FOOT = DOTS_Y + size::ICON_BUTTON / 2 + 41;
 constexpr float LIST_FOOT_GAP = 30;
+constexpr float CONTINUE_MAX_WIDTH = 1000;
 
 // A page turn by one, for the arrows beside the title. On the first and the last page the
 // arrow that leads nowhere is greyed and takes no touch.
@@ -242,35 +244,32 @@ struct WorldLayout {
         GameObject *v = view.get(), *c = content.get(), *go = cont.get();
         ScrollRect* sc = scroll.get();
         if (!v || !c || !go || !sc) return;
-        const float contH = FitContinueButton(Ui(*go), scale, 1000);
+        const float contH = FitContinueButton(Ui(*go), scale, CONTINUE_MAX_WIDTH);
         go->localPosition.y = CONTINUE_FOOT + contH / 2;
-        float pageH = PAGES_HEIGHT;
+        // Laid out once to learn how far the entries reach, then again from the top edge of
+        // the pages as tall as they must be.
+        float foot = 0;
         for (auto& page : c->children())
-            pageH = std::max(pageH, FitPage(*page, scale));
-        for (auto& page : c->children())
-            page->size.y = pageH;
-        // Each page's parts hang from its top edge.
-        for (auto& page : c->children())
-            FitPage(*page, scale);
+            foot = std::max(foot, FitPage(*page, scale));
         const float room = PAGES_TOP - (CONTINUE_FOOT + contH) - LIST_FOOT_GAP;
-        const bool tall = listFoot_ > room;
+        const bool tall = foot > room;
         v->size.y = tall ? room : PAGES_HEIGHT;
-        c->size.y = tall ? std::max(room, listFoot_ + LIST_FOOT_GAP) : PAGES_HEIGHT;
-        for (auto& page : c->children())
+        c->size.y = tall ? foot + LIST_FOOT_GAP : PAGES_HEIGHT;
+        for (auto& page : c->children()) {
             page->size.y = c->size.y;
-        for (auto& page : c->children())
             FitPage(*page, scale);
+        }
         sc->vertical = tall;
     }
 
-    // Lays a page out from its top edge; returns the height it needs.
-    float FitPage(GameObject& page, float scale) {
+    // Lays a page out from its top edge; returns how far below it its entries reach.
+    static float FitPage(GameObject& page, float scale) {
         const float top = page.size.y / 2;
         Text* caption = LabelOf(page, "Caption");
         Text* name = LabelOf(page, "Name");
         GameObject* bar = page.Find("WorldProgress");
         GameObject* items = page.Find("Items");
-        if (!caption || !name || !bar || !items) return page.size.y;
+        if (!caption || !name || !bar || !items) return 0;
         const float captionH = GrownHeight(*caption, scale, CAPTION_HEIGHT);
         const float nameH = std::max(WORLD_NAME_HEIGHT, name->fontSize * scale + 10);
         const float below = (captionH - CAPTION_HEIGHT) + (nameH - WORLD_NAME_HEIGHT);
@@ -278,7 +277,7 @@ struct WorldLayout {
         caption->gameObject().size = {scale > 1 ? GROWN_ROW_WIDTH : 800.f, captionH};
         name->gameObject().localPosition.y =
             top - 140 - (captionH - CAPTION_HEIGHT) - (nameH - WORLD_NAME_HEIGHT) / 2;
-        name->gameObject().size = {std::max(800.f, 1000.f), nameH};
+        name->gameObject().size = {WORLD_NAME_WIDTH, nameH};
         bar->localPosition.y = top - 226 - below;
         items->localPosition.y = top;
         // The entries below, the design's room between them.
@@ -288,11 +287,8 @@ struct WorldLayout {
             entry->localPosition.y = -(y + h / 2);
             y += h + ENTRY_GAP;
         }
-        listFoot_ = y - ENTRY_GAP;
-        return std::max(PAGES_HEIGHT, listFoot_);
+        return y - ENTRY_GAP;
     }
-
-    float listFoot_ = 0;  // below the page's top
 };
 
 void PageDots(Ui canvas, ScrollRect& scroll) {
