@@ -149,8 +149,9 @@
 
   // One tab plays: the saved state is mounted only once this page holds the browser's lock
   // on it, kept until the page goes. Another tab says so, mounts nothing and waits for the
-  // lock, so the game starts there as soon as the tab that plays is closed. A browser
-  // without Web Locks plays unguarded.
+  // lock, so the game starts there as soon as the tab that plays is closed. The browser drops
+  // a waiting request with its page (closed or navigated away), and a waiting page runs no
+  // frames, so nothing needs aborting. A browser without Web Locks plays unguarded.
   function holdDataLock(start) {
     let started = false;
     const play = (how) => {

@@ -81,12 +81,12 @@ void SetLeftHanded(GameProcess& game) {
 
 // A data folder of its own for a game that starts with `unlocked` as its furthest level.
 struct SeededFolder {
-    explicit SeededFolder(const Address& unlocked) {
+    explicit SeededFolder(const Address& unlocked, int rubies) {
         std::random_device random;
         dir = std::filesystem::temp_directory_path() /
               ("wordwheel-layout-" + std::to_string(random()));
         std::filesystem::create_directories(dir);
-        Seed(dir, 10, unlocked, 0);
+        Seed(dir, rubies, unlocked, 0);
     }
     ~SeededFolder() {
         std::error_code ignored;
@@ -97,8 +97,10 @@ struct SeededFolder {
 
 // A game on the home screen in a look chosen in the settings as a player does.
 struct Session {
-    explicit Session(const Look& look, const Address& unlocked = {0, 0, 0})
-        : folder(unlocked), game({"--window", "540x960", "--no-ads"}, folder.dir), look(look) {
+    explicit Session(const Look& look, const Address& unlocked = {0, 0, 0}, int rubies = 10)
+        : folder(unlocked, rubies),
+          game({"--window", "540x960", "--no-ads"}, folder.dir),
+          look(look) {
         game.Send(R"({"cmd":"step","frames":60})");
         if (look.textSize == 100 && look.font == std::string("default")) return;
         Click(game, "ButtonSettings");
@@ -140,6 +142,8 @@ TEST_P(Layout, HomeAndItsDialogs) {
     s.Check("statistics");
     Click(s.game, "ButtonWordBook");
     s.Check("the book of words, empty");
+    Click(s.game, "BookSearch", 2);
+    s.Check("the book of words, empty, with its letter keys");
     s.Back();
     s.Back();
     Click(s.game, "ButtonDailyCalendar");
@@ -159,7 +163,7 @@ TEST_P(Layout, WorldAndLevelSelection) {
 }
 
 TEST_P(Layout, FirstLevelAndItsDialogs) {
-    Session s(GetParam());
+    Session s(GetParam(), {0, 0, 0}, /*rubies=*/60);  // a clue's worth
     Ok(s.game, {{"cmd", "scene"}, {"index", 3}});
     s.game.Send(R"({"cmd":"step","frames":40})");
     s.Check("how to play");
@@ -184,6 +188,13 @@ TEST_P(Layout, FirstLevelAndItsDialogs) {
     s.Back();
     Click(s.game, "ButtonExtraWord");
     s.Check("extra words, none found");
+    s.Back();
+    Click(s.game, "ButtonClue");
+    ASSERT_EQ(player.DialogInFront(), "Definition");
+    s.Check("a clue's card");
+    s.Back();
+    Click(s.game, "ButtonSocial");
+    s.Check("the share panel");
     s.Back();
     for (const std::string& answer : LevelRecord({0, 0, 0}).answers) {
         player.Spell(answer);
@@ -228,6 +239,10 @@ TEST_P(Layout, SevenLetterLevelAndItsFoundWords) {
     s.Back();
     Click(s.game, "ButtonWordBook");
     s.Check("the book of words");
+    // The keys take the list's lower part: what the list still shows stays clear of them.
+    Click(s.game, "BookSearch", 2);
+    Click(s.game, "BookKey_" + Upper(record.answers[0]).substr(0, 1), 2);
+    s.Check("the book of words narrowed by its letter keys");
     EXPECT_EQ(s.game.Finish(), 0);
 }
 

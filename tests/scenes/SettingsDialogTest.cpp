@@ -4,6 +4,7 @@
 // sides, the dialogs' durations, reading aloud); the volume sliders likewise.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -233,6 +234,39 @@ TEST(SettingsDialog, VolumeSlidersTakeKeysAndDragsSaveEachStepAndSetTheMixer) {
         }
     EXPECT_TRUE(clicked) << "the gear's click is heard at the saved level: " << sounds.dump();
     EXPECT_EQ(again.Finish(), 0);
+}
+
+// At the largest text the settings stand taller than the window and scroll: the focus ring
+// walks every row, the last ones included, each scrolled into view as the ring lands on it,
+// and Tab from the last comes back to the top.
+TEST(SettingsDialog, TheFocusRingScrollsEachRowIntoViewAtTheLargestText) {
+    GameProcess game({"--window", "540x960"});
+    OpenSettings(game);
+    for (int press = 0; press < 3; ++press) {
+        game.Send(R"({"cmd":"click","name":"ButtonTextSize"})");
+        game.Send(R"({"cmd":"step","frames":2})");
+    }
+    ASSERT_EQ(ComponentOf(game.Send(R"({"cmd":"state"})"), "SettingsDialog")["textSize"], 200);
+    ASSERT_EQ(ComponentOf(game.Send(R"({"cmd":"state"})"), "PanelFit")["scrolls"], true);
+    KeyboardPlay keys(game);
+    std::vector<std::string> walked;
+    for (int step = 0; step < 40; ++step) {
+        keys.Key("tab");
+        const std::string focused = keys.Focused();
+        if (!walked.empty() && focused == walked.front()) break;
+        walked.push_back(focused);
+        SCOPED_TRACE(focused);
+        json found = game.SendJson({{"cmd", "find"}, {"name", focused}})["objects"];
+        auto shown = std::find_if(found.begin(), found.end(),
+                                  [](const json& o) { return o["active"] == true; });
+        ASSERT_NE(shown, found.end());
+        const json& rect = (*shown)["rect"];
+        EXPECT_GE(rect[1].get<double>(), -1);
+        EXPECT_LE(rect[1].get<double>() + rect[3].get<double>(), 961);
+    }
+    for (const char* row : {"ToggleSound", "ButtonTextSize", "ButtonStartOver"})
+        EXPECT_NE(std::find(walked.begin(), walked.end(), row), walked.end()) << row;
+    EXPECT_EQ(game.Finish(), 0);
 }
 
 }  // namespace

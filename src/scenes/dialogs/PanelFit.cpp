@@ -79,7 +79,9 @@ void PanelFit::Fit() {
             o->localPosition = r.position;
             o->size = r.size;
         }
-    std::map<const GameObject*, float> rowGrowth;
+    std::map<const GameObject*, float> rowGrowth, designHeight;
+    for (Row& r : rows_)
+        if (GameObject* o = r.object.get()) designHeight[o] = r.size.y;
     for (Label& l : labels_) {
         Text* t = l.text.get();
         if (!t) continue;
@@ -104,10 +106,11 @@ void PanelFit::Fit() {
         o.size.y += grow;
         GameObject* row = l.row.get();
         if (row && row != &o) {
-            // A label taller than its row grows the row by what it lacks.
+            // A label taller than its row grows the row by what it lacks; the row has grown by
+            // all its labels took (its value beside its caption).
             const float rowNeed = o.size.y - row->size.y;
-            rowGrowth[row] = std::max(rowGrowth[row], std::max(rowNeed, 0.f));
             if (rowNeed > 0) row->size.y += rowNeed;
+            rowGrowth[row] = std::max(rowGrowth[row], row->size.y - designHeight[row]);
         } else if (row) {
             rowGrowth[row] = std::max(rowGrowth[row], grow);
         }

@@ -84,7 +84,9 @@ game::SocialRegionScript& BuildSocialRegion(Scene& scene) {
         },
         &social);
     Clicks(ask);
-    Ui caption = ask.Child("Label").Size(size::PRIMARY_BUTTON);
+    // Clear of the pill's round ends when the text size fills the box.
+    Ui caption = ask.Child("Label").Size(size::PRIMARY_BUTTON.x - size::BUTTON_RADIUS,
+                                         size::PRIMARY_BUTTON.y);
     caption.Label("Ask a friend", size::BUTTON_FONT, color::BUTTON_TEXT);
     FitLetterScale(panel.object());
     return social;
