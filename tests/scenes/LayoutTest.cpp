@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <optional>
@@ -313,6 +314,66 @@ TEST_P(Layout, PassingNoticesAndCards) {
                      s.look.textSize, {}, ButtonsUnderTheToast);
     EXPECT_EQ(again.Finish(), 0);
 }
+
+// The screens' own labels grow with the text size where a portrait window has the room: every
+// label below the title size (84 px: names, buttons, counters, captions) is drawn at 90 % of
+// the chosen size or more, and a title at least at 90 % of 125 %. The rule looks at the home
+// screen, the world and level selections and the top bar of play, at the labels a player
+// sees on the window (a world page beside the one in view is not on it).
+class LabelSizes : public ::testing::TestWithParam<int> {};
+
+constexpr double TITLE_SIZE = 84;
+
+std::vector<std::string> SmallLabels(const json& state, const LayoutWindow& window, double chosen,
+                                     const std::vector<std::string>& only) {
+    std::vector<std::string> faults;
+    for (const json& o : state["tree"]) {
+        const std::string path = o.value("path", "");
+        if (path.rfind("Canvas/", 0) != 0 || !o["components"].contains("Text")) continue;
+        if (!only.empty() && std::find(only.begin(), only.end(), path) == only.end()) continue;
+        // The day on the daily button's little calendar page is part of its icon.
+        if (path.find("ButtonDailyCalendar") != std::string::npos) continue;
+        const json& text = o["components"]["Text"];
+        if (text.value("text", "").find_first_not_of(' ') == std::string::npos) continue;
+        const json& ink = o["ink"];
+        const double left = ink[0], width = ink[2];
+        if (left + width <= 0 || left >= window.width) continue;
+        const double design = text["fontSize"], drawn = text["drawnFontSize"];
+        const double wanted = design < TITLE_SIZE ? chosen : std::min(chosen, 1.25);
+        if (drawn < 0.9 * wanted * design - 0.01)
+            faults.push_back(path + " \"" + text["text"].get<std::string>() + "\" at " +
+                             std::to_string(int(std::lround(100 * drawn / design))) + " %");
+    }
+    return faults;
+}
+
+TEST_P(LabelSizes, TheScreensLabelsReachTheChosenSize) {
+    Session s({GetParam(), "default"});
+    const double chosen = GetParam() / 100.0;
+    auto check = [&](const std::string& screen, const std::vector<std::string>& only = {}) {
+        for (const LayoutWindow& w : {LayoutWindow{540, 960}, LayoutWindow{1080, 1920}}) {
+            Ok(s.game, {{"cmd", "window"}, {"width", int(w.width)}, {"height", int(w.height)}});
+            s.game.Send(R"({"cmd":"step","frames":2})");
+            for (const std::string& fault :
+                 SmallLabels(s.game.Send(R"({"cmd":"state"})"), w, chosen, only))
+                ADD_FAILURE() << screen << " at " << SizeName(w) << ": " << fault;
+        }
+    };
+    check("home");
+    Ok(s.game, {{"cmd", "scene"}, {"index", 1}});
+    s.game.Send(R"({"cmd":"step","frames":30})");
+    check("world selection");
+    Ok(s.game, {{"cmd", "click"}, {"name", "WorldItem"}, {"index", 0}});
+    s.game.Send(R"({"cmd":"step","frames":40})");
+    check("level selection");
+    OpenFirstLevel(s.game);
+    check("level 1's top bar",
+          {"Canvas/LevelName", "Canvas/SubWorldName", "Canvas/RubyBalance/Amount"});
+    EXPECT_EQ(s.game.Finish(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(TextSizes, LabelSizes, ::testing::Values(125, 150, 200),
+                         [](const auto& info) { return std::to_string(info.param); });
 
 // The screen a window shows does not depend on how it came to that size: started in it, or
 // turned to it from portrait; with either hand's layout.
