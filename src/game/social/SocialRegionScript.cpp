@@ -94,7 +94,7 @@ void SocialRegionScript::OnAskFriendClick() {
     std::string where;
     const bool saved = SaveBoardPicture(where);
     std::string message = copied ? "Help request copied to the clipboard"
-                                 : "No clipboard here to copy the request to";
+                                 : "No clipboard here: the request was not copied";
     message += saved ? "\nBoard picture saved: " + std::string(PICTURE_NAME)
                      : "\nThe board picture could not be saved";
     if (framework::Toast::instance) framework::Toast::instance->ShowMessage(message, TOAST_SECONDS);
