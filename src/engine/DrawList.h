@@ -63,7 +63,8 @@ enum class Icon {
     Trophy,
     Video,
     Film,
-    Hand
+    Hand,
+    Snowflake
 };
 
 struct ShapeStyle {

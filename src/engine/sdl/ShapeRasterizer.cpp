@@ -270,6 +270,20 @@ float IconHand(Vec2 p) {
     return Subtract(hand, cuts);
 }
 
+float IconSnowflake(Vec2 p) {
+    // Six arms, each with a V of twigs halfway out.
+    float d = 1e9f;
+    for (int i = 0; i < 6; ++i) {
+        const float a = (90.f + 60.f * float(i)) * DEG2RAD;
+        const Vec2 along{std::cos(a), std::sin(a)}, across{-along.y, along.x};
+        const Vec2 fork = along * 0.48f;
+        d = Union(d, Segment(p, {}, along * 0.9f, 0.075f));
+        d = Union(d, Segment(p, fork, fork + along * 0.22f + across * 0.24f, 0.065f));
+        d = Union(d, Segment(p, fork, fork + along * 0.22f - across * 0.24f, 0.065f));
+    }
+    return d;
+}
+
 float Coverage(float distancePx) {
     return std::clamp(0.5f - distancePx, 0.f, 1.f);
 }
@@ -356,6 +370,8 @@ float IconDistance(Icon icon, Vec2 p) {
             return IconFilm(p);
         case Icon::Hand:
             return IconHand(p);
+        case Icon::Snowflake:
+            return IconSnowflake(p);
     }
     return 1e9f;
 }

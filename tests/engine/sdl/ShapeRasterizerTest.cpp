@@ -123,7 +123,7 @@ TEST(ShapeRasterizer, GradientRunsFromTopColourToBottomColour) {
 }
 
 TEST(ShapeRasterizer, EveryIconIsARecognisableShapeInsideItsSquare) {
-    for (int i = int(Icon::Star); i <= int(Icon::Hand); ++i) {
+    for (int i = int(Icon::Star); i <= int(Icon::Snowflake); ++i) {
         SCOPED_TRACE("icon " + std::to_string(i));
         ShapeStyle s = Style(ShapeKind::Icon);
         s.icon = Icon(i);
@@ -212,7 +212,7 @@ TEST(ShapeRasterizer, ShortcutsGiveTheSamePixelsAsShadingEachOnItsOwn) {
             }
         EXPECT_LE(worst, 1) << "at pixel " << where % c.width << "," << where / c.width;
     }
-    for (int i = int(Icon::Star); i <= int(Icon::Hand); ++i)
+    for (int i = int(Icon::Star); i <= int(Icon::Snowflake); ++i)
         for (int side : {17, 36, 97}) {
             SCOPED_TRACE("icon " + std::to_string(i) + " at " + std::to_string(side));
             ShapeStyle s = Style(ShapeKind::Icon);
