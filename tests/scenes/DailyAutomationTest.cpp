@@ -258,5 +258,58 @@ TEST_F(DailyAutomationTest, TheCalendarPlaysAMissedDayAndTheFreezeKeepsTheStreak
     EXPECT_EQ(game->Finish(), 0);
 }
 
+// Each kind of day carries its own mark besides its colour, so a player who cannot tell the
+// colours apart still can; today wears its ring whether it is solved or not.
+TEST_F(DailyAutomationTest, EveryKindOfDayCarriesAMarkOfItsOwnAndTodayItsRing) {
+    const std::int64_t today = FIRST_DAY + 2;  // Saturday 26 December
+    {
+        engine::Services services;
+        services.SetPrefs(storage::SqlitePreferenceStore::Open(data));
+        game::DailyRecord record;
+        record.lastSolvedDay = FIRST_DAY;
+        record.streak = record.bestStreak = 2;
+        record.solvedDays = {FIRST_DAY - 4, FIRST_DAY - 2, FIRST_DAY};
+        record.frozenDays = {FIRST_DAY - 3};
+        game::DailyStreak::Store(record);
+        ASSERT_TRUE(services.prefs().Save());
+    }
+    Start(today);
+    game->Send(R"({"cmd":"click","name":"ButtonDailyCalendar"})");
+    game->Send(R"({"cmd":"step","frames":30})");
+    struct Expected {
+        int day;
+        const char* kind;
+        const char* mark;
+    };
+    auto check = [&](std::initializer_list<Expected> table, int ringed) {
+        json month = Component("DailyCalendarDialog");
+        ASSERT_EQ(month["marks"].size(), month["days"].size());
+        for (const Expected& e : table) {
+            SCOPED_TRACE(testing::Message() << month["month"] << "/" << e.day);
+            EXPECT_EQ(month["days"][e.day - 1], e.kind);
+            EXPECT_EQ(month["marks"][e.day - 1], e.mark);
+        }
+        EXPECT_EQ(month["ringedDay"], ringed);
+    };
+    check({{20, "solved", "check"},
+           {21, "frozen", "snowflake"},
+           {23, "playable", "play"},
+           {26, "today", "play"},
+           {27, "future", ""},
+           {31, "future", ""}},
+          26);
+
+    ASSERT_EQ(game->Send(R"({"cmd":"click","name":"ButtonPrevMonth"})")["ok"], true);
+    game->Send(R"({"cmd":"step","frames":10})");
+    check({{1, "missed", "cross"}, {25, "missed", "cross"}, {26, "playable", "play"}}, 0);
+
+    // Two days back the solved 24th is today: its check and the ring together.
+    game->SendJson({{"cmd", "clock"}, {"advance", -2 * DAY_SECONDS}});
+    ASSERT_EQ(game->Send(R"({"cmd":"click","name":"ButtonNextMonth"})")["ok"], true);
+    game->Send(R"({"cmd":"step","frames":10})");
+    check({{24, "today solved", "check"}, {25, "future", ""}}, 24);
+    EXPECT_EQ(game->Finish(), 0);
+}
+
 }  // namespace
 }  // namespace ww::test

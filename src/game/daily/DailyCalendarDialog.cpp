@@ -47,6 +47,24 @@ const char* StateName(DayState state) {
     return "missed";
 }
 
+// What a day's mark shows, named for tests and for what a screen reader may say one day.
+const char* MarkName(engine::Icon icon) {
+    switch (icon) {
+        case engine::Icon::None:
+            return "";
+        case engine::Icon::Check:
+            return "check";
+        case engine::Icon::Snowflake:
+            return "snowflake";
+        case engine::Icon::Close:
+            return "cross";
+        case engine::Icon::Play:
+            return "play";
+        default:
+            return "other";
+    }
+}
+
 bool Opens(DayState state, std::int64_t day, std::int64_t today) {
     return state == DayState::Today || state == DayState::Playable ||
            (state == DayState::Frozen && day >= today - DailyStreak::PAST_DAYS);
@@ -78,6 +96,25 @@ void DailyCalendarDialog::Start() {
     }
     today = DailyPuzzle::Today();
     ShowMonth(today);
+}
+
+const DayLook& DailyCalendarDialog::LookOf(DayState state) const {
+    switch (state) {
+        case DayState::Solved:
+        case DayState::TodaySolved:
+            return solvedLook;
+        case DayState::Frozen:
+            return frozenLook;
+        case DayState::Missed:
+            return missedLook;
+        case DayState::Playable:
+            return playableLook;
+        case DayState::Today:
+            return todayLook;
+        case DayState::Future:
+            return futureLook;
+    }
+    return missedLook;
 }
 
 std::int64_t DailyCalendarDialog::FirstDay() const {
@@ -113,40 +150,33 @@ void DailyCalendarDialog::ShowMonth(std::int64_t day) {
         if (!inMonth) continue;
         cell->name = "Day_" + std::to_string(d - first + 1);
         const DayState state = DailyStreak::StateOf(record_, d, today);
-        engine::Color back = missedColor;
-        switch (state) {
-            case DayState::Solved:
-            case DayState::TodaySolved:
-                back = solvedColor;
-                break;
-            case DayState::Frozen:
-                back = frozenColor;
-                break;
-            case DayState::Missed:
-                break;
-            case DayState::Playable:
-                back = playableColor;
-                break;
-            case DayState::Today:
-                back = todayColor;
-                break;
-            case DayState::Future:
-                back = futureColor;
-                break;
-        }
+        const DayLook& look = LookOf(state);
+        const bool isToday = d == today;
         if (auto* image = cell->GetComponent<engine::Image>()) {
-            image->color = back;
-            // Today stands out whatever its state.
-            image->shape.borderWidth = d == today ? 8 : 0;
-            image->shape.borderColor = todayColor;
+            image->color = look.fill;
+            image->shape.borderWidth = isToday ? todayRingWidth : look.edgeWidth;
+            image->shape.borderColor = isToday ? todayRing : look.edge;
+        }
+        if (GameObject* ring = cell->Find("Ring")) {
+            ring->SetActive(isToday);
+            if (auto* image = ring->GetComponent<engine::Image>()) {
+                image->color = look.fill;
+                image->shape.borderWidth = todayRingInnerWidth;
+                image->shape.borderColor = todayRingInner;
+            }
         }
         if (GameObject* label = cell->Find("Text"))
             if (auto* text = label->GetComponent<engine::Text>()) {
                 text->text = std::to_string(d - first + 1);
-                const bool light = state != DayState::Missed && state != DayState::Future &&
-                                   state != DayState::Today;
-                text->color = light ? lightText : darkText;
+                text->color = look.ink;
             }
+        if (GameObject* mark = cell->Find("Mark")) {
+            mark->SetActive(look.mark != engine::Icon::None);
+            if (auto* image = mark->GetComponent<engine::Image>()) {
+                image->shape.icon = look.mark;
+                image->color = look.markColor;
+            }
+        }
     }
     const int streak = DailyStreak::CurrentStreak(record_, today);
     if (streakText)
@@ -207,6 +237,21 @@ void DailyCalendarDialog::DescribeFields(nlohmann::json& out) const {
     for (int d = 0; d < DaysInMonth(); ++d)
         days.push_back(StateName(DailyStreak::StateOf(record_, first + d, today)));
     out["days"] = days;
+    // What each day's cell shows besides its colour: its mark and whether today's ring is on.
+    nlohmann::json marks = nlohmann::json::array();
+    int ringed = 0;
+    const std::int64_t start = FirstDay();
+    for (int d = 0; d < DaysInMonth(); ++d) {
+        const std::size_t i = std::size_t(first + d - start);
+        const GameObject* cell = i < cells_.size() ? cells_[i].get() : nullptr;
+        const GameObject* mark = cell ? cell->Find("Mark") : nullptr;
+        const auto* image = mark ? mark->GetComponent<engine::Image>() : nullptr;
+        marks.push_back(image && mark->activeSelf() ? MarkName(image->shape.icon) : "");
+        const GameObject* ring = cell ? cell->Find("Ring") : nullptr;
+        if (ring && ring->activeSelf()) ringed = d + 1;
+    }
+    out["marks"] = marks;
+    out["ringedDay"] = ringed;
     out["freeze"] = DailyStreak::FreezeUnused(record_, today) ? "ready" : "used";
     out["streak"] = DailyStreak::CurrentStreak(record_, today);
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/DrawList.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -23,16 +24,28 @@ class Text;
 
 namespace ww::game {
 
+// How one kind of day is drawn: its fill, an edge where the fill alone would not stand out
+// from the panel, its number's ink and a mark, so no day is told from another by hue alone.
+struct DayLook {
+    engine::Color fill, edge, ink, markColor;
+    float edgeWidth = 0;
+    engine::Icon mark = engine::Icon::None;
+};
+
 class DailyCalendarDialog : public framework::Dialog {
   public:
     // Set in the scene.
     engine::Ref<engine::Text> monthText, streakText, freezeText;
     engine::Ref<engine::GameObject> grid;  // the days' parent; its top left is the first cell
-    engine::Template dayTemplate;          // a button with an Image and a Text "Text"
+    // A button with an Image, an Image "Ring" inside its edge, a Text "Text" and an Image "Mark"
+    engine::Template dayTemplate;
     engine::Vec2 cellSize, spacing;
     engine::Ref<engine::GameObject> previousButton, nextButton, playTodayButton;
-    engine::Color solvedColor, frozenColor, missedColor, playableColor, todayColor, futureColor;
-    engine::Color lightText, darkText;
+    DayLook solvedLook, frozenLook, missedLook, playableLook, todayLook, futureLook;
+    // Today's outline whatever its state: a thick outer line that stands out from the panel
+    // and from an unsolved today's fill, a thin inner one that stands out from a solved one's.
+    engine::Color todayRing, todayRingInner;
+    float todayRingWidth = 0, todayRingInnerWidth = 0;
     std::string freezeReady, freezeUsed, solvedToast, tooOldToast, futureToast, behindToast,
         unavailableToast;
 
@@ -48,6 +61,7 @@ class DailyCalendarDialog : public framework::Dialog {
     void DescribeFields(nlohmann::json& out) const override;
 
   private:
+    const DayLook& LookOf(DayState state) const;
     std::int64_t FirstDay() const;
     int DaysInMonth() const;
     DailyRecord record_;

@@ -1,6 +1,6 @@
 // The month of daily puzzles: the title, the month between its arrows, the weekdays from
-// Monday, six weeks of days coloured by their state, the streak and this week's freeze, a
-// note on past days and, while today's puzzle waits, a button that plays it.
+// Monday, six weeks of days each drawn by its state (a fill, a mark, today's ring), the streak and
+// this week's freeze, a note on past days and, while today's puzzle waits, a button that plays it.
 #include <array>
 
 #include "engine/ui/Button.h"
@@ -36,17 +36,39 @@ constexpr float FREEZE_NOTE_DOWN = 1220;
 constexpr float PAST_NOTE_DOWN = 1310;
 constexpr float PLAY_DOWN = 1470;
 constexpr float DAY_LETTER_SCALE = 1.5f;  // two digits still fit their cell
+constexpr float DAY_ROUNDING = 0.25f;     // of a cell's height
+// The number stands in the upper part of its cell, the day's mark below it.
+constexpr float DAY_NUMBER_UP = 18;
+constexpr float DAY_NUMBER_HEIGHT = 62;
+constexpr float DAY_MARK = 34;
+constexpr float DAY_MARK_DOWN = -30;
 constexpr std::array<const char*, 7> WEEKDAYS = {"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"};
 
 void BuildDay(GameObject& root) {
     Ui day(root);
     day.Size(DAY_CELL);
-    day.Fill(color::CALENDAR_MISSED, ShapeKind::RoundedRect, DAY_CELL.y * 0.25f);
+    day.Fill(color::CALENDAR_MISSED, ShapeKind::RoundedRect, DAY_CELL.y * DAY_ROUNDING);
     day.Button();
-    Text& label = day.Child("Text").Size(DAY_CELL).Label("", size::BODY_FONT, color::PANEL_TEXT);
+    // Inside today's outer ring, drawn before the number and the mark.
+    const Vec2 inner = DAY_CELL - Vec2{2, 2} * size::CALENDAR_TODAY_RING;
+    day.Child("Ring")
+        .Size(inner)
+        .Active(false)
+        .Fill(color::CALENDAR_MISSED, ShapeKind::RoundedRect, inner.y * DAY_ROUNDING)
+        .raycastTarget = false;
+    Text& label = day.Child("Text")
+                      .At(0, DAY_NUMBER_UP)
+                      .Size(DAY_CELL.x, DAY_NUMBER_HEIGHT)
+                      .Label("", size::BODY_FONT, color::PANEL_TEXT);
     label.weight = FontWeight::Bold;
     label.followsLetterScale = true;
     label.maxLetterScale = DAY_LETTER_SCALE;
+    label.fitsBox = true;
+    day.Child("Mark")
+        .At(0, DAY_MARK_DOWN)
+        .Size(DAY_MARK, DAY_MARK)
+        .Icon(Icon::None, color::PANEL_TEXT)
+        .raycastTarget = false;
 }
 
 Text& Line(Ui panel, const char* name, float y, float fontSize, Color ink, float height = 60) {
@@ -115,14 +137,26 @@ void BuildDailyCalendarDialog(GameObject& root) {
     dialog.previousButton = previous.object();
     dialog.nextButton = next.object();
     dialog.playTodayButton = play.object();
-    dialog.solvedColor = color::DAILY_SOLVED;
-    dialog.frozenColor = color::CALENDAR_FROZEN;
-    dialog.missedColor = color::CALENDAR_MISSED;
-    dialog.playableColor = color::BUTTON_SECONDARY;
-    dialog.todayColor = color::BUTTON;
-    dialog.futureColor = color::CALENDAR_FUTURE;
-    dialog.lightText = color::BUTTON_SECONDARY_TEXT;
-    dialog.darkText = color::PANEL_TEXT;
+    using game::DayLook;
+    const float edge = size::CALENDAR_DAY_EDGE;
+    const Color light = color::BUTTON_SECONDARY_TEXT, dark = color::PANEL_TEXT;
+    dialog.solvedLook = DayLook{color::DAILY_SOLVED, {}, light, light, 0, Icon::Check};
+    dialog.playableLook = DayLook{color::CALENDAR_PLAYABLE, {}, light, light, 0, Icon::Play};
+    dialog.missedLook =
+        DayLook{color::CALENDAR_MISSED, color::CALENDAR_EDGE, dark, dark, edge, Icon::Close};
+    dialog.frozenLook = DayLook{color::CALENDAR_FROZEN,
+                                color::CALENDAR_FROZEN_EDGE,
+                                dark,
+                                color::CALENDAR_FROZEN_EDGE,
+                                edge,
+                                Icon::Snowflake};
+    dialog.todayLook = DayLook{color::BUTTON, {}, dark, dark, 0, Icon::Play};
+    dialog.futureLook =
+        DayLook{color::CALENDAR_FUTURE, color::CALENDAR_EDGE, dark, dark, edge / 2, Icon::None};
+    dialog.todayRing = color::CALENDAR_TODAY_RING;
+    dialog.todayRingInner = color::CALENDAR_TODAY_RING_INNER;
+    dialog.todayRingWidth = size::CALENDAR_TODAY_RING;
+    dialog.todayRingInnerWidth = size::CALENDAR_TODAY_RING_INNER;
     dialog.freezeReady = text::CALENDAR_FREEZE_READY;
     dialog.freezeUsed = text::CALENDAR_FREEZE_USED;
     dialog.solvedToast = text::CALENDAR_SOLVED;

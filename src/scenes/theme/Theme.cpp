@@ -52,9 +52,9 @@ std::vector<ContrastPair> ContrastPairs() {
         {"word book, letter key", PANEL_TEXT, STAT_ROW, TEXT_MIN},
         {"word book, key of its own", ICON, BUTTON_SECONDARY, TEXT_MIN},
         {"calendar, solved day", BUTTON_SECONDARY_TEXT, DAILY_SOLVED, TEXT_MIN},
-        {"calendar, frozen day", BUTTON_SECONDARY_TEXT, CALENDAR_FROZEN, TEXT_MIN},
+        {"calendar, frozen day", PANEL_TEXT, CALENDAR_FROZEN, TEXT_MIN},
         {"calendar, missed day", PANEL_TEXT, CALENDAR_MISSED, TEXT_MIN},
-        {"calendar, playable day", BUTTON_SECONDARY_TEXT, BUTTON_SECONDARY, TEXT_MIN},
+        {"calendar, playable day", BUTTON_SECONDARY_TEXT, CALENDAR_PLAYABLE, TEXT_MIN},
         {"calendar, today", PANEL_TEXT, BUTTON, TEXT_MIN},
         {"calendar, day to come", PANEL_TEXT, CALENDAR_FUTURE, TEXT_MIN},
         {"calendar, weekday", PANEL_TEXT_MUTED, PANEL, TEXT_MIN},
@@ -174,8 +174,11 @@ std::vector<PaletteEntry> HighContrastPalette() {
         {"compliment", COMPLIMENT, YELLOW},
         {"focus ring", FOCUS_RING, Color::Hex(0x3DDCFF)},
         {"switch off", TOGGLE_OFF, Color::Hex(0x5C5C5C)},
-        // A clearer blue than a playable day's, white numbers still at 7:1.
-        {"calendar, frozen day", CALENDAR_FROZEN, Color::Hex(0x1F4FA8)},
+        // The calendar's days keep their steps of lightness, numbers at 7:1.
+        {"calendar, playable day", CALENDAR_PLAYABLE, Color::Hex(0x111111)},
+        {"calendar, missed day", CALENDAR_MISSED, Color::Hex(0x9A9A9A)},
+        {"calendar, frozen day", CALENDAR_FROZEN, Color::Hex(0x9CCFFF)},
+        {"calendar, frozen day's edge", CALENDAR_FROZEN_EDGE, Color::Hex(0x1F4FA8)},
         {"scenery far", SCENERY_FAR, Color::Hex(0x101216, 0.55f)},
         {"scenery near", SCENERY_NEAR, Color::Hex(0x14161A, 0.8f)},
     };

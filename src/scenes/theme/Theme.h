@@ -110,11 +110,18 @@ inline constexpr Color TILE_CURRENT_TEXT = Color::Hex(0x3A2200);
 inline constexpr Color DAILY_SOLVED = Color::Hex(0x1E7A48);
 
 // Toasts and the compliment banner.
-// The daily calendar's days; solved ones are DAILY_SOLVED, a playable one is a secondary
-// button, today is the primary colour.
-inline constexpr Color CALENDAR_FROZEN = Color::Hex(0x2B6CB0);
-inline constexpr Color CALENDAR_MISSED = Color::Hex(0xD9CCBA);
+// The daily calendar's days, each kind a step of lightness of its own (darkest first: one
+// still to play, solved in DAILY_SOLVED, missed, frozen, to come) and a mark, so no two are
+// told apart by hue alone; today is the primary colour in a dark ring. A fill too light to
+// stand out from the panel at 3:1 gets an edge that does.
+inline constexpr Color CALENDAR_PLAYABLE = Color::Hex(0x1E3A5F);
+inline constexpr Color CALENDAR_MISSED = Color::Hex(0xA89C8C);
+inline constexpr Color CALENDAR_FROZEN = Color::Hex(0xA6D0EE);
+inline constexpr Color CALENDAR_FROZEN_EDGE = Color::Hex(0x2B6CB0);  // and its snowflake
 inline constexpr Color CALENDAR_FUTURE = Color::Hex(0xF3E6D3);
+inline constexpr Color CALENDAR_EDGE = Color::Hex(0x55606E);  // of a missed day and one to come
+inline constexpr Color CALENDAR_TODAY_RING = Color::Hex(0x1E293B);
+inline constexpr Color CALENDAR_TODAY_RING_INNER = Color::Hex(0xFFFFFF);
 inline constexpr Color TOAST = Color::Hex(0x1E293B, 0.94f);
 inline constexpr Color TOAST_TEXT = Color::Hex(0xFFFFFF);
 inline constexpr Color COMPLIMENT = Color::Hex(0xFFD166);
@@ -160,6 +167,10 @@ inline constexpr Vec2 LEVEL_SLIDER{310, 100};  // the touch area; the bar is thi
 inline constexpr float LEVEL_SLIDER_BAR = 24;
 inline constexpr float LEVEL_SLIDER_KNOB = 64;
 inline constexpr Vec2 DAILY_BUTTON{760, 180};
+// The daily calendar: a light day's edge, today's two-line ring.
+inline constexpr float CALENDAR_DAY_EDGE = 4;
+inline constexpr float CALENDAR_TODAY_RING = 9;
+inline constexpr float CALENDAR_TODAY_RING_INNER = 3;
 inline constexpr Vec2 CONTINUE_BUTTON{760, 170};
 inline constexpr float CONTINUE_FONT = 48;
 inline constexpr float CONTINUE_TEXT_INSET = 60;  // of the button's width

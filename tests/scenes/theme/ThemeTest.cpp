@@ -85,6 +85,50 @@ TEST(Theme, OutcomeColoursOfThePreviewDifferInHueAndLightnessInBothPalettes) {
     }
 }
 
+// The calendar's days: each kind a step of lightness apart from every other, each cell (or
+// its edge) and its mark at 3:1 against what it stands on, and today's ring seen against
+// the panel and against today's own fill, solved or not.
+TEST(Theme, CalendarDaysStandApartWithoutHueInBothPalettes) {
+    using namespace color;
+    struct Day {
+        const char* name;
+        engine::Color fill, edge, mark;  // edge: transparent where the fill is the edge
+    };
+    constexpr engine::Color NONE{0, 0, 0, 0};
+    const Day days[] = {
+        {"playable", CALENDAR_PLAYABLE, NONE, BUTTON_SECONDARY_TEXT},
+        {"solved", DAILY_SOLVED, NONE, BUTTON_SECONDARY_TEXT},
+        {"missed", CALENDAR_MISSED, CALENDAR_EDGE, PANEL_TEXT},
+        {"frozen", CALENDAR_FROZEN, CALENDAR_FROZEN_EDGE, CALENDAR_FROZEN_EDGE},
+        {"to come", CALENDAR_FUTURE, CALENDAR_EDGE, NONE},
+    };
+    PaletteMap highContrast(HighContrastPalette());
+    for (bool contrast : {false, true}) {
+        SCOPED_TRACE(contrast ? "high contrast" : "default");
+        auto paint = [&](engine::Color c) { return contrast ? highContrast(c) : c; };
+        const engine::Color panel = paint(PANEL);
+        for (const Day& day : days) {
+            SCOPED_TRACE(day.name);
+            const engine::Color fill = paint(day.fill);
+            const engine::Color outline = day.edge.a > 0 ? paint(day.edge) : fill;
+            EXPECT_GE(Contrast(outline, panel), 3.0);
+            if (day.mark.a > 0) {
+                EXPECT_GE(Contrast(paint(day.mark), fill), 3.0);
+            }
+        }
+        for (const Day& a : days)
+            for (const Day& b : days) {
+                if (&a >= &b) continue;
+                SCOPED_TRACE(testing::Message() << a.name << " vs " << b.name);
+                EXPECT_GE(std::fabs(Lightness(paint(a.fill)) - Lightness(paint(b.fill))), 9.0);
+            }
+        const engine::Color ring = paint(CALENDAR_TODAY_RING);
+        EXPECT_GE(Contrast(ring, panel), 3.0);
+        EXPECT_GE(Contrast(ring, paint(BUTTON)), 3.0);
+        EXPECT_GE(Contrast(paint(CALENDAR_TODAY_RING_INNER), paint(DAILY_SOLVED)), 3.0);
+    }
+}
+
 TEST(Theme, EveryPairReachesSevenToOneInHighContrast) {
     PaletteMap highContrast(HighContrastPalette());
     for (const ContrastPair& pair : ContrastPairs()) {
