@@ -368,8 +368,6 @@ struct Result {
 // The drag on one renderer; an empty renderer name when no window opened.
 Result Measure(engine::sdl::RendererChoice choice) {
     Result result;
-    engine::Services services;
-    services.resources.SetRoot(WW_BENCH_ASSETS_DIR);
     engine::sdl::SdlBackendOptions options;
     options.windowSize = WINDOW;
     options.audio = false;
@@ -379,13 +377,10 @@ Result Measure(engine::sdl::RendererChoice choice) {
     if (!backend) return result;
     engine::sdl::SdlBackend* sdl = backend.get();
     scenes::theme::LoadSounds(backend->audio());
-    engine::Engine engine(std::move(backend));
-    scenes::RegisterScenes(engine);
-    const std::vector<Vec2> slots = bench::OpenSevenLetterWheel(engine);
-    if (slots.empty()) {
-        std::fprintf(stderr, "drag_bench: the gameplay scene has no 7-letter wheel\n");
-        return result;
-    }
+    bench::SevenLetterWheel field(std::move(backend));
+    engine::Engine& engine = field.engine;
+    const std::vector<Vec2>& slots = field.slots;
+    if (slots.empty()) return result;
     // Back and forth: 0 1 2 3 4 5 6 5 4 3 2 1 0 1 ...
     auto fingerAt = [&](int frame) {
         auto slotAt = [](int step) {

@@ -9,22 +9,13 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <memory>
 #include <vector>
 
 #include "BenchReport.h"
 #include "SevenLetterWheel.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/NullBackend.h"
-#include "engine/sdl/FontLibrary.h"
-#include "framework/CUtils.h"
 #include "framework/KeyboardFocus.h"
-#include "framework/ScreenFader.h"
-#include "game/board/GameStateScript.h"
 #include "game/wheel/LineDrawerScript.h"
-#include "game/wheel/PanScript.h"
-#include "scenes/Scenes.h"
 
 using namespace ww;
 using engine::Vec2;
@@ -43,18 +34,11 @@ double ThreadCpuMs() {
 }  // namespace
 
 int main() {
-    engine::Log::SetLevel(engine::LogLevel::Error);
-    engine::Services services;
-    services.resources.SetRoot(WW_BENCH_ASSETS_DIR);
-    engine::Engine engine(std::make_unique<engine::NullBackend>(
-        std::make_unique<engine::sdl::FontLibrary>(), Vec2{540, 960}));
-    scenes::RegisterScenes(engine);
-    const std::vector<Vec2> slots = bench::OpenSevenLetterWheel(engine);
+    bench::SevenLetterWheel field;
     auto* drawer = game::LineDrawerScript::instance;
-    if (slots.empty() || !drawer) {
-        std::fprintf(stderr, "input_bench: the gameplay scene has no 7-letter wheel\n");
-        return 1;
-    }
+    if (field.slots.empty() || !drawer) return 1;
+    engine::Engine& engine = field.engine;
+    const std::vector<Vec2>& slots = field.slots;
 
     const double quietStart = ThreadCpuMs();
     engine.RunFrames(DRAG_FRAMES);

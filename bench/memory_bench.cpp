@@ -4,16 +4,11 @@
 // automation listening. The figure is how much the resident memory grew over them, after a
 // warm-up that lets the caches of the first words fill. Goal: at most 1 MB.
 #include <cstdio>
-#include <memory>
 #include <vector>
 
 #include "BenchReport.h"
 #include "SevenLetterWheel.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/NullBackend.h"
-#include "engine/sdl/FontLibrary.h"
-#include "scenes/Scenes.h"
 
 using namespace ww;
 using engine::Vec2;
@@ -27,17 +22,10 @@ constexpr int FRAMES_PER_LETTER = 2;
 }  // namespace
 
 int main() {
-    engine::Log::SetLevel(engine::LogLevel::Error);
-    engine::Services services;
-    services.resources.SetRoot(WW_BENCH_ASSETS_DIR);
-    engine::Engine engine(std::make_unique<engine::NullBackend>(
-        std::make_unique<engine::sdl::FontLibrary>(), Vec2{540, 960}));
-    scenes::RegisterScenes(engine);
-    const std::vector<Vec2> slots = bench::OpenSevenLetterWheel(engine);
-    if (slots.empty()) {
-        std::fprintf(stderr, "memory_bench: the gameplay scene has no 7-letter wheel\n");
-        return 1;
-    }
+    bench::SevenLetterWheel field;
+    if (field.slots.empty()) return 1;
+    engine::Engine& engine = field.engine;
+    const std::vector<Vec2>& slots = field.slots;
 
     // Three letters a try, walking round the wheel so the words differ.
     auto drag = [&](int n) {

@@ -149,8 +149,9 @@
 
   // One tab plays: the saved state is mounted only once this page holds the browser's lock
   // on it, kept until the page goes. Another tab says so, mounts nothing and waits for the
-  // lock, so the game starts there as soon as the tab that plays is closed. A browser
-  // without Web Locks plays unguarded.
+  // lock, so the game starts there as soon as the tab that plays is closed. The browser drops
+  // a waiting request with its page (closed or navigated away), and a waiting page runs no
+  // frames, so nothing needs aborting. A browser without Web Locks plays unguarded.
   function holdDataLock(start) {
     let started = false;
     const play = (how) => {
@@ -283,28 +284,49 @@
 
 // Reading aloud: the game's sentences through the browser's speech synthesis, in the order
 // they come; the game cancels what it outranks. `?speech=1` turns reading aloud on.
+//
+// Browsers refuse to speak before the player's first touch, click or key ("not-allowed"), and
+// the game's first sentences (the home screen's) come before it: what was refused is kept and
+// said at that first gesture, unless the game has cancelled it by then. Each utterance is held
+// until it ends: one the page drops may be collected unspoken and never tell its end.
 (function () {
   const query = new URLSearchParams(typeof location === 'object' ? location.search : '');
   if (query.get('speech') === '1') Module.arguments = (Module.arguments || []).concat(['--speech']);
   const synth = typeof speechSynthesis === 'object' ? speechSynthesis : null;
-  let queued = 0;  // said but not ended yet
+  const lang = (typeof document === 'object' && document.documentElement.lang) || 'en';
+  const live = new Set();  // said but not ended yet
+  let held = [];           // refused before the first gesture, in order
+  function say(text) {
+    const utterance = new SpeechSynthesisUtterance(text);
+    utterance.lang = lang;
+    live.add(utterance);
+    utterance.onend = () => live.delete(utterance);
+    utterance.onerror = (event) => {
+      live.delete(utterance);
+      if (event.error === 'not-allowed') held.push(text);
+    };
+    synth.speak(utterance);
+  }
+  if (synth && typeof window === 'object')
+    for (const type of ['keydown', 'mousedown', 'pointerup', 'touchend'])
+      window.addEventListener(type, () => {
+        const refused = held;
+        held = [];
+        for (const text of refused) say(text);
+      }, true);
   Module.wordwheelSpeech = {
     say(text) {
       if (!synth || typeof SpeechSynthesisUtterance !== 'function') return 0;
-      const utterance = new SpeechSynthesisUtterance(text);
-      const done = () => { queued = Math.max(0, queued - 1); };
-      utterance.onend = done;
-      utterance.onerror = done;
-      queued += 1;
-      synth.speak(utterance);
+      say(text);
       return 1;
     },
     cancel() {
+      held = [];
+      live.clear();
       if (synth) synth.cancel();
-      queued = 0;
     },
     speaking() {
-      return synth && (synth.speaking || synth.pending || queued > 0) ? 1 : 0;
+      return synth && (synth.speaking || synth.pending || live.size > 0 || held.length > 0) ? 1 : 0;
     },
   };
 })();

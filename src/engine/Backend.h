@@ -87,6 +87,13 @@ class Backend {
         bool fullscreen = false;
     };
     virtual WindowState windowState() const { return {windowSize(), false}; }
+    // Whether full screen can be had here at all: a desktop window can, a browser page only
+    // where the browser lets a page fill the screen (not an iPhone's).
+    virtual bool fullscreenAvailable() const { return false; }
+    // Asks for full screen or back to the window. A browser may grant it only after this
+    // returns, or refuse it (said in the log): windowState() tells what holds, and a change
+    // of it, asked for here or made by the browser (its own Escape), counts as an event.
+    virtual void SetFullscreen(bool /*on*/) {}
     // Resizes the window (automation, or a remembered size); false when it cannot.
     virtual bool ResizeWindow(Vec2) { return false; }
     // The pointing hand while the mouse is over something to click.

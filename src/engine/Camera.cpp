@@ -11,9 +11,11 @@ Rect Camera::Viewport() const {
 }
 
 Rect Camera::VisibleCanvas() const {
-    if (!landscape()) return {0, 0, CANVAS_WIDTH, CANVAS_HEIGHT};
-    float width = window_.x * CANVAS_HEIGHT / window_.y;
-    return {(CANVAS_WIDTH - width) * 0.5f, 0, width, CANVAS_HEIGHT};
+    const Rect vp = Viewport();
+    if (vp.w <= 0 || vp.h <= 0) return {0, 0, CANVAS_WIDTH, CANVAS_HEIGHT};
+    const float perPixel = CANVAS_HEIGHT / vp.h;
+    const float width = window_.x * perPixel, height = window_.y * perPixel;
+    return {(CANVAS_WIDTH - width) * 0.5f, (CANVAS_HEIGHT - height) * 0.5f, width, height};
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {

@@ -1,7 +1,9 @@
 // The orthographic main camera. It sees 10 world units of height (half-height 5) centred
 // on the origin; the 1080x1920 canvas lies in the plane of depth 90 and fills that height,
 // 192 canvas px to a world unit. The canvas is letter-boxed into the window: the largest
-// 9:16 rectangle, centred. Screen positions are window pixels with the origin top left.
+// 9:16 rectangle, centred; what lies beyond it (the sides of a wide window, the top and
+// bottom of a phone taller than 9:16) shows the scene's backgrounds rather than bars.
+// Screen positions are window pixels with the origin top left.
 #pragma once
 
 #include "engine/DrawList.h"
@@ -25,8 +27,8 @@ class Camera {
     // The canvas rectangle inside the window, in window pixels.
     Rect Viewport() const;
     bool landscape() const { return IsLandscape(window_); }
-    // What the window shows, in canvas px (origin top left): the canvas itself in portrait,
-    // wider than it (centred on it) in landscape.
+    // What the window shows, in canvas px (origin top left), centred on the canvas: the
+    // canvas itself at 9:16, wider than it in a wider window, taller in a taller one.
     Rect VisibleCanvas() const;
 
     static Vec2 WorldToCanvas(Vec3 world) {

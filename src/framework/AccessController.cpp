@@ -41,6 +41,8 @@ void AccessController::OnDestroy() {
 }
 
 void AccessController::Apply() {
+    for (std::string& damage : AccessOptions::SavedDamage())
+        if (toldDamage_.insert(damage).second) engine::Log::Error(damage);
     engine().colorMap = AccessOptions::highContrast() ? highContrast : scenePalette_;
     engine().letterScale = AccessOptions::LetterScale();
     const AccessOptions::FontChoice& font = AccessOptions::font();

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -34,7 +35,8 @@ class AccessController : public engine::Component {
 
   private:
     std::string sceneName_;
-    std::string_view missingFont_;  // the chosen font last found missing
+    std::string_view missingFont_;      // the chosen font last found missing
+    std::set<std::string> toldDamage_;  // each damaged saved option is said once per run
     ColorMap scenePalette_;
 };
 

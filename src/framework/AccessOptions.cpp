@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/Log.h"
 #include "storage/CSecurePrefs.h"
 
 namespace ww::framework {
@@ -40,8 +39,6 @@ int AccessOptions::textSize() {
                                                                : TEXT_SIZES.front();
     const int saved = CSecurePrefs::GetInt(TEXT_SIZE_KEY, TEXT_SIZES.front());
     if (std::find(TEXT_SIZES.begin(), TEXT_SIZES.end(), saved) != TEXT_SIZES.end()) return saved;
-    engine::Log::Error("AccessOptions: the saved text size " + std::to_string(saved) +
-                       " % is not one the game offers; it reads as 100 %");
     return TEXT_SIZES.front();
 }
 
@@ -59,9 +56,26 @@ const AccessOptions::FontChoice& AccessOptions::font() {
     const std::string saved = CSecurePrefs::GetString(FONT_KEY, FONTS.front().key);
     for (const FontChoice& choice : FONTS)
         if (saved == choice.key) return choice;
-    engine::Log::Error("AccessOptions: the saved font \"" + saved +
-                       "\" is not one the game offers; it reads as the default");
     return FONTS.front();
+}
+
+std::vector<std::string> AccessOptions::SavedDamage() {
+    using storage::CSecurePrefs;
+    std::vector<std::string> damage;
+    if (CSecurePrefs::HasKey(TEXT_SIZE_KEY)) {
+        const int saved = CSecurePrefs::GetInt(TEXT_SIZE_KEY, TEXT_SIZES.front());
+        if (std::find(TEXT_SIZES.begin(), TEXT_SIZES.end(), saved) == TEXT_SIZES.end())
+            damage.push_back("AccessOptions: the saved text size " + std::to_string(saved) +
+                             " % is not one the game offers; it reads as 100 %");
+    }
+    if (CSecurePrefs::HasKey(FONT_KEY)) {
+        const std::string saved = CSecurePrefs::GetString(FONT_KEY, FONTS.front().key);
+        if (std::none_of(FONTS.begin(), FONTS.end(),
+                         [&](const FontChoice& choice) { return saved == choice.key; }))
+            damage.push_back("AccessOptions: the saved font \"" + saved +
+                             "\" is not one the game offers; it reads as the default");
+    }
+    return damage;
 }
 
 const AccessOptions::FontChoice& AccessOptions::FontOf(engine::FontFace face) {

@@ -7,7 +7,9 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/DrawList.h"
 #include "engine/Event.h"
@@ -83,6 +85,10 @@ class AccessOptions {
     static const FontChoice& font();
     static void SetFont(engine::FontFace face);
     static const FontChoice& FontOf(engine::FontFace face);
+    // What is wrong with the saved text size and font, a sentence each (none when both read
+    // well). The readers above fall back quietly: they run whenever something is built, so
+    // the one who applies the options says it, once.
+    static std::vector<std::string> SavedDamage();
     // An effect's duration: as designed, or at most REDUCED_MOTION_SECONDS.
     static float MotionSeconds(float seconds) {
         return reducedMotion() && seconds > REDUCED_MOTION_SECONDS ? REDUCED_MOTION_SECONDS

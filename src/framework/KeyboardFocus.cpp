@@ -8,6 +8,7 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
 #include "framework/DefaultButton.h"
 #include "framework/KeyShortcut.h"
 #include "framework/ReadAloud.h"
@@ -35,6 +36,23 @@ void Collect(const GameObject& o, std::vector<Button*>& out) {
         Collect(*child, out);
 }
 
+// The scroll views that move `o`, innermost first: lists that scroll freely (paged views turn
+// by pages, so the focus does not reach into the pages out of sight).
+std::vector<ScrollRect*> ScrollViewsOf(const GameObject& o) {
+    std::vector<ScrollRect*> views;
+    for (const GameObject* p = o.parent(); p; p = p->parent())
+        if (auto* scroll = const_cast<ScrollRect*>(p->GetComponent<ScrollRect>());
+            scroll && scroll->enabled && scroll->pageWidth <= 0 && scroll->Holds(o))
+            views.push_back(scroll);
+    return views;
+}
+
+Rect Clipped(const Rect& r, Vec2 window) {
+    const float x0 = std::max(r.x, 0.f), y0 = std::max(r.y, 0.f);
+    const float x1 = std::min(r.x + r.w, window.x), y1 = std::min(r.y + r.h, window.y);
+    return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
 }  // namespace
 
 void KeyboardFocus::Awake() {
@@ -53,11 +71,19 @@ std::vector<Button*> KeyboardFocus::Candidates() const {
             for (auto& root : scene->roots())
                 Collect(*root, all);
     const Vec2 window = e.camera().windowSize();
-    std::vector<std::pair<Vec2, Button*>> found;
+    std::vector<std::pair<Vec2, Button*>> found, hidden;
     std::vector<Vec2> centres;
     for (Button* b : all) {
         if (!b->enabled || !b->IsInteractable()) continue;
         Vec2 c = Centre(e.ScreenRect(b->gameObject()));
+        const std::vector<ScrollRect*> views = ScrollViewsOf(b->gameObject());
+        const bool scrolledOut = std::any_of(views.begin(), views.end(), [&](ScrollRect* view) {
+            return !Clipped(e.ScreenRect(view->gameObject()), window).Contains(c);
+        });
+        if (scrolledOut) {
+            hidden.push_back({c, b});
+            continue;
+        }
         if (c.x < 0 || c.y < 0 || c.x > window.x || c.y > window.y) continue;
         found.push_back({c, b});
         centres.push_back(c);
@@ -66,9 +92,21 @@ std::vector<Button*> KeyboardFocus::Candidates() const {
     // out of their view) are not reachable, so they take no focus either.
     const std::vector<GameObject*> hits = e.pointerDispatcher().RaycastTopmost(centres);
     std::vector<std::pair<Vec2, Button*>> reachable;
+    std::vector<const ScrollRect*> inFront;
     for (std::size_t i = 0; i < found.size(); ++i)
-        if (PointerDispatcher::ButtonAbove(hits[i]) == found[i].second)
+        if (PointerDispatcher::ButtonAbove(hits[i]) == found[i].second) {
             reachable.push_back(found[i]);
+            for (ScrollRect* view : ScrollViewsOf(found[i].second->gameObject()))
+                inFront.push_back(view);
+        }
+    // A button scrolled out of sight takes the focus (which scrolls it back in) while its list
+    // is in front: while a finger could press a button of the list that shows.
+    for (const auto& [centre, button] : hidden)
+        for (ScrollRect* view : ScrollViewsOf(button->gameObject()))
+            if (std::find(inFront.begin(), inFront.end(), view) != inFront.end()) {
+                reachable.push_back({centre, button});
+                break;
+            }
     found = std::move(reachable);
     std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
         if (std::fabs(a.first.y - b.first.y) > ROW_TOLERANCE) return a.first.y < b.first.y;
@@ -133,12 +171,18 @@ void KeyboardFocus::Update() {
                 break;
         }
     }
-    // The ring's button is said as it moves; pointer players never see the ring, so they
-    // hear nothing of it.
+    // The ring's button is said as it moves, and scrolled into view; pointer players never
+    // see the ring, so they hear nothing of it and their lists stay where they put them.
     Button* now = focused();
     if (now != spoken_.get()) {
         spoken_ = now;
-        if (now) ReadAloud::Say(ReadAloud::NameOf(now->gameObject()), SpeechImportance::Chatter);
+        if (now) {
+            // With a button's height around it: the ring, and what stands beside the button
+            // (a switch's two-line caption), show with it.
+            for (ScrollRect* view : ScrollViewsOf(now->gameObject()))
+                view->ScrollIntoView(now->gameObject(), now->gameObject().size.y);
+            ReadAloud::Say(ReadAloud::NameOf(now->gameObject()), SpeechImportance::Chatter);
+        }
     }
     PlaceRing();
 }

@@ -3,14 +3,20 @@
 // appear, so toasts never overlap. The toast object's Animator has a bool parameter "show"
 // (true: appear, false: hide); its direct children are the visible part and are active only
 // while a toast is shown or hiding. The pending steps are timer tasks on this component.
+// The bubble stands where it was built unless a button of the screen in front (one a finger
+// could press, KeyboardFocus's candidates) lies under it there; then it moves up or down to
+// the nearest place where it covers none, and again whenever one comes under it while it
+// shows (a resize, a screen that moves in). Where no such place is, it stays where it was built.
 #pragma once
 
 #include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/Math.h"
 
 namespace ww::framework {
 
@@ -38,6 +44,7 @@ class Toast : public engine::Component {
 
     void Awake() override;
     void OnDestroy() override;
+    void Update() override;
     void DescribeFields(nlohmann::json& out) const override;
 
   private:
@@ -47,9 +54,14 @@ class Toast : public engine::Component {
     void Hide();
     void CompleteHiding();
     void SetChildrenActive(bool active);
+    // The screen's buttons beside the bubble, in window px; whether one lies under it.
+    std::vector<engine::Rect> Obstacles() const;
+    bool Covers(const std::vector<engine::Rect>& obstacles) const;
+    void Place();
 
     std::deque<AToast> queue_;
     std::optional<float> bottom_;  // the bubble's bottom edge as built
+    float builtY_ = 0;             // the bubble's centre for the message shown, as built
     bool isShowing_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LetterScaleLayout.h"
 #include "engine/ui/OrientationLayout.h"
 #include "engine/ui/Text.h"
 #include "framework/AccessController.h"
@@ -99,6 +100,8 @@ game::Celebration& BuildCelebration(Ui canvas) {
     return party;
 }
 
+constexpr float TOP_BAR_PLACE_WIDTH = 560;
+
 void TopBar(Ui canvas, game::MainControllerScript& controller) {
     Ui pause = TopBarButton(canvas, "ButtonPause", Icon::Pause);
     KeepSideInsetInLandscape(pause);
@@ -117,8 +120,33 @@ void TopBar(Ui canvas, game::MainControllerScript& controller) {
     where
         .At(0, TopBarY() + size::TOP_BAR_TITLE_RISE - size::TOP_BAR_TITLE_HEIGHT / 2 -
                    size::TOP_BAR_PLACE_HEIGHT / 2)
-        .Size(560, size::TOP_BAR_PLACE_HEIGHT);
+        .Size(TOP_BAR_PLACE_WIDTH, size::TOP_BAR_PLACE_HEIGHT);
     controller.subWorldText = &where.Label("", size::SMALL_FONT, color::TEXT_MUTED);
+    // At larger text sizes both grow, the pair kept centred where it stands, within the band
+    // above the board that a letter's offer keeps clear; the sub-world's name, the smaller,
+    // has the first claim on the room, and keeps clear of the balance.
+    title.object().GetComponent<LetterScaleLayout>()->apply =
+        [name = Ref(title.object()), place = Ref(where.object())](float scale) {
+            if (!name || !place) return;
+            const float bandTop = CANVAS_HEIGHT / 2 - size::TOP_BAR_BAND_TOP;
+            const float bandFoot = CANVAS_HEIGHT / 2 - size::LETTER_OFFER_TOP;
+            const float band = bandTop - bandFoot;
+            const float placeH =
+                std::clamp(size::SMALL_FONT * scale + size::TOP_BAR_TITLE_MARGIN,
+                           size::TOP_BAR_PLACE_HEIGHT, band - size::TOP_BAR_TITLE_HEIGHT);
+            const float nameH = std::clamp(size::TITLE_FONT * scale + size::TOP_BAR_TITLE_MARGIN,
+                                           size::TOP_BAR_TITLE_HEIGHT, band - placeH);
+            // The design's pair, from the top: the name's box at 42, the place's foot at 202.
+            const float total = nameH + placeH;
+            float top = CANVAS_HEIGHT / 2 - 122 + total / 2;
+            if (top - total < bandFoot && scale > 1) top = bandFoot + total;
+            top = std::min(top, bandTop);
+            name->size.y = nameH;
+            name->localPosition.y = top - nameH / 2;
+            place->size = {scale > 1 ? size::TOP_BAR_TITLE_BESIDE_BALANCE.x : TOP_BAR_PLACE_WIDTH,
+                           placeH};
+            place->localPosition.y = top - nameH - placeH / 2;
+        };
 
     // Flying rubies land on the object tagged "RubyBalance".
     Ui balance = RubyBalance(canvas);

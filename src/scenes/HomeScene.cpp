@@ -1,17 +1,20 @@
 #include "scenes/HomeScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GridLayout.h"
+#include "engine/ui/LetterScaleLayout.h"
 #include "engine/ui/Text.h"
 #include "framework/ButtonOpenDialog.h"
 #include "framework/ScreenAnnouncer.h"
 #include "framework/ShowIfLinked.h"
 #include "game/board/FixIssues.h"
 #include "game/daily/ButtonDaily.h"
+#include "game/navigation/ButtonContinue.h"
 #include "game/navigation/ButtonPlay.h"
 #include "game/navigation/HomeControllerScript.h"
 #include "game/navigation/Progress.h"
@@ -37,8 +40,21 @@ constexpr float ROUND_ROW_Y = -625;
 constexpr float DAILY_Y = -780;
 constexpr float DAILY_CALENDAR_ROOM = 140;  // of the daily button's width
 constexpr float DAILY_CALENDAR_PAGE = 104;
+constexpr float DAILY_TEXT_LEFT = 190;  // from the button's left edge, past the badge
+constexpr float DAILY_TEXT_ROOM = 230;  // of the width, the badge's and the margins
+constexpr float DAILY_TITLE_HEIGHT = 70, DAILY_DETAIL_HEIGHT = 60;
 constexpr float ROUND_ROW_GAP = 92;
 constexpr const char* LOGO_LETTERS = "WORD";
+// Room for the screen's column at large letters: the widest a row may be, the least room
+// kept above the daily button's foot and below the top bar, and the smallest emblem worth
+// showing (below it, it gives its room to the labels).
+constexpr float COLUMN_MAX_WIDTH = 1000;
+constexpr float COLUMN_FOOT = -870, COLUMN_FOOT_LOW = -920;
+constexpr float TOP_BAR_FOOT = 786;
+constexpr float LOGO_GAP_ABOVE = 156, LOGO_GAP_BELOW = 65, LOGO_GAP_TIGHT = 30;
+constexpr float LOGO_MIN_RADIUS = 110;
+constexpr float COLLAPSED_ROW_GAP = 40;
+constexpr float TITLE_HEIGHT = 130, TAGLINE_HEIGHT = 70, PROGRESS_TEXT_HEIGHT = 56;
 
 }  // namespace
 
@@ -75,7 +91,7 @@ void BuildEmblem(GameObject& object) {
 namespace {
 
 // Today's puzzle: a wide card with a star badge, a title and the date with the streak.
-void DailyButton(Ui canvas) {
+Ui DailyButton(Ui canvas) {
     Ui daily = canvas.Child("ButtonDaily");
     daily.At(0, DAILY_Y).Size(size::DAILY_BUTTON);
     auto& back = daily.Fill(color::BUTTON_SECONDARY, ShapeKind::RoundedRect, size::BUTTON_RADIUS);
@@ -92,13 +108,14 @@ void DailyButton(Ui canvas) {
     button.solvedMark = badge.Child("Solved").At(42, -42).Size(56, 56).object();
     Ui(*button.solvedMark).Fill(color::DAILY_SOLVED, ShapeKind::Circle).raycastTarget = false;
     Ui(*button.solvedMark).Child("Check").Size(36, 36).Icon(Icon::Check, color::ICON);
-    const float textX = left + 190, textW = size::DAILY_BUTTON.x - 230 - DAILY_CALENDAR_ROOM;
-    Ui title = daily.Child("Title").At(textX + textW / 2, 32).Size(textW, 70);
+    const float textX = left + DAILY_TEXT_LEFT,
+                textW = size::DAILY_BUTTON.x - DAILY_TEXT_ROOM - DAILY_CALENDAR_ROOM;
+    Ui title = daily.Child("Title").At(textX + textW / 2, 32).Size(textW, DAILY_TITLE_HEIGHT);
     auto& titleLabel =
         title.Label("DAILY PUZZLE", size::BALANCE_FONT, color::BUTTON_SECONDARY_TEXT);
     titleLabel.hAlign = HAlign::Left;
     button.titleText = titleLabel;
-    Ui detail = daily.Child("Detail").At(textX + textW / 2, -38).Size(textW, 60);
+    Ui detail = daily.Child("Detail").At(textX + textW / 2, -38).Size(textW, DAILY_DETAIL_HEIGHT);
     auto& detailLabel = detail.Label("", size::SMALL_FONT, color::BUTTON_SECONDARY_TEXT);
     detailLabel.hAlign = HAlign::Left;
     detailLabel.weight = FontWeight::Regular;
@@ -122,7 +139,133 @@ void DailyButton(Ui canvas) {
                      .Label("", size::BODY_FONT, color::PANEL_TEXT);
     page.maxLetterScale = 1;
     button.calendarDayText = page;
+    return daily;
 }
+
+// Sizes the daily button for its title and detail at `scale`; returns its height.
+float FitDailyButton(GameObject& daily, float scale) {
+    auto* button = daily.GetComponent<game::ButtonDaily>();
+    Text* title = button ? button->titleText.get() : nullptr;
+    Text* detail = button ? button->detailText.get() : nullptr;
+    if (!title || !detail) return daily.size.y;
+    const Vec2 top = LabelRoom(*title, scale), bottom = LabelRoom(*detail, scale);
+    const float fixed = DAILY_TEXT_ROOM + DAILY_CALENDAR_ROOM;
+    const float width =
+        std::clamp(std::max(top.x, bottom.x) + fixed, size::DAILY_BUTTON.x, COLUMN_MAX_WIDTH);
+    const float titleHeight = GrownHeight(*title, scale, DAILY_TITLE_HEIGHT);
+    const float detailHeight = GrownHeight(*detail, scale, DAILY_DETAIL_HEIGHT);
+    // The design's margins: the title 23 px below the top, the detail 22 px above the foot.
+    const float height = 23 + titleHeight + 5 + detailHeight + 22;
+    daily.size = {width, height};
+    const float left = -width / 2, textW = width - fixed;
+    const float textX = left + DAILY_TEXT_LEFT + textW / 2;
+    title->gameObject().size = {textW, titleHeight};
+    title->gameObject().localPosition = {textX, height / 2 - 23 - titleHeight / 2, 0};
+    detail->gameObject().size = {textW, detailHeight};
+    detail->gameObject().localPosition = {textX, -height / 2 + 22 + detailHeight / 2, 0};
+    if (GameObject* badge = daily.Find("Badge")) badge->localPosition.x = left + 100;
+    if (GameObject* calendar = daily.Find("ButtonDailyCalendar"))
+        calendar->localPosition.x = width / 2 - DAILY_CALENDAR_ROOM / 2 - 20;
+    return height;
+}
+
+// The screen's column for the letter scale: each row as tall as its labels need at it, the
+// design's gaps kept, standing on the daily button's foot; the emblem takes what is left
+// above, smaller or not at all. Where even that leaves too little, the rows are made for a
+// smaller scale and their labels shrink to fit them.
+struct HomeColumn {
+    Ref<GameObject> logo, title, tagline, cont, progress, progressText, play, row, daily;
+
+    void Apply(float scale) {
+        for (float s = scale; s >= 1; s -= 0.05f)
+            if (Place(s)) return;
+    }
+
+    // Places the column for labels at `s`; false when it does not fit the screen.
+    bool Place(float s) {
+        GameObject *l = logo.get(), *t = title.get(), *g = tagline.get(), *c = cont.get(),
+                   *p = progress.get(), *pt = progressText.get(), *pl = play.get(), *r = row.get(),
+                   *d = daily.get();
+        if (!l || !t || !g || !c || !p || !pt || !pl || !r || !d) return true;
+        Text *titleText = t->GetComponent<Text>(), *tag = g->GetComponent<Text>(),
+             *solved = pt->GetComponent<Text>();
+        GameObject* playLabel = pl->Find("Label");
+        Text* playText = playLabel ? playLabel->GetComponent<Text>() : nullptr;
+        if (!titleText || !tag || !solved || !playText) return true;
+
+        // The title grows as far as the column's width holds it.
+        const Vec2 titleWanted = LabelRoom(*titleText, s);
+        const float titleScale = std::min(s, s * COLUMN_MAX_WIDTH / titleWanted.x);
+        const float titleH = std::max(TITLE_HEIGHT, titleText->fontSize * titleScale + 10);
+        // A tagline too long for a line breaks into two of about equal length.
+        const float tagFull = LabelRoom(*tag, s).x;
+        float tagW = COLUMN_MAX_WIDTH;
+        if (tagFull > COLUMN_MAX_WIDTH)
+            for (float w = tagFull / 2; w < COLUMN_MAX_WIDTH; w += 20)
+                if (tag->ExtentAt(tag->fontSize * s, w).lines <= 2) {
+                    tagW = w;
+                    break;
+                }
+        const float tagH = GrownHeight(*tag, s, TAGLINE_HEIGHT, tagW);
+        const float contH = FitContinueButton(Ui(*c), s, COLUMN_MAX_WIDTH);
+        const float solvedH = GrownHeight(*solved, s, PROGRESS_TEXT_HEIGHT);
+        const Vec2 playWanted = LabelRoom(*playText, s);
+        const Vec2 playSize{
+            std::clamp(playWanted.x + 80, size::SECONDARY_BUTTON.x, COLUMN_MAX_WIDTH),
+            std::max(size::SECONDARY_BUTTON.y, playWanted.y + 12)};
+        const float dailyH = FitDailyButton(*d, s);
+        // A row of round buttons with none shown gives its room to the labels.
+        bool anyRound = false;
+        for (auto& child : r->children())
+            anyRound = anyRound || child->activeSelf();
+        const bool roundRoom = anyRound || s == 1;
+        // Bottom up, each with the design's gap above it.
+        struct Row {
+            GameObject* object;
+            float height, gapAbove;
+        };
+        const Row rows[] = {{d, dailyH, 1},
+                            {r, roundRoom ? r->size.y : 0, roundRoom ? 11.f : COLLAPSED_ROW_GAP},
+                            {pl, playSize.y, 17},
+                            {pt, solvedH, 3},
+                            {p, p->size.y, 41},
+                            {c, contH, 30},
+                            {g, tagH, 0},
+                            {t, titleH, 0}};
+        float total = 0;
+        for (const Row& row : rows)
+            total += row.height + row.gapAbove;
+        // The foot drops towards the screen's edge before the emblem gives way.
+        if (total > TOP_BAR_FOOT - COLUMN_FOOT_LOW - LOGO_GAP_TIGHT && s - 0.05f >= 1) return false;
+        const float designAbove = LOGO_GAP_ABOVE + 2 * EMBLEM_RADIUS + LOGO_GAP_BELOW;
+        float y =
+            std::max(COLUMN_FOOT_LOW, std::min(COLUMN_FOOT, TOP_BAR_FOOT - designAbove - total));
+        for (const Row& row : rows) {
+            row.object->localPosition.y = y + row.height / 2;
+            if (row.object != r && row.object != p) row.object->size.y = row.height;
+            y += row.height + row.gapAbove;
+        }
+        t->size.x = COLUMN_MAX_WIDTH;
+        g->size.x = tagW;
+        pl->size = playSize;
+        playLabel->size = playSize;
+        if (auto* pill = pl->GetComponent<Image>()) pill->shape.cornerRadius = playSize.y / 2;
+        pt->size.x = std::max(size::CONTINUE_BUTTON.x, LabelRoom(*solved, s).x);
+        // The emblem in what is left between the title and the top bar.
+        const float top = y;
+        const float space = TOP_BAR_FOOT - top;
+        float radius = EMBLEM_RADIUS, below = LOGO_GAP_BELOW;
+        if (space < designAbove) {
+            radius = std::min(EMBLEM_RADIUS, (space - 2 * LOGO_GAP_TIGHT) / 2);
+            below = LOGO_GAP_TIGHT;
+        }
+        l->SetActive(radius >= LOGO_MIN_RADIUS);
+        const float ratio = radius / EMBLEM_RADIUS;
+        l->localScale = {ratio, ratio, 1};
+        l->localPosition.y = top + below + radius;
+        return true;
+    }
+};
 
 }  // namespace
 
@@ -151,19 +294,21 @@ void BuildHomeScene(Scene& scene, const SceneSettings& settings) {
     BuildEmblem(logo.object());
     // As tall as reaches the tagline's box beneath it.
     Ui title = canvas.Child("Title");
-    title.At(0, TITLE_Y).Size(900, 130).Label("wordwheel", 120, color::TEXT);
+    title.At(0, TITLE_Y).Size(COLUMN_MAX_WIDTH, TITLE_HEIGHT).Label("wordwheel", 120, color::TEXT);
     Ui tagline = canvas.Child("Tagline");
-    tagline.At(0, TITLE_Y - 100).Size(900, 70);
-    tagline.Label("Spell the words hidden in the wheel", size::BODY_FONT, color::TEXT_MUTED)
-        .weight = FontWeight::Regular;
+    tagline.At(0, TITLE_Y - 100).Size(COLUMN_MAX_WIDTH, TAGLINE_HEIGHT);
+    Text& taglineText =
+        tagline.Label("Spell the words hidden in the wheel", size::BODY_FONT, color::TEXT_MUTED);
+    taglineText.weight = FontWeight::Regular;
+    taglineText.wrap = true;
     canvas.Add<framework::ScreenAnnouncer>().parts = {title.object(), tagline.object()};
 
     // Going on is one tap; the whole map is the second choice.
-    ContinueButton(canvas, 0, CONTINUE_Y);
-    ProgressBar(canvas, "Progress", 0, PROGRESS_Y, size::CONTINUE_BUTTON.x);
-    canvas.Child("ProgressText")
-        .At(0, PROGRESS_Y - 40)
-        .Size(size::CONTINUE_BUTTON.x, 56)
+    Ui go = ContinueButton(canvas, 0, CONTINUE_Y);
+    Ui progress = ProgressBar(canvas, "Progress", 0, PROGRESS_Y, size::CONTINUE_BUTTON.x);
+    Ui progressText = canvas.Child("ProgressText");
+    progressText.At(0, PROGRESS_Y - 40)
+        .Size(size::CONTINUE_BUTTON.x, PROGRESS_TEXT_HEIGHT)
         .Label(std::to_string(game::LevelsSolved()) + " of " + std::to_string(game::TotalLevels()) +
                    " levels solved",
                size::SMALL_FONT, color::TEXT_MUTED)
@@ -189,10 +334,19 @@ void BuildHomeScene(Scene& scene, const SceneSettings& settings) {
     Ui social = RoundIconButton(row, "ButtonSocial", 0, 0, Icon::Heart);
     social.object().GetComponent<Button>()->AddListener(
         [&controller] { controller.OnClick(game::HomeControllerScript::FACEBOOK); }, &controller);
-    DailyButton(canvas);
+    Ui daily = DailyButton(canvas);
     social.Add<framework::ShowIfLinked>(
         [](const framework::GameConfig& c) { return c.facebookPageID; });
     FitLetterScale(canvas.object());
+
+    auto& grow = canvas.Add<LetterScaleLayout>();
+    HomeColumn column{logo.object(), title.object(),    tagline.object(),
+                      go.object(),   progress.object(), progressText.object(),
+                      play.object(), row.object(),      daily.object()};
+    grow.apply = [column](float scale) mutable { column.Apply(scale); };
+    auto* continueButton = go.object().GetComponent<game::ButtonContinue>();
+    auto* dailyButton = daily.object().GetComponent<game::ButtonDaily>();
+    grow.watched = {continueButton->detail, dailyButton->titleText, dailyButton->detailText};
 }
 
 }  // namespace ww::scenes

@@ -1,12 +1,14 @@
 #include "scenes/LevelScene.h"
 #include "scenes/ButtonLoadScene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GridLayout.h"
+#include "engine/ui/LetterScaleLayout.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -41,6 +43,49 @@ constexpr float NUMBER_Y = 22;  // above the tile's centre, clear of its foot
 constexpr float NUMBER_HEIGHT = 110;
 constexpr float STAR_SIDE = 38;
 constexpr float LOCK_SIDE = 48;
+constexpr float GRID_SIDE_PADDING = 20;
+// A tile grows by this share of the text size's growth: its number is already large.
+constexpr float TILE_GROWTH = 0.85f;
+
+float TileScale(float letterScale) {
+    return std::max(1.f, letterScale * TILE_GROWTH);
+}
+
+Vec2 TileSize(float letterScale) {
+    return TILE * TileScale(letterScale);
+}
+
+// As many columns as the canvas holds of tiles sized for the letter scale, at most COLUMNS.
+int TileColumns(float letterScale) {
+    const float room = CANVAS_WIDTH - 2 * GRID_SIDE_PADDING + TILE_SPACING.x;
+    return std::clamp(int(room / (TileSize(letterScale).x + TILE_SPACING.x)), 1, COLUMNS);
+}
+
+// The tile and what is on it, sized for the letter scale.
+void PlaceTile(GameObject& tile, float letterScale) {
+    const float k = TileScale(letterScale);
+    const Vec2 size = TileSize(letterScale);
+    tile.size = size;
+    if (GameObject* number = tile.Find("Number")) {
+        number->localPosition.y = NUMBER_Y * k;
+        number->size = {size.x - 2 * TILE_LINE - 8, NUMBER_HEIGHT * k};
+    }
+    const float star = STAR_SIDE * k;
+    const float footY = -size.y / 2 + TILE_LINE + star / 2 + 12;
+    if (GameObject* ribbon = tile.Find("Star")) {
+        ribbon->localPosition.y = footY;
+        ribbon->size = {3 * star + 28, star + 12};
+        for (int i = 0; i < 3; ++i)
+            if (GameObject* icon = ribbon->Find("Star" + std::to_string(i))) {
+                icon->localPosition.x = float(i - 1) * (star + 4);
+                icon->size = {star, star};
+            }
+    }
+    if (GameObject* lock = tile.Find("Lock")) {
+        lock->localPosition.y = footY;
+        lock->size = {LOCK_SIDE * k, LOCK_SIDE * k};
+    }
+}
 
 game::Picture TilePicture(Color fill, Color outline = {0, 0, 0, 0}, float outlineWidth = 0) {
     game::Picture picture;
@@ -96,6 +141,9 @@ void BuildLevelButton(GameObject& object) {
     lock.Icon(Icon::Lock, color::TILE_TEXT).raycastTarget = false;
     button.lockIcon = lock.object();
     FitLetterScale(object);
+    tile.Add<LetterScaleLayout>().apply = [tile = Ref(object)](float scale) {
+        if (tile) PlaceTile(*tile, scale);
+    };
 }
 
 void BuildLevelScene(Scene& scene, const SceneSettings& settings) {
@@ -123,6 +171,13 @@ void BuildLevelScene(Scene& scene, const SceneSettings& settings) {
     view.object().pivot = {0.5f, 1};
     view.At(0, GRID_TOP).Size(CANVAS_WIDTH, GRID_HEIGHT);
     Ui grid = VerticalScrollGrid(view, CANVAS_WIDTH, {TILE, TILE_SPACING, COLUMNS, 20, 60});
+    grid.Add<LetterScaleLayout>().apply =
+        [layout = Ref(*grid.object().GetComponent<GridLayout>())](float scale) {
+            if (!layout) return;
+            layout->cellSize = TileSize(scale);
+            layout->columns = TileColumns(scale);
+            layout->Layout();
+        };
 
     auto& templates = canvas.Add<framework::MonoUtilsScript>();
     templates.levelButton = BuildLevelButton;

@@ -4,6 +4,7 @@
 #include "framework/ConfigController.h"
 #include "framework/DialogController.h"
 #include "framework/DialogOverlay.h"
+#include "game/definitions/DefinitionCardScript.h"
 #include "game/rewards/AdsWithMediation.h"
 #include "scenes/Builder.h"
 #include "scenes/GameConfigDefaults.h"
@@ -48,7 +49,8 @@ void EndSceneServices(Scene& scene, GameObject& services) {
                     if (child->name == "Panel") panel = child.get();
                     if (child->name == "Shadow") shadow = child.get();
                 }
-                if (!panel) return;
+                // The definition card sizes itself to its word's senses.
+                if (!panel || root.GetComponent<game::DefinitionCardScript>()) return;
                 auto& fit = panel->AddComponent<dialogs::PanelFit>();
                 if (shadow) fit.shadow = *shadow;
                 fit.maxHeight = theme::size::DIALOG_MAX_HEIGHT;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LetterScaleLayout.h"
 #include "engine/ui/Text.h"
 #include "game/navigation/ButtonContinue.h"
 #include "game/navigation/Progress.h"
@@ -61,6 +62,16 @@ Ui TopBarButton(Ui parent, const std::string& name, engine::Icon icon, int slot)
 Ui TopBarTitle(Ui parent, const std::string& name, engine::Vec2 size) {
     Ui title = parent.Child(name);
     title.At(0, TopBarY()).Size(size);
+    // Taller with the text size, as far as the bar's band holds it.
+    title.Add<engine::LetterScaleLayout>().apply = [title = engine::Ref(title.object()),
+                                                    design = size](float scale) {
+        namespace size = theme::size;
+        auto* label = title ? title->GetComponent<engine::Text>() : nullptr;
+        if (!label) return;
+        title->size.x = scale > 1 ? std::min(design.x, size::TOP_BAR_TITLE_GROWN_WIDTH) : design.x;
+        title->size.y = std::clamp(label->fontSize * scale + size::TOP_BAR_TITLE_MARGIN, design.y,
+                                   size::TOP_BAR_TITLE_MAX_HEIGHT);
+    };
     return title;
 }
 
@@ -101,14 +112,60 @@ Ui ContinueButton(Ui parent, float x, float y) {
     auto& button = go.Add<game::ButtonContinue>();
     for (const WorldNames& names : WORLD_NAMES)
         button.worldNames.emplace_back(names.world);
-    const float w = size::CONTINUE_BUTTON.x - 60;
-    button.label = go.Child("Label").At(0, 26).Size(w, 70).Label("", size::BUTTON_FONT * 0.8f,
-                                                                 color::BUTTON_TEXT);
-    auto& detail =
-        go.Child("World").At(0, -36).Size(w, 56).Label("", size::SMALL_FONT, color::BUTTON_TEXT);
+    const float w = size::CONTINUE_BUTTON.x - size::CONTINUE_TEXT_INSET;
+    button.label = go.Child("Label")
+                       .At(0, 26)
+                       .Size(w, size::CONTINUE_LABEL_HEIGHT)
+                       .Label("", size::CONTINUE_FONT, color::BUTTON_TEXT);
+    auto& detail = go.Child("World")
+                       .At(0, -36)
+                       .Size(w, size::CONTINUE_DETAIL_HEIGHT)
+                       .Label("", size::SMALL_FONT, color::BUTTON_TEXT);
     detail.weight = engine::FontWeight::Regular;
     button.detail = detail;
     return go;
+}
+
+engine::Vec2 LabelRoom(const engine::Text& text, float letterScale, float width) {
+    const float size = text.fontSize * letterScale;
+    return {text.ExtentAt(size, width).width, text.HeightToHold(size, width)};
+}
+
+float GrownHeight(const engine::Text& text, float letterScale, float designHeight, float width) {
+    const float room = std::max(0.f, designHeight - text.fontSize) * letterScale;
+    return std::max(designHeight, LabelRoom(text, letterScale, width).y + room);
+}
+
+float FitContinueButton(Ui go, float letterScale, float maxWidth) {
+    namespace size = theme::size;
+    auto* button = go.object().GetComponent<game::ButtonContinue>();
+    engine::Text* label = button ? button->label.get() : nullptr;
+    engine::Text* detail = button ? button->detail.get() : nullptr;
+    if (!label || !detail) return go.object().size.y;
+    // One line where it holds the label at the wanted size, else the level beneath.
+    button->twoLines = false;
+    button->ShowWhere();
+    const bool twoLines = LabelRoom(*label, letterScale).x > maxWidth - size::CONTINUE_TEXT_INSET;
+    if (twoLines) {
+        button->twoLines = true;
+        button->ShowWhere();
+    }
+    label->wrap = twoLines;
+    const engine::Vec2 top = LabelRoom(*label, letterScale),
+                       bottom = LabelRoom(*detail, letterScale);
+    const float width =
+        std::clamp(std::max(top.x, bottom.x) + size::CONTINUE_TEXT_INSET, size::CONTINUE_BUTTON.x,
+                   std::max(maxWidth, size::CONTINUE_BUTTON.x));
+    const float labelHeight = GrownHeight(*label, letterScale, size::CONTINUE_LABEL_HEIGHT);
+    const float detailHeight = GrownHeight(*detail, letterScale, size::CONTINUE_DETAIL_HEIGHT);
+    // The design's margins: the label 24 px below the top, the world 21 px above the foot.
+    const float height = 24 + labelHeight + detailHeight + 20;
+    go.object().size = {width, height};
+    label->gameObject().size = {width - size::CONTINUE_TEXT_INSET, labelHeight};
+    label->gameObject().localPosition.y = height / 2 - 24 - labelHeight / 2;
+    detail->gameObject().size = {width - size::CONTINUE_TEXT_INSET, detailHeight};
+    detail->gameObject().localPosition.y = -height / 2 + 21 + detailHeight / 2;
+    return height;
 }
 
 Ui ProgressBar(Ui parent, const std::string& name, float x, float y, float width, int world) {

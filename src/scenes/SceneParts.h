@@ -7,6 +7,10 @@
 #include "engine/DrawList.h"
 #include "scenes/Builder.h"
 
+namespace ww::engine {
+class Text;
+}
+
 namespace ww::scenes {
 
 // The full-screen gradient behind a screen; it catches no touches.
@@ -16,6 +20,15 @@ Ui RoundIconButton(Ui parent, const std::string& name, float x, float y, engine:
 // The continue button (game::ButtonContinue) at (x, y): the furthest unlocked level in one
 // tap, its number over the game's and its world's name on two lines.
 Ui ContinueButton(Ui parent, float x, float y);
+// The box `text` needs at the letter scale: its width (its widest line, broken within `width`
+// when it wraps) and the height that holds it.
+engine::Vec2 LabelRoom(const engine::Text& text, float letterScale, float width = 0);
+// The height of a label's box at the letter scale, from its design height: the room the
+// design leaves around its letters grows with them.
+float GrownHeight(const engine::Text& text, float letterScale, float designHeight, float width = 0);
+// Sizes a ContinueButton for its labels at `letterScale`, at most `maxWidth` wide: its level
+// goes onto a line of its own where one line would not hold it. Returns its height.
+float FitContinueButton(Ui go, float letterScale, float maxWidth);
 // A bar of the player's progress through the whole game (one segment a world) or, with
 // `world`, through one world.
 Ui ProgressBar(Ui parent, const std::string& name, float x, float y, float width, int world = -1);

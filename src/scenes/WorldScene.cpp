@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GridLayout.h"
+#include "engine/ui/LetterScaleLayout.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -56,6 +57,24 @@ constexpr float COUNTER_WIDTH = 112;  // room for "21/21"
 constexpr float DOT = 22;
 constexpr float DOT_GAP = 44;
 constexpr float CONTINUE_Y = -CANVAS_HEIGHT / 2 + 300;
+// An entry's parts at the design size: its name's and counter's boxes, the number's badge,
+// and the room between the entries (ENTRY_STEP less the row).
+constexpr float NAME_FONT = size::BODY_FONT + 6;
+constexpr float NAME_HEIGHT = NAME_FONT * 1.4f, COUNTER_HEIGHT = size::SMALL_FONT * 1.4f;
+constexpr float NAME_TOP = 14, COUNTER_FOOT = 15.8f;
+constexpr float BADGE = 104, BADGE_LEFT = 30, BADGE_GAP = 36;
+constexpr float ENTRY_GAP = ENTRY_STEP - size::WORLD_ROW.y;
+constexpr float CLEAR_X = size::WORLD_ROW.x / 2 - 230, CLEAR_SIDE = 72;
+constexpr float PLAY_INSET = 100;  // the play icon's centre from the row's right edge
+constexpr float GROWN_ROW_WIDTH = 1040;
+// The page's head: its caption's and its name's boxes.
+constexpr float CAPTION_HEIGHT = 60, WORLD_NAME_HEIGHT = size::TITLE_FONT * 1.4f;
+constexpr float WORLD_NAME_WIDTH = 1000;
+// The continue button stands this far above the page arrows; a taller page than the room
+// above it scrolls.
+constexpr float CONTINUE_FOOT = DOTS_Y + size::ICON_BUTTON / 2 + 41;
+constexpr float LIST_FOOT_GAP = 30;
+constexpr float CONTINUE_MAX_WIDTH = 1000;
 
 // A page turn by one, for the arrows beside the title. On the first and the last page the
 // arrow that leads nowhere is greyed and takes no touch.
@@ -110,7 +129,7 @@ void Entry(Ui items, int subWorld, std::string_view name) {
     frame.raycastTarget = false;
     item.highlight = frame;
 
-    const float badge = 104, left = -w / 2 + 30;
+    const float badge = BADGE, left = -w / 2 + BADGE_LEFT;
     Ui back = entry.Child("NumberBack").At(left + badge / 2, 0).Size(badge, badge);
     item.itemNumberBack = back.Fill(color::TILE_CURRENT, ShapeKind::Circle);
     back.object().GetComponent<Image>()->raycastTarget = false;
@@ -119,9 +138,9 @@ void Entry(Ui items, int subWorld, std::string_view name) {
             .Size(badge, badge)
             .Label(std::to_string(subWorld + 1), size::HEADING_FONT, color::TILE_CURRENT_TEXT);
 
-    const float textX = left + badge + 36, textWidth = 480;
-    Text& title = LeftLabel(entry, "Name", textX, 26, textWidth, std::string(name),
-                            size::BODY_FONT + 6, color::TEXT);
+    const float textX = left + badge + BADGE_GAP, textWidth = 480;
+    Text& title =
+        LeftLabel(entry, "Name", textX, 26, textWidth, std::string(name), NAME_FONT, color::TEXT);
     item.itemName = title;
     item.subWorldName = title;
 
@@ -135,12 +154,12 @@ void Entry(Ui items, int subWorld, std::string_view name) {
     item.txtNumlevelMax = LeftLabel(progress, "Max", COUNTER_WIDTH, 0, 200, "levels",
                                     size::SMALL_FONT, color::TEXT_MUTED);
 
-    Ui clear = entry.Child("Clear").At(w / 2 - 230, 0).Size(72, 72);
+    Ui clear = entry.Child("Clear").At(CLEAR_X, 0).Size(CLEAR_SIDE, CLEAR_SIDE);
     clear.Fill(color::TILE_SOLVED, ShapeKind::Circle).raycastTarget = false;
     clear.Child("Icon").Size(44, 44).Icon(Icon::Check, color::TILE_TEXT);
     item.clearImage = *clear.object().GetComponent<Image>();
 
-    Ui play = entry.Child("Play").At(w / 2 - 100, 0).Size(96, 96);
+    Ui play = entry.Child("Play").At(w / 2 - PLAY_INSET, 0).Size(96, 96);
     item.play = play.Icon(Icon::Play, color::TILE_CURRENT);
     item.playUnactive.shape = play.object().GetComponent<Image>()->shape;
     item.playUnactive.shape.icon = Icon::Lock;
@@ -167,6 +186,110 @@ void Page(Ui content, int world) {
     for (int s = 0; s < game::ConstScript::NUM_SUBWORLD; ++s)
         Entry(items, s, names.subWorlds[size_t(s)]);
 }
+
+Text* LabelOf(GameObject& parent, std::string_view path) {
+    GameObject* o = parent.Find(path);
+    return o ? o->GetComponent<Text>() : nullptr;
+}
+
+// An entry sized for its labels at `scale`; returns its height.
+float FitEntry(GameObject& entry, float scale) {
+    Text* name = LabelOf(entry, "Name");
+    Text* counter = LabelOf(entry, "Progress");
+    Text* unit = LabelOf(entry, "Progress/Max");
+    Text* number = LabelOf(entry, "NumberBack/Number");
+    if (!name || !counter || !unit || !number) return entry.size.y;
+    const float nameH = GrownHeight(*name, scale, NAME_HEIGHT);
+    const float counterH = GrownHeight(*counter, scale, COUNTER_HEIGHT);
+    const float h =
+        NAME_TOP + nameH + counterH + (size::WORLD_ROW.y - NAME_TOP - NAME_HEIGHT - COUNTER_HEIGHT);
+    // At larger letters the row takes the canvas's width, less its ring.
+    const float w = scale > 1 ? GROWN_ROW_WIDTH : size::WORLD_ROW.x;
+    const float clearX = w / 2 - (size::WORLD_ROW.x / 2 - CLEAR_X);
+    entry.size = {w, h};
+    if (GameObject* clear = entry.Find("Clear")) clear->localPosition.x = clearX;
+    if (GameObject* play = entry.Find("Play")) play->localPosition.x = w / 2 - PLAY_INSET;
+    if (GameObject* ring = entry.Find("Highlight")) ring->size = {w + 16, h + 16};
+    const float badge = std::max(BADGE, number->fontSize * scale + 24);
+    const float left = -w / 2 + BADGE_LEFT;
+    if (GameObject* back = entry.Find("NumberBack")) {
+        back->localPosition.x = left + badge / 2;
+        back->size = {badge, badge};
+        number->gameObject().size = {badge, badge};
+    }
+    const float textX = left + badge + BADGE_GAP;
+    GameObject& n = name->gameObject();
+    n.localPosition = {textX, h / 2 - NAME_TOP - nameH / 2, 0};
+    n.size = {std::max(480.f, clearX - CLEAR_SIDE / 2 - BADGE_GAP / 2 - textX), nameH};
+    // The counter ("0/14") and its unit ("levels").
+    GameObject& c = counter->gameObject();
+    const float counterW = std::max(COUNTER_WIDTH, COUNTER_WIDTH * scale);
+    c.localPosition = {textX, -h / 2 + COUNTER_FOOT + counterH / 2, 0};
+    c.size = {counterW, counterH};
+    // Just past the counter's letters, as WorldItemScript puts it.
+    GameObject& u = unit->gameObject();
+    u.size = {std::max(200.f, LabelRoom(*unit, scale).x + 10), counterH};
+    u.localPosition.x = counter->preferredWidth() + game::WorldItemScript::UNIT_GAP;
+    return h;
+}
+
+// The pages, their entries and the continue button sized for the letter scale; where the
+// page grows taller than the room above the continue button, the pages scroll up and down
+// as well as across.
+struct WorldLayout {
+    Ref<GameObject> view, content, cont;
+    Ref<ScrollRect> scroll;
+
+    void Apply(float scale) {
+        GameObject *v = view.get(), *c = content.get(), *go = cont.get();
+        ScrollRect* sc = scroll.get();
+        if (!v || !c || !go || !sc) return;
+        const float contH = FitContinueButton(Ui(*go), scale, CONTINUE_MAX_WIDTH);
+        go->localPosition.y = CONTINUE_FOOT + contH / 2;
+        // Laid out once to learn how far the entries reach, then again from the top edge of
+        // the pages as tall as they must be.
+        float foot = 0;
+        for (auto& page : c->children())
+            foot = std::max(foot, FitPage(*page, scale));
+        const float room = PAGES_TOP - (CONTINUE_FOOT + contH) - LIST_FOOT_GAP;
+        const bool tall = foot > room;
+        v->size.y = tall ? room : PAGES_HEIGHT;
+        c->size.y = tall ? foot + LIST_FOOT_GAP : PAGES_HEIGHT;
+        for (auto& page : c->children()) {
+            page->size.y = c->size.y;
+            FitPage(*page, scale);
+        }
+        sc->vertical = tall;
+    }
+
+    // Lays a page out from its top edge; returns how far below it its entries reach.
+    static float FitPage(GameObject& page, float scale) {
+        const float top = page.size.y / 2;
+        Text* caption = LabelOf(page, "Caption");
+        Text* name = LabelOf(page, "Name");
+        GameObject* bar = page.Find("WorldProgress");
+        GameObject* items = page.Find("Items");
+        if (!caption || !name || !bar || !items) return 0;
+        const float captionH = GrownHeight(*caption, scale, CAPTION_HEIGHT);
+        const float nameH = std::max(WORLD_NAME_HEIGHT, name->fontSize * scale + 10);
+        const float below = (captionH - CAPTION_HEIGHT) + (nameH - WORLD_NAME_HEIGHT);
+        caption->gameObject().localPosition.y = top - 30 - captionH / 2;
+        caption->gameObject().size = {scale > 1 ? GROWN_ROW_WIDTH : 800.f, captionH};
+        name->gameObject().localPosition.y =
+            top - 140 - (captionH - CAPTION_HEIGHT) - (nameH - WORLD_NAME_HEIGHT) / 2;
+        name->gameObject().size = {WORLD_NAME_WIDTH, nameH};
+        bar->localPosition.y = top - 226 - below;
+        items->localPosition.y = top;
+        // The entries below, the design's room between them.
+        float y = -(ENTRIES_TOP + size::WORLD_ROW.y / 2) + below;  // first entry's top
+        for (auto& entry : items->children()) {
+            const float h = FitEntry(*entry, scale);
+            entry->localPosition.y = -(y + h / 2);
+            y += h + ENTRY_GAP;
+        }
+        return y - ENTRY_GAP;
+    }
+};
 
 void PageDots(Ui canvas, ScrollRect& scroll) {
     Ui dots = canvas.Child("PageDots").At(0, DOTS_Y);
@@ -233,13 +356,16 @@ void BuildWorldScene(Scene& scene, const SceneSettings& settings) {
         .Add<ButtonTurnPage>(scroll, 1);
     PageDots(canvas, scroll);
     // Over the pages' empty foot: the next level in one tap, also right after a sub-world's end.
-    ContinueButton(canvas, 0, CONTINUE_Y);
+    Ui go = ContinueButton(canvas, 0, CONTINUE_Y);
 
     controller.mainUI = view.object();
     controller.scrollContent = content.object();
     controller.contentLayoutGroup = layout;
     controller.snapScroll = scroll;
     FitLetterScale(canvas.object());
+    canvas.Add<LetterScaleLayout>().apply =
+        [layout = WorldLayout{view.object(), content.object(), go.object(), scroll}](
+            float scale) mutable { layout.Apply(scale); };
 }
 
 }  // namespace ww::scenes

@@ -702,7 +702,7 @@ void SqlitePreferenceStore::NoticeCannotSave(const std::string& why) {
     if (noticeGiven_) return;
     noticeGiven_ = true;
     std::string lower = Lower(why);
-    std::string reason = "right now";
+    std::string reason;
     // A refusal names its own cause (often a permission): it is told as a refusal.
     if (lower.find("quota") != std::string::npos)
         reason = "storage is full";
@@ -719,7 +719,8 @@ void SqlitePreferenceStore::NoticeCannotSave(const std::string& why) {
         reason = "the disk is full";
     else if (lower.find("locked") != std::string::npos || lower.find("busy") != std::string::npos)
         reason = "another copy of the game is using it";
-    notice_ = "Progress can't be saved: " + reason;
+    notice_ =
+        reason.empty() ? "Progress can't be saved right now" : "Progress can't be saved: " + reason;
 }
 
 std::optional<std::string> SqlitePreferenceStore::TakePlayerNotice() {

@@ -43,5 +43,33 @@ TEST(Camera, ScreenToWorldMapsTheLetterBoxedCanvas) {
     EXPECT_FLOAT_EQ(vp.x, 231.25f);
 }
 
+// What lies beyond the 9:16 canvas is part of the scene in every direction, so a phone
+// taller than 9:16 shows backgrounds above and below rather than black bars.
+TEST(Camera, TheVisibleCanvasIsTheWholeWindowCentredOnTheCanvas) {
+    struct Case {
+        Vec2 window;
+        Rect visible;
+    };
+    for (const auto& c : std::vector<Case>{
+             {{540, 960}, {0, 0, 1080, 1920}},
+             {{400, 866}, {0, -209.1f, 1080, 2338.2f}},  // a 9:19.5 phone: taller
+             {{400, 600}, {-100, 0, 1280, 1920}},        // portrait but wider than 9:16
+             {{1280, 720}, {-1166.67f, 0, 3413.33f, 1920}},
+         }) {
+        SCOPED_TRACE(testing::Message() << c.window.x << "x" << c.window.y);
+        Camera cam;
+        cam.SetWindowSize(c.window);
+        const Rect v = cam.VisibleCanvas();
+        EXPECT_NEAR(v.x, c.visible.x, 0.1f);
+        EXPECT_NEAR(v.y, c.visible.y, 0.1f);
+        EXPECT_NEAR(v.w, c.visible.w, 0.1f);
+        EXPECT_NEAR(v.h, c.visible.h, 0.1f);
+        // Its corners are the window's corners.
+        const Vec2 topLeft = cam.WorldToScreenPoint(Camera::CanvasToWorld({v.x, v.y}));
+        EXPECT_NEAR(topLeft.x, 0, 0.05f);
+        EXPECT_NEAR(topLeft.y, 0, 0.05f);
+    }
+}
+
 }  // namespace
 }  // namespace ww::engine

@@ -107,5 +107,55 @@ TEST_F(ScrollRectTest, TheMouseWheelTurnsPagesOneANotchWithinTheirRange) {
     }
 }
 
+TEST_F(ScrollRectTest, AListNarrowerThanItsViewKeepsItsPlaceAcross) {
+    GameObject* content = nullptr;
+    LoadScene([&](Scene& s) {
+        auto& view = test::MakeCanvas(s).CreateChild("View");
+        view.size = {1080, 1000};
+        content = &view.CreateChild("Content");
+        content->size = {800, 3000};
+        content->pivot = {0.5f, 1};
+        view.AddComponent<ScrollRect>().content = *content;
+    });
+    Frames(1);
+    EXPECT_FLOAT_EQ(content->localPosition.x, 0);
+    EXPECT_FLOAT_EQ(content->localPosition.y, 500);
+}
+
+// An item out of view scrolls in by as little as shows it, and one in view leaves the list
+// where it is.
+TEST_F(ScrollRectTest, ScrollsAnItemIntoViewByAsLittleAsShowsIt) {
+    GameObject* content = nullptr;
+    ScrollRect* scroll = nullptr;
+    std::vector<GameObject*> items;
+    LoadScene([&](Scene& s) {
+        auto& view = test::MakeCanvas(s).CreateChild("View");
+        view.size = {1080, 1000};
+        content = &view.CreateChild("Content");
+        content->size = {800, 3000};
+        content->pivot = {0.5f, 1};
+        content->localPosition = {0, 500, 0};
+        for (int i = 0; i < 30; ++i) {
+            auto& item = content->CreateChild("Item" + std::to_string(i));
+            item.size = {800, 100};
+            item.localPosition = {0, -50 - 100.f * float(i), 0};
+            items.push_back(&item);
+        }
+        scroll = &view.AddComponent<ScrollRect>();
+        scroll->content = *content;
+    });
+    Frames(1);
+    struct Case {
+        int item;
+        float contentTop;  // in the view, whose edges are at +-500
+    };
+    for (const Case& c : std::vector<Case>{{3, 500}, {12, 800}, {5, 800}, {1, 600}, {29, 2500}}) {
+        SCOPED_TRACE(c.item);
+        scroll->ScrollIntoView(*items[size_t(c.item)]);
+        EXPECT_FLOAT_EQ(content->localPosition.y, c.contentTop);
+        EXPECT_FLOAT_EQ(content->localPosition.x, 0);
+    }
+}
+
 }  // namespace
 }  // namespace ww::engine

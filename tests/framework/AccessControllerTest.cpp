@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -89,6 +90,41 @@ TEST(AccessControllerTest, DrawsTheChosenFontOrTheDefaultWhereItIsMissing) {
             EXPECT_EQ(AccessOptions::font().key, c.saved) << "the choice stays saved";
         }
     }
+}
+
+// A damaged saved choice reads as the default and is said once however often the options are
+// applied again (every switch in the settings does); another bad value is said in its turn.
+TEST(AccessControllerTest, SaysEachDamagedSavedChoiceOnce) {
+    engine::Services services;
+    engine::Engine engine(std::make_unique<engine::NullBackend>(
+        std::make_unique<SomeFaces>(std::set<FontFace>{FontFace::Andika, FontFace::OpenDyslexic})));
+    storage::CSecurePrefs::SetString(AccessOptions::FONT_KEY, "comic");
+    storage::CSecurePrefs::SetInt(AccessOptions::TEXT_SIZE_KEY, 137);
+    engine::LogCapture log;
+    engine.RegisterScene(0, "Test", [](engine::Scene& scene) {
+        scene.CreateObject("Services").AddComponent<AccessController>();
+    });
+    engine.LoadScene(0);
+    engine.RunFrames(2);
+    auto said = [&](const std::string& fragment) {
+        return std::count_if(log.lines().begin(), log.lines().end(), [&](const auto& line) {
+            return line.text.find(fragment) != std::string::npos;
+        });
+    };
+    EXPECT_EQ(engine.fontFace, FontFace::Default);
+    EXPECT_EQ(engine.letterScale, 1);
+    for (bool contrast : {true, false, true, false}) {
+        AccessOptions::Set(AccessOptions::Option::HighContrast, contrast);
+        engine.RunFrame();
+    }
+    EXPECT_EQ(said("\"comic\""), 1);
+    EXPECT_EQ(said("137 %"), 1);
+    storage::CSecurePrefs::SetString(AccessOptions::FONT_KEY, "papyrus");
+    AccessOptions::Set(AccessOptions::Option::HighContrast, true);
+    engine.RunFrame();
+    EXPECT_EQ(said("\"papyrus\""), 1);
+    EXPECT_EQ(said("\"comic\""), 1);
+    EXPECT_EQ(said("137 %"), 1);
 }
 
 }  // namespace

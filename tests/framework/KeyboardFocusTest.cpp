@@ -8,6 +8,8 @@
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollRect.h"
 #include "framework/KeyShortcut.h"
 #include "support/EngineFixture.h"
 
@@ -140,6 +142,80 @@ TEST_F(KeyboardFocusTest, OnlyButtonsAFingerCouldPressTakeTheFocus) {
     engine().Find("C")->SetActive(false);
     Frames(1);
     EXPECT_EQ(Focused(), "A");
+}
+
+// Eight rows in a list that shows four, and the focus frame.
+class KeyboardFocusListTest : public KeyboardFocusTest {
+  protected:
+    void SetUp() override {
+        LoadScene([this](Scene& scene) {
+            auto& canvas = test::MakeCanvas(scene);
+            view_ = &canvas.CreateChild("List");
+            view_->size = {600, 400};
+            view_->AddComponent<RectMask>();
+            auto& content = view_->CreateChild("Rows");
+            content.size = {600, 800};
+            content.pivot = {0.5f, 1};
+            content.localPosition = {0, 200, 0};  // its top at the view's
+            for (int i = 0; i < 8; ++i) {
+                auto& row = content.CreateChild("Row" + std::to_string(i));
+                row.localPosition = {0, -50 - 100.f * float(i), 0};
+                row.size = {600, 100};
+                row.AddComponent<Image>();
+                row.AddComponent<Button>();
+            }
+            view_->AddComponent<ScrollRect>().content = content;
+            auto& focus = test::MakeCanvas(scene);
+            focus.name = "Focus";
+            focus.AddComponent<KeyboardFocus>().ring = focus.CreateChild("Ring");
+        });
+    }
+    // Whether the row stands wholly inside the list's view.
+    bool InView(const std::string& row) {
+        const Rect r = engine().ScreenRect(*engine().Find(row));
+        const Rect v = engine().ScreenRect(*view_);
+        return r.y >= v.y - 0.5f && r.y + r.h <= v.y + v.h + 0.5f;
+    }
+    GameObject* view_ = nullptr;
+};
+
+// The rows out of sight take the focus like the others, and each is scrolled into view with a
+// row's height around it as the ring lands on it, going down and coming back up; the rows in
+// view with that room do not move the list.
+TEST_F(KeyboardFocusListTest, TheFocusScrollsItsRowIntoView) {
+    GameObject* rows = engine().Find("Rows");
+    const float top = rows->localPosition.y;
+    struct Move {
+        KeyCode key;
+        bool shift;
+        const char* focused;
+        bool scrolled;  // the list stands off its top
+    };
+    const std::vector<Move> moves{
+        {KeyCode::Tab, false, "Row0", false}, {KeyCode::Down, false, "Row1", false},
+        {KeyCode::Tab, false, "Row2", false}, {KeyCode::Tab, false, "Row3", true},
+        {KeyCode::Down, false, "Row4", true}, {KeyCode::Tab, false, "Row5", true},
+        {KeyCode::Tab, false, "Row6", true},  {KeyCode::Tab, false, "Row7", true},
+        {KeyCode::Tab, false, "Row0", false}, {KeyCode::Tab, true, "Row7", true},
+        {KeyCode::Up, false, "Row6", true},
+    };
+    for (const Move& m : moves) {
+        SCOPED_TRACE(m.focused);
+        Press(m.key, m.shift);
+        EXPECT_EQ(Focused(), m.focused);
+        EXPECT_TRUE(InView(m.focused));
+        EXPECT_EQ(rows->localPosition.y > top + 1, m.scrolled);
+    }
+}
+
+// Under a sheet the list is not in front: neither its rows in view nor those out of sight
+// take the focus.
+TEST_F(KeyboardFocusListTest, ACoveredListGivesNoRowTheFocus) {
+    auto& sheet = engine().Find("Canvas")->CreateChild("Sheet");
+    sheet.size = {1080, 1920};
+    sheet.AddComponent<Image>();
+    Frames(1);
+    EXPECT_TRUE(KeyboardFocus::instance->Candidates().empty());
 }
 
 }  // namespace

@@ -156,6 +156,22 @@ TEST_F(AccessOptionsTest, TextSizeGrowsLettersWithinTheirBoxesAndDialogsAroundTh
                     check(*child);
             };
             check(dialog->gameObject());
+            // The drawn rows the panel moves down for a grown text keep clear of one another.
+            if (GameObject* panel = dialog->gameObject().Find("Panel")) {
+                std::vector<const GameObject*> rows;
+                for (auto& child : panel->children())
+                    if (child->activeSelf() && child->GetComponent<Image>())
+                        rows.push_back(child.get());
+                for (size_t i = 0; i < rows.size(); ++i)
+                    for (size_t j = i + 1; j < rows.size(); ++j) {
+                        const Rect a = engine().ScreenRect(*rows[i]);
+                        const Rect b = engine().ScreenRect(*rows[j]);
+                        const float across = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+                        const float down = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+                        EXPECT_FALSE(across > 1 && down > 1)
+                            << rows[i]->name << " overlaps " << rows[j]->name << " by " << down;
+                    }
+            }
             DialogController::instance->CloseCurrentDialog();
             Step(0.5f);
         }

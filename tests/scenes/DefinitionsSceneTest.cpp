@@ -13,7 +13,9 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "framework/AccessOptions.h"
 #include "framework/DialogController.h"
 #include "game/board/GameStateScript.h"
 #include "game/board/LineWordScript.h"
@@ -150,24 +152,55 @@ TEST_F(DefinitionsSceneTest, TheExtraWordDialogListsTheFoundWordsAndDefinesThem)
     EXPECT_EQ(Current(), "ExtraWord");
 }
 
-TEST_F(DefinitionsSceneTest, TheLongestDefinitionsFitOnTheScreen) {
+// At every text size the card's texts grow with it, each within its box and one beneath the
+// other; the card stays on the screen, or, taller than the screen, scrolls within it.
+TEST_F(DefinitionsSceneTest, TheLongestDefinitionsFitOnTheScreenAtEveryTextSize) {
     Play();
-    // The answers with the most to say, and a word with one short sense.
-    for (const char* word : {"SHORT", "RIGHT", "LEFT", "BEST", "WELL", "KIN"}) {
-        SCOPED_TRACE(word);
-        DefinitionCardScript* card =
-            DefinitionCardScript::ShowFor(word, framework::DialogShow::REPLACE_CURRENT);
-        ASSERT_NE(card, nullptr);
-        Step(0.3f);
-        ASSERT_FALSE(card->lines.empty());
-        Rect screen = engine().ScreenRect(*card->gameObject().Find("ButtonCloseCard"));
-        Rect panel = engine().ScreenRect(*card->panel);
-        EXPECT_GE(panel.y, screen.y);
-        EXPECT_LE(panel.y + panel.h, screen.y + screen.h);
-        Rect footer = engine().ScreenRect(card->footer->gameObject());
-        EXPECT_LE(footer.y + footer.h, panel.y + panel.h) << "the footer stays on the card";
-        card->Close();
-        Step(0.5f);
+    for (int percent : framework::AccessOptions::TEXT_SIZES) {
+        framework::AccessOptions::SetTextSize(percent);
+        Frames(1);
+        // The answers with the most to say, and a word with one short sense.
+        for (const char* word : {"SHORT", "RIGHT", "LEFT", "BEST", "WELL", "KIN"}) {
+            SCOPED_TRACE(std::string(word) + " at " + std::to_string(percent) + " %");
+            DefinitionCardScript* card =
+                DefinitionCardScript::ShowFor(word, framework::DialogShow::REPLACE_CURRENT);
+            ASSERT_NE(card, nullptr);
+            Step(0.3f);
+            ASSERT_FALSE(card->lines.empty());
+            std::vector<GameObject*> texts{&card->wordText->gameObject()};
+            for (int i = 0; GameObject* part = card->panel->Find("Part_" + std::to_string(i)); ++i)
+                for (const char* label : {"Heading", "Senses"})
+                    if (GameObject* o = part->Find(label); o->activeSelf()) texts.push_back(o);
+            texts.push_back(card->reportButton->Find("Label"));
+            texts.push_back(&card->footer->gameObject());
+            Rect panel = engine().ScreenRect(*card->panel);
+            float below = panel.y;
+            for (GameObject* o : texts) {
+                SCOPED_TRACE(o->path());
+                const Text& text = *o->GetComponent<Text>();
+                EXPECT_FLOAT_EQ(text.drawnFontSize(), text.fontSize * float(percent) / 100);
+                const Text::Extent e = text.extent();
+                EXPECT_LE(e.width, o->size.x + 0.5f);
+                EXPECT_LE(e.lines > 1 ? e.height : text.drawnFontSize(), o->size.y + 0.5f);
+                const Rect r = engine().ScreenRect(*o);
+                EXPECT_GE(r.y, below - 0.5f);
+                EXPECT_GE(r.x, panel.x);
+                EXPECT_LE(r.x + r.w, panel.x + panel.w);
+                below = r.y + r.h;
+            }
+            EXPECT_LE(below, panel.y + panel.h) << "the footer stays on the card";
+            Rect screen = engine().ScreenRect(*card->gameObject().Find("ButtonCloseCard"));
+            auto* scroll = card->gameObject().GetComponent<ScrollRect>();
+            if (scroll && scroll->enabled) {
+                EXPECT_GT(panel.h, screen.h * 0.9f) << "scrolls only when it must";
+                EXPECT_NEAR(panel.y, screen.y, 0.5f) << "starts at its top";
+            } else {
+                EXPECT_GE(panel.y, screen.y);
+                EXPECT_LE(panel.y + panel.h, screen.y + screen.h);
+            }
+            card->Close();
+            Step(0.5f);
+        }
     }
 }
 

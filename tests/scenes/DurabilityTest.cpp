@@ -17,6 +17,7 @@
 
 #include "Player.h"
 #include "SavedFile.h"
+#include "SavedGameFixture.h"
 #include "storage/SqlitePreferenceStore.h"
 #include "support/GameProcess.h"
 
@@ -26,38 +27,12 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-class DurabilityTest : public ::testing::Test {
+class DurabilityTest : public SavedGameFixture {
   protected:
-    DurabilityTest() {
-        std::random_device rd;
-        dir = fs::temp_directory_path() / ("wordwheel-durability-" + std::to_string(rd()));
-        fs::create_directories(dir);
-    }
-    ~DurabilityTest() override {
-        player.reset();
-        game.reset();
-        fs::remove_all(dir);
-    }
-
-    // Starts the game on the folder and opens the level as a player would.
-    void OpenLevel(const Address& level) {
-        game = std::make_unique<GameProcess>(std::vector<std::string>{}, dir);
-        player = std::make_unique<Player>(*game);
-        ASSERT_TRUE(player->OpenLevel(level));
-    }
-    Saved KillAndRead(const Address& level) {
-        player.reset();
-        game->Kill();
-        game.reset();
-        return ReadSaved(dir, level);
-    }
+    DurabilityTest() : SavedGameFixture("durability") {}
     void Spell(const std::string& word) { player->Spell(word); }
     void Click(const std::string& name) { player->Click(name); }
     void StepFrames(int n) { player->StepFrames(n); }
-
-    fs::path dir;
-    std::unique_ptr<GameProcess> game;
-    std::unique_ptr<Player> player;
 };
 
 static int Revealed(const std::vector<std::string>& progress) {
@@ -169,9 +144,7 @@ TEST_F(DurabilityTest, KillsInsideTheClaimAndTheWinStepNeverLoseOrRepeatAPayment
     const Record record = LevelRecord(level);
     for (int frames : {0, 3, 8, 20, 60}) {
         SCOPED_TRACE("claim, killed " + std::to_string(frames) + " frames after");
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        Seed(dir, 10, level, 5);
+        Fresh(10, level, 5);
         OpenLevel(level);
         Click("ButtonExtraWord");
         StepFrames(30);
@@ -189,9 +162,7 @@ TEST_F(DurabilityTest, KillsInsideTheClaimAndTheWinStepNeverLoseOrRepeatAPayment
     }
     for (int frames : {0, 1, 30, 58, 70}) {
         SCOPED_TRACE("last answer, killed " + std::to_string(frames) + " frames after");
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        Seed(dir, 10, level, 0);
+        Fresh(10, level, 0);
         OpenLevel(level);
         for (const auto& answer : record.answers)
             Spell(answer);
@@ -260,9 +231,7 @@ TEST_F(DurabilityTest, FiftySeededKillsNeverLoseOrRepeatAnything) {
         }
         const json held = game->Send(R"({"cmd":"prefs"})")["prefs"];
         ASSERT_TRUE(held.is_object());
-        player.reset();
-        game->Kill();
-        game.reset();
+        Kill();
         EXPECT_EQ(ReadEntries(dir), held) << "the file lost what the game held";
         Saved s = ReadSaved(dir, level);
         EXPECT_FALSE(s.damaged);
@@ -284,9 +253,7 @@ TEST_F(DurabilityTest, AKillWhileADamagedSaveIsSalvagedNeverLosesTheSalvage) {
     const Address level{0, 0, 5};
     for (int delayMs : {0, 10, 25, 50, 75, 100, 150, 250}) {
         SCOPED_TRACE("killed " + std::to_string(delayMs) + " ms after start");
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        Seed(dir, 777, level, 2);
+        Fresh(777, level, 2);
         {
             // Rows enough to span many pages, then the file cut: the first pages (the
             // game's entries) stay readable.

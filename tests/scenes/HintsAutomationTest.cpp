@@ -8,20 +8,18 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <functional>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "Player.h"
 #include "SavedFile.h"
+#include "SavedGameFixture.h"
 #include "support/GameProcess.h"
 
 namespace ww::test {
 namespace {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 
 // The first level of the first world whose record fits.
@@ -66,34 +64,9 @@ bool ShowsText(const json& state, const std::string& text) {
     return false;
 }
 
-class HintsAutomation : public ::testing::Test {
+class HintsAutomation : public SavedGameFixture {
   protected:
-    HintsAutomation() {
-        std::random_device rd;
-        dir = fs::temp_directory_path() / ("wordwheel-hints-" + std::to_string(rd()));
-        fs::create_directories(dir);
-    }
-    ~HintsAutomation() override {
-        player.reset();
-        game.reset();
-        fs::remove_all(dir);
-    }
-    void Fresh(int coins, const Address& level) {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        Seed(dir, coins, level, 0);
-    }
-    void Open(const Address& level) {
-        game = std::make_unique<GameProcess>(std::vector<std::string>{}, dir);
-        player = std::make_unique<Player>(*game);
-        ASSERT_TRUE(player->OpenLevel(level));
-    }
-    Saved KillAndRead(const Address& level) {
-        player.reset();
-        game->Kill();
-        game.reset();
-        return ReadSaved(dir, level);
-    }
+    HintsAutomation() : SavedGameFixture("hints") {}
     json Click(const std::string& name) {
         json answer = game->SendJson({{"cmd", "click"}, {"name", name}});
         EXPECT_EQ(answer["ok"], true) << name << ": " << answer.dump();
@@ -101,10 +74,6 @@ class HintsAutomation : public ::testing::Test {
     }
     json Step(int frames) { return game->SendJson({{"cmd", "step"}, {"frames", frames}}); }
     json State() { return game->Send(R"({"cmd":"state"})"); }
-
-    fs::path dir;
-    std::unique_ptr<GameProcess> game;
-    std::unique_ptr<Player> player;
 };
 
 TEST_F(HintsAutomation, EachHintIsPaidOnceAndSavedWithWhatItBought) {
@@ -116,7 +85,7 @@ TEST_F(HintsAutomation, EachHintIsPaidOnceAndSavedWithWhatItBought) {
         Fresh(1000, level);
 
         // First letters: every line's first cell, for 100.
-        Open(level);
+        OpenLevel(level);
         Click("ButtonFirstLetters");
         Saved s = KillAndRead(level);
         EXPECT_EQ(s.coins, 900);
@@ -128,7 +97,7 @@ TEST_F(HintsAutomation, EachHintIsPaidOnceAndSavedWithWhatItBought) {
         EXPECT_EQ(s.hints, 1);
 
         // A chosen letter: the last cell of the last line, through its bubble, for 150.
-        Open(level);
+        OpenLevel(level);
         const size_t last = lines - 1;
         const size_t cell = record.answers[last].size() - 1;
         Click("Line" + std::to_string(last) + "/Cell" + std::to_string(cell));
@@ -140,7 +109,7 @@ TEST_F(HintsAutomation, EachHintIsPaidOnceAndSavedWithWhatItBought) {
         EXPECT_EQ(s.hints, 2);
 
         // A clue: the shortest line's, for 50, remembered with the level.
-        Open(level);
+        OpenLevel(level);
         Click("ButtonClue");
         Step(20);
         json card = ComponentOf(State(), "DefinitionCardScript");
@@ -164,7 +133,7 @@ TEST_F(HintsAutomation, EachHintIsPaidOnceAndSavedWithWhatItBought) {
         EXPECT_EQ(s.ledger["rubies_spent_on_hints"], 300);
 
         // Back on the level: the line still wears its clue, and the next clue is the next line's.
-        Open(level);
+        OpenLevel(level);
         const json state = State();
         bool marked = false;
         for (const auto& object : state["tree"])
@@ -191,7 +160,7 @@ TEST_F(HintsAutomation, TooFewRubiesOpenTheShopWithWhatIsMissing) {
                            {"chosen letter", {"Line0/Cell1", "ButtonConfirmLetter"}, 150}}) {
         SCOPED_TRACE(c.what);
         Fresh(40, level);
-        Open(level);
+        OpenLevel(level);
         for (const auto& name : c.clicks)
             Click(name);
         Step(30);
@@ -210,7 +179,7 @@ TEST_F(HintsAutomation, NothingLeftToBuyIsRefusedWithItsReason) {
     const Address level = FirstLevelWhere(Shapes()[0].fits);
     const Record record = LevelRecord(level);
     Fresh(1000, level);
-    Open(level);
+    OpenLevel(level);
 
     // First letters twice: the second finds every first letter shown.
     Click("ButtonFirstLetters");
@@ -255,7 +224,7 @@ TEST_F(HintsAutomation, AnythingButTheBubbleOrEnterWithdrawsTheOffer) {
          }) {
         SCOPED_TRACE(c.what);
         Fresh(1000, level);
-        Open(level);
+        OpenLevel(level);
         Click("Line0/Cell1");
         EXPECT_EQ(ComponentOf(State(), "ChosenLetterScript")["isOffering"], true);
         for (const auto& command : c.commands)
@@ -279,7 +248,7 @@ TEST_F(HintsAutomation, ByKeyAFocusedLineOffersItsFirstHiddenLetterAndEnterBuysI
     const Address level = FirstLevelWhere(Shapes()[0].fits);
     const Record record = LevelRecord(level);
     Fresh(1000, level);
-    Open(level);
+    OpenLevel(level);
     auto focused = [&] { return ComponentOf(State(), "KeyboardFocus")["focused"]; };
     for (int tab = 0; tab < 12 && focused() != "Line0"; ++tab)
         game->Send(R"({"cmd":"key","key":"tab"})");

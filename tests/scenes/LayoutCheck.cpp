@@ -16,6 +16,8 @@ namespace {
 constexpr double MIN_TOUCH_TARGET = 96;
 // Rounding of window px: edges that meet may share a pixel.
 constexpr double SLACK = 1.5;
+// How far a dialog's panel may stand off the window's middle (window px).
+constexpr double CENTRE_SLACK = 3;
 
 struct Box {
     double x = 0, y = 0, w = 0, h = 0;
@@ -156,6 +158,10 @@ std::vector<std::string> LayoutFaults(const json& state, LayoutWindow window) {
         const Node& n = nodes[size_t(i)];
         if (n.has("AwayCardScript") && n.components()["AwayCardScript"].value("isShowing", false))
             frontRoot = i;
+        // So does the share panel, a sheet over the gameplay from the bottom edge.
+        if (n.has("SocialRegionScript") &&
+            n.components()["SocialRegionScript"].value("isShowing", false))
+            frontRoot = i;
         if (n.has("Toast") && n.components()["Toast"].value("isShowing", false)) toast = i;
     }
     auto passing = [&](int i) { return toast >= 0 && ancestorOf(toast, i); };
@@ -217,11 +223,32 @@ std::vector<std::string> LayoutFaults(const json& state, LayoutWindow window) {
 
     std::vector<std::string> faults;
     const double scale = std::min(window.width / 1080, window.height / 1920);
+    // A dialog stands in the middle across, whatever its size; only a clue's card is placed
+    // by its caller (beside the board in landscape).
+    if (!front.empty() && frontRoot >= 0) {
+        const Node& root = nodes[size_t(frontRoot)];
+        const bool clue = root.has("DefinitionCardScript") &&
+                          root.components()["DefinitionCardScript"].value("word", "").empty();
+        auto panel = lastAt.find(root.path + "/Panel");
+        if (!clue && panel != lastAt.end()) {
+            const Box box = BoxOf((*nodes[size_t(panel->second)].object)["rect"]);
+            if (std::fabs(box.x + box.w / 2 - window.width / 2) > CENTRE_SLACK)
+                faults.push_back("the dialog's panel " + BoxText(box) +
+                                 " is not in the middle of the window");
+        }
+    }
+    // A sheet (a pressable panel as wide as the canvas that holds buttons or texts of its own)
+    // may run off the window's bottom edge; what stands on it may not.
+    auto sheet = [&](const Element& e) {
+        if (e.kind != Kind::Button || e.full.w < 1080 * scale - SLACK) return false;
+        return std::any_of(elements.begin(), elements.end(),
+                           [&](const Element& other) { return ancestorOf(e.node, other.node); });
+    };
     for (const Element& e : elements) {
         const Node& n = nodes[size_t(e.node)];
         const std::string what = Describe(n, e.kind);
         if (e.box.x < -SLACK || e.box.y < -SLACK || e.box.right() > window.width + SLACK ||
-            e.box.bottom() > window.height + SLACK)
+            (e.box.bottom() > window.height + SLACK && !sheet(e)))
             faults.push_back(what + " " + BoxText(e.box) + " leaves the window");
         // A board's line is as tall as its cells, whose side the catalogue's legibility rule
         // sets (tools/levelgen/board.json); it is pressed only to show what a found word means.

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -20,9 +23,10 @@ namespace {
 
 using nlohmann::json;
 
-const std::vector<LayoutWindow> WINDOWS{{400, 600},  {540, 960},   {720, 1280},
-                                        {800, 600},  {1024, 768},  {1280, 720},
-                                        {1366, 768}, {1920, 1080}, {2560, 1440}};
+// A phone taller than 9:16 (400x866, 9:19.5) beside the 9:16 and wider shapes.
+const std::vector<LayoutWindow> WINDOWS{{400, 600},   {400, 866},  {540, 960},  {720, 1280},
+                                        {800, 600},   {1024, 768}, {1280, 720}, {1366, 768},
+                                        {1920, 1080}, {2560, 1440}};
 // Every text size in the default font; the smallest and largest in each font to choose.
 struct Look {
     int textSize;
@@ -47,20 +51,50 @@ void Click(GameProcess& game, const std::string& name, int frames = 30) {
     game.SendJson({{"cmd", "step"}, {"frames", frames}});
 }
 
+using StateCheck = std::function<std::vector<std::string>(const json& state)>;
+
 // The screen in front at every window size, then back at the first; with `show`, what it
-// shows for a moment (done at each size, and checked while it shows).
+// shows for a moment (done at each size, and checked while it shows); with `also`, a rule of
+// this screen's beside the common one.
 void CheckEveryWindow(GameProcess& game, const std::string& screen, int textSize,
-                      const std::function<void()>& show = {}) {
+                      const std::function<void()>& show = {}, const StateCheck& also = {}) {
     for (const LayoutWindow& w : WINDOWS) {
         Ok(game, {{"cmd", "window"}, {"width", int(w.width)}, {"height", int(w.height)}});
         game.Send(R"({"cmd":"step","frames":2})");
         if (show) show();
         json state = game.Send(R"({"cmd":"state"})");
-        for (const std::string& fault : LayoutFaults(state, w))
+        std::vector<std::string> faults = LayoutFaults(state, w);
+        if (also)
+            for (std::string& fault : also(state))
+                faults.push_back(std::move(fault));
+        for (const std::string& fault : faults)
             ADD_FAILURE() << screen << " at " << SizeName(w) << ", text " << textSize
                           << " %: " << fault;
     }
     Ok(game, {{"cmd", "window"}, {"width", 540}, {"height", 960}});
+}
+
+// The scene's buttons that the toast's bubble lies over.
+std::vector<std::string> ButtonsUnderTheToast(const json& state) {
+    auto box = [](const json& o) {
+        const json& r = o["rect"];
+        return std::array<double, 4>{r[0], r[1], r[0].get<double>() + r[2].get<double>(),
+                                     r[1].get<double>() + r[3].get<double>()};
+    };
+    std::optional<std::array<double, 4>> bubble;
+    for (const json& o : state["tree"])
+        if (o["path"] == "PersistentServices/Toast/Background") bubble = box(o);
+    if (!bubble) return {"no toast shows"};
+    std::vector<std::string> out;
+    for (const json& o : state["tree"]) {
+        if (!o["components"].contains("Button") || o["path"].get<std::string>().rfind("Canvas/", 0))
+            continue;
+        const auto b = box(o);
+        if (b[0] < (*bubble)[2] && (*bubble)[0] < b[2] && b[1] < (*bubble)[3] &&
+            (*bubble)[1] < b[3])
+            out.push_back("the toast lies over " + o["path"].get<std::string>());
+    }
+    return out;
 }
 
 void OpenFirstLevel(GameProcess& game) {
@@ -80,12 +114,12 @@ void SetLeftHanded(GameProcess& game) {
 
 // A data folder of its own for a game that starts with `unlocked` as its furthest level.
 struct SeededFolder {
-    explicit SeededFolder(const Address& unlocked) {
+    explicit SeededFolder(const Address& unlocked, int rubies) {
         std::random_device random;
         dir = std::filesystem::temp_directory_path() /
               ("wordwheel-layout-" + std::to_string(random()));
         std::filesystem::create_directories(dir);
-        Seed(dir, 10, unlocked, 0);
+        Seed(dir, rubies, unlocked, 0);
     }
     ~SeededFolder() {
         std::error_code ignored;
@@ -96,8 +130,10 @@ struct SeededFolder {
 
 // A game on the home screen in a look chosen in the settings as a player does.
 struct Session {
-    explicit Session(const Look& look, const Address& unlocked = {0, 0, 0})
-        : folder(unlocked), game({"--window", "540x960", "--no-ads"}, folder.dir), look(look) {
+    explicit Session(const Look& look, const Address& unlocked = {0, 0, 0}, int rubies = 10)
+        : folder(unlocked, rubies),
+          game({"--window", "540x960", "--no-ads"}, folder.dir),
+          look(look) {
         game.Send(R"({"cmd":"step","frames":60})");
         if (look.textSize == 100 && look.font == std::string("default")) return;
         Click(game, "ButtonSettings");
@@ -139,6 +175,8 @@ TEST_P(Layout, HomeAndItsDialogs) {
     s.Check("statistics");
     Click(s.game, "ButtonWordBook");
     s.Check("the book of words, empty");
+    Click(s.game, "BookSearch", 2);
+    s.Check("the book of words, empty, with its letter keys");
     s.Back();
     s.Back();
     Click(s.game, "ButtonDailyCalendar");
@@ -158,7 +196,7 @@ TEST_P(Layout, WorldAndLevelSelection) {
 }
 
 TEST_P(Layout, FirstLevelAndItsDialogs) {
-    Session s(GetParam());
+    Session s(GetParam(), {0, 0, 0}, /*rubies=*/60);  // a clue's worth
     Ok(s.game, {{"cmd", "scene"}, {"index", 3}});
     s.game.Send(R"({"cmd":"step","frames":40})");
     s.Check("how to play");
@@ -183,6 +221,13 @@ TEST_P(Layout, FirstLevelAndItsDialogs) {
     s.Back();
     Click(s.game, "ButtonExtraWord");
     s.Check("extra words, none found");
+    s.Back();
+    Click(s.game, "ButtonClue");
+    ASSERT_EQ(player.DialogInFront(), "Definition");
+    s.Check("a clue's card");
+    s.Back();
+    Click(s.game, "ButtonSocial");
+    s.Check("the share panel");
     s.Back();
     for (const std::string& answer : LevelRecord({0, 0, 0}).answers) {
         player.Spell(answer);
@@ -227,11 +272,15 @@ TEST_P(Layout, SevenLetterLevelAndItsFoundWords) {
     s.Back();
     Click(s.game, "ButtonWordBook");
     s.Check("the book of words");
+    // The keys take the list's lower part: what the list still shows stays clear of them.
+    Click(s.game, "BookSearch", 2);
+    Click(s.game, "BookKey_" + Upper(record.answers[0]).substr(0, 1), 2);
+    s.Check("the book of words narrowed by its letter keys");
     EXPECT_EQ(s.game.Finish(), 0);
 }
 
 // What comes over a screen for a while: the card of what came while the player was away,
-// a toast, and the short card the shop offers.
+// a toast, the short card the shop offers, and the notice that progress cannot be saved.
 TEST_P(Layout, PassingNoticesAndCards) {
     Session s(GetParam());
     OpenFirstLevel(s.game);
@@ -251,7 +300,80 @@ TEST_P(Layout, PassingNoticesAndCards) {
     Click(s.game, "ButtonWatchVideo", 40);
     s.Check("the short card");
     EXPECT_EQ(s.game.Finish(), 0);
+
+    // The notice that progress cannot be saved, over the home screen as the game starts on a
+    // folder it cannot write (its journal's place taken by a folder), in the look chosen.
+    const std::filesystem::path journal = s.folder.dir / "prefs.sqlite3-wal";
+    std::filesystem::remove(journal);
+    std::filesystem::create_directories(journal);
+    GameProcess again({"--window", "540x960", "--no-ads"}, s.folder.dir);
+    again.Send(R"({"cmd":"step","frames":10})");
+    ASSERT_EQ(ComponentOf(again.Send(R"({"cmd":"state"})"), "Toast")["isShowing"], true);
+    // The home screen has room for it beside its buttons: it covers none of them.
+    CheckEveryWindow(again, "the save notice over home in " + std::string(s.look.font),
+                     s.look.textSize, {}, ButtonsUnderTheToast);
+    EXPECT_EQ(again.Finish(), 0);
 }
+
+// The screens' own labels grow with the text size where a portrait window has the room: every
+// label below the title size (84 px: names, buttons, counters, captions) is drawn at 90 % of
+// the chosen size or more, and a title at least at 90 % of 125 %. The rule looks at the home
+// screen, the world and level selections and the top bar of play, at the labels a player
+// sees on the window (a world page beside the one in view is not on it).
+class LabelSizes : public ::testing::TestWithParam<int> {};
+
+constexpr double TITLE_SIZE = 84;
+
+std::vector<std::string> SmallLabels(const json& state, const LayoutWindow& window, double chosen,
+                                     const std::vector<std::string>& only) {
+    std::vector<std::string> faults;
+    for (const json& o : state["tree"]) {
+        const std::string path = o.value("path", "");
+        if (path.rfind("Canvas/", 0) != 0 || !o["components"].contains("Text")) continue;
+        if (!only.empty() && std::find(only.begin(), only.end(), path) == only.end()) continue;
+        // The day on the daily button's little calendar page is part of its icon.
+        if (path.find("ButtonDailyCalendar") != std::string::npos) continue;
+        const json& text = o["components"]["Text"];
+        if (text.value("text", "").find_first_not_of(' ') == std::string::npos) continue;
+        const json& ink = o["ink"];
+        const double left = ink[0], width = ink[2];
+        if (left + width <= 0 || left >= window.width) continue;
+        const double design = text["fontSize"], drawn = text["drawnFontSize"];
+        const double wanted = design < TITLE_SIZE ? chosen : std::min(chosen, 1.25);
+        if (drawn < 0.9 * wanted * design - 0.01)
+            faults.push_back(path + " \"" + text["text"].get<std::string>() + "\" at " +
+                             std::to_string(int(std::lround(100 * drawn / design))) + " %");
+    }
+    return faults;
+}
+
+TEST_P(LabelSizes, TheScreensLabelsReachTheChosenSize) {
+    Session s({GetParam(), "default"});
+    const double chosen = GetParam() / 100.0;
+    auto check = [&](const std::string& screen, const std::vector<std::string>& only = {}) {
+        for (const LayoutWindow& w : {LayoutWindow{540, 960}, LayoutWindow{1080, 1920}}) {
+            Ok(s.game, {{"cmd", "window"}, {"width", int(w.width)}, {"height", int(w.height)}});
+            s.game.Send(R"({"cmd":"step","frames":2})");
+            for (const std::string& fault :
+                 SmallLabels(s.game.Send(R"({"cmd":"state"})"), w, chosen, only))
+                ADD_FAILURE() << screen << " at " << SizeName(w) << ": " << fault;
+        }
+    };
+    check("home");
+    Ok(s.game, {{"cmd", "scene"}, {"index", 1}});
+    s.game.Send(R"({"cmd":"step","frames":30})");
+    check("world selection");
+    Ok(s.game, {{"cmd", "click"}, {"name", "WorldItem"}, {"index", 0}});
+    s.game.Send(R"({"cmd":"step","frames":40})");
+    check("level selection");
+    OpenFirstLevel(s.game);
+    check("level 1's top bar",
+          {"Canvas/LevelName", "Canvas/SubWorldName", "Canvas/RubyBalance/Amount"});
+    EXPECT_EQ(s.game.Finish(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(TextSizes, LabelSizes, ::testing::Values(125, 150, 200),
+                         [](const auto& info) { return std::to_string(info.param); });
 
 // The screen a window shows does not depend on how it came to that size: started in it, or
 // turned to it from portrait; with either hand's layout.

@@ -98,6 +98,19 @@ bool Player::OpenLevel(const Address& level) {
         game_.Send(R"({"cmd":"click","name":"ButtonNextWorld"})");
         game_.Send(R"({"cmd":"step","frames":30})");
     }
+    // At large letters the page is taller than its view: dragged up until the entry shows.
+    for (int drag = 0; drag < 6; ++drag) {
+        auto view = game_.Send(R"({"cmd":"find","name":"MainUI"})")["objects"][0]["rect"];
+        auto rect =
+            game_.Send(R"({"cmd":"find","name":"WorldItem"})")["objects"][size_t(entry)]["rect"];
+        const double viewBottom = view[1].get<double>() + view[3].get<double>();
+        if (rect[1].get<double>() + rect[3].get<double>() <= viewBottom) break;
+        const double x = view[0].get<double>() + view[2].get<double>() / 2;
+        game_.SendJson(
+            {{"cmd", "drag"},
+             {"points", {{x, viewBottom - 20}, {x, viewBottom - 120}, {x, viewBottom - 220}}}});
+        game_.Send(R"({"cmd":"step","frames":40})");
+    }
     if (game_.SendJson({{"cmd", "click"}, {"name", "WorldItem"}, {"index", entry}})["ok"] != true ||
         game_.Send(R"({"cmd":"step","frames":40})")["scene"] != 2) {
         ADD_FAILURE() << "sub-world " << level[0] << "/" << level[1] << " did not open";

@@ -3,7 +3,6 @@
 #include "framework/DialogController.h"
 #include "game/board/GameStateScript.h"
 #include "scenes/Scenes.h"
-#include "storage/Prefs.h"
 
 namespace ww::test {
 
@@ -21,15 +20,7 @@ SceneTest::~SceneTest() {
 }
 
 void SceneTest::ResetGameState() {
-    storage::Prefs::ForgetUnlockedPosition();
-    GameStateScript::currentWorld = GameStateScript::currentSubWorld =
-        GameStateScript::currentLevel = 0;
-    GameStateScript::currentSubWorldName.clear();
-    GameStateScript::hasSelection = false;
-    GameStateScript::betweenLevels = false;
-    GameStateScript::lastCompletion.reset();
-    GameStateScript::dailyDay.reset();
-    GameStateScript::lastDaily.reset();
+    GameStateScript::ForgetRunState();
 }
 
 void SceneTest::Enter(int scene, int frames) {

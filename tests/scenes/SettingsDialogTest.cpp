@@ -4,6 +4,7 @@
 // sides, the dialogs' durations, reading aloud); the volume sliders likewise.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -179,6 +180,39 @@ TEST(SettingsDialog, FontStepsThroughTheInstalledFontsAndIsMeasuredAfterARestart
     EXPECT_EQ(again.Finish(), 0);
 }
 
+// Full screen is the window's own state: the switch takes the window to the screen's size
+// (the offscreen driver's 1024x768) and back, and shows and says whatever holds.
+TEST(SettingsDialog, FullScreenSwitchTakesTheWindowToTheScreenAndBack) {
+    GameProcess game({"--speech"});
+    auto windowWidth = [&] {
+        return game.SendJson(
+            {{"cmd", "screenshot"}, {"path", (game.dataDir() / "shot.png")}})["width"];
+    };
+    // The knob right of the track's centre: the switch shows on.
+    auto shownOn = [&] {
+        const json track = FindFirst(game, "ToggleFullScreen"),
+                   knob = FindFirst(game, "ToggleFullScreen/Knob");
+        return knob["rect"][0].get<double>() + knob["rect"][2].get<double>() / 2 >
+               track["rect"][0].get<double>() + track["rect"][2].get<double>() / 2;
+    };
+    EXPECT_EQ(OpenSettings(game)["ToggleFullScreen"], false);
+    EXPECT_EQ(windowWidth(), 540);
+    game.Send(R"({"cmd":"speech"})");
+    for (const bool full : {true, false}) {
+        SCOPED_TRACE(full);
+        ASSERT_EQ(game.Send(R"({"cmd":"click","name":"ToggleFullScreen"})")["ok"], true);
+        game.Send(R"({"cmd":"step","frames":30})");
+        EXPECT_EQ(
+            ComponentOf(game.Send(R"({"cmd":"state"})"), "SettingsDialog")["ToggleFullScreen"],
+            full);
+        EXPECT_EQ(shownOn(), full);
+        EXPECT_EQ(windowWidth(), full ? 1024 : 540);
+        EXPECT_EQ(game.Send(R"({"cmd":"speech"})")["speech"],
+                  json::array({std::string("Full screen, ") + (full ? "on" : "off")}));
+    }
+    EXPECT_EQ(game.Finish(), 0);
+}
+
 // The player's level on the channel of the object that has component `player` (the effects'
 // Sound, the Music): what the mixer plays at, as a share of the game's own volume.
 double ChannelLevel(const json& state, const std::string& player) {
@@ -233,6 +267,39 @@ TEST(SettingsDialog, VolumeSlidersTakeKeysAndDragsSaveEachStepAndSetTheMixer) {
         }
     EXPECT_TRUE(clicked) << "the gear's click is heard at the saved level: " << sounds.dump();
     EXPECT_EQ(again.Finish(), 0);
+}
+
+// At the largest text the settings stand taller than the window and scroll: the focus ring
+// walks every row, the last ones included, each scrolled into view as the ring lands on it,
+// and Tab from the last comes back to the top.
+TEST(SettingsDialog, TheFocusRingScrollsEachRowIntoViewAtTheLargestText) {
+    GameProcess game({"--window", "540x960"});
+    OpenSettings(game);
+    for (int press = 0; press < 3; ++press) {
+        game.Send(R"({"cmd":"click","name":"ButtonTextSize"})");
+        game.Send(R"({"cmd":"step","frames":2})");
+    }
+    ASSERT_EQ(ComponentOf(game.Send(R"({"cmd":"state"})"), "SettingsDialog")["textSize"], 200);
+    ASSERT_EQ(ComponentOf(game.Send(R"({"cmd":"state"})"), "PanelFit")["scrolls"], true);
+    KeyboardPlay keys(game);
+    std::vector<std::string> walked;
+    for (int step = 0; step < 40; ++step) {
+        keys.Key("tab");
+        const std::string focused = keys.Focused();
+        if (!walked.empty() && focused == walked.front()) break;
+        walked.push_back(focused);
+        SCOPED_TRACE(focused);
+        json found = game.SendJson({{"cmd", "find"}, {"name", focused}})["objects"];
+        auto shown = std::find_if(found.begin(), found.end(),
+                                  [](const json& o) { return o["active"] == true; });
+        ASSERT_NE(shown, found.end());
+        const json& rect = (*shown)["rect"];
+        EXPECT_GE(rect[1].get<double>(), -1);
+        EXPECT_LE(rect[1].get<double>() + rect[3].get<double>(), 961);
+    }
+    for (const char* row : {"ToggleSound", "ButtonTextSize", "ButtonStartOver"})
+        EXPECT_NE(std::find(walked.begin(), walked.end(), row), walked.end()) << row;
+    EXPECT_EQ(game.Finish(), 0);
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST(SocialAutomation, ThePanelSlidesAndAsksAFriend) {
     ASSERT_EQ(game.Send(R"({"cmd":"click","name":"ButtonAskFriend"})")["ok"], true);
     game.Send(R"({"cmd":"step","frames":5})");
     EXPECT_EQ(ToastText(game),
-              "No clipboard here to copy the request to\nBoard picture saved: ask-friend.png");
+              "No clipboard here: the request was not copied\nBoard picture saved: ask-friend.png");
     auto picture = game.dataDir() / "ask-friend.png";
     ASSERT_TRUE(std::filesystem::exists(picture));
     std::ifstream in(picture, std::ios::binary);

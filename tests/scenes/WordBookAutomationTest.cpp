@@ -125,6 +125,50 @@ TEST_F(WordBookAutomationTest, ListsExactlyTheWordsFoundInBothOrdersAfterAKill) 
     EXPECT_EQ(game->Finish(), 0);
 }
 
+// A player with no keyboard: tapping the search brings up letter keys that narrow the book
+// as typing does; the list keeps clear of them however the search text changes.
+TEST_F(WordBookAutomationTest, TappedLetterKeysNarrowTheBookAndTheListMakesRoomForThem) {
+    Start();
+    const std::vector<std::string> found = PlaySome();
+    game->Send(R"({"cmd":"step","frames":60})");
+    OpenBook();
+    EXPECT_EQ(game->SendJson({{"cmd", "click"}, {"name", "BookKey_A"}})["ok"], false)
+        << "the keys are hidden at first";
+    auto rectOf = [&](const std::string& name) {
+        return game->SendJson({{"cmd", "find"}, {"name", name}})["objects"][0]["rect"];
+    };
+    auto clearOfKeys = [&] {
+        json list = rectOf("BookWords"), keys = rectOf("BookLetters");
+        return list[1].get<double>() + list[3].get<double>() <= keys[1].get<double>();
+    };
+    Click("BookSearch", 2);
+    EXPECT_EQ(Book()["lettersShown"], true);
+    EXPECT_TRUE(clearOfKeys());
+
+    const std::string first = found[1];
+    std::vector<std::string> expected;
+    for (const std::string& word : found)
+        if (word.compare(0, 2, first, 0, 2) == 0) expected.push_back(word);
+    Click("BookKey_" + first.substr(0, 1), 2);
+    Click("BookKey_" + first.substr(1, 1), 2);
+    json book = Book();
+    EXPECT_EQ(book["query"], first.substr(0, 2));
+    EXPECT_EQ(book["words"].get<std::vector<std::string>>(), expected);
+    EXPECT_TRUE(clearOfKeys()) << "the search text's new fit left the list under the keys";
+
+    Click("ButtonEraseLetter", 2);
+    EXPECT_EQ(Book()["query"], first.substr(0, 1));
+    // A keyboard types beside the keys.
+    Ok({{"cmd", "key"}, {"key", std::string(1, char(std::tolower(first[1])))}});
+    EXPECT_EQ(Book()["query"], first.substr(0, 2));
+    Click("ButtonHideLetters", 2);
+    book = Book();
+    EXPECT_EQ(book["lettersShown"], false);
+    EXPECT_EQ(book["query"], first.substr(0, 2)) << "hiding the keys keeps the search";
+    EXPECT_GT(rectOf("BookWords")[3].get<double>(), 400) << "the list has its room back";
+    EXPECT_EQ(game->Finish(), 0);
+}
+
 TEST_F(WordBookAutomationTest, EachReportAddsOneLineToTheFile) {
     Start();
     const std::vector<std::string> found = PlaySome();

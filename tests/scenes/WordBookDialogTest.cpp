@@ -10,6 +10,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "framework/DialogController.h"
+#include "framework/KeyboardFocus.h"
 #include "framework/SceneIndex.h"
 #include "game/definitions/WordBook.h"
 #include "game/definitions/WordBookDialog.h"
@@ -71,6 +72,45 @@ TEST_F(WordBookDialogTest, OnlyTheRowsInViewExistAndScrollingRebindsThem) {
     EXPECT_EQ(dialog->WordAt(0).substr(0, 1), "Z");
     EXPECT_EQ(chipText(0), dialog->WordAt(0));
     EXPECT_LT(dialog->WordAt(0), dialog->WordAt(1));
+}
+
+// Going down the list by keyboard: each row below the view scrolls in as the ring reaches it,
+// and the ring stays on the word it went to while the chips are bound to other words.
+TEST_F(WordBookDialogTest, TheFocusRingScrollsDownTheListWordByWord) {
+    game::WordBook book = game::WordBook::Load();
+    for (int i = 0; i < WORDS; ++i)
+        book.Add({WordOf(i), game::WordKind::Answer, ""});
+    Enter(framework::HOME_SCENE);
+    auto* dialog = dynamic_cast<game::WordBookDialog*>(
+        framework::DialogController::instance->ShowDialog(framework::DialogType::WordBook));
+    ASSERT_NE(dialog, nullptr);
+    Step(0.3f);
+    auto press = [&](KeyCode key) {
+        engine().input().QueueKey({key, 0, false});
+        Frames(2);
+    };
+    auto* focus = framework::KeyboardFocus::instance;
+    ASSERT_NE(focus, nullptr);
+    auto focused = [&]() -> GameObject* {
+        return focus->focused() ? &focus->focused()->gameObject() : nullptr;
+    };
+    for (int i = 0; i < 12 && !(focused() && focused()->name == "BookWord_0"); ++i)
+        press(KeyCode::Tab);
+    ASSERT_TRUE(focused() && focused()->name == "BookWord_0");
+    const Rect view = engine().ScreenRect(dialog->view->gameObject());
+    const std::size_t columns = std::size_t(std::max(dialog->columns, 1));
+    for (std::size_t row = 1; row <= 30; ++row) {
+        press(KeyCode::Down);
+        const std::size_t index = row * columns;
+        SCOPED_TRACE(index);
+        GameObject* chip = focused();
+        ASSERT_NE(chip, nullptr);
+        EXPECT_EQ(chip->name, "BookWord_" + std::to_string(index));
+        EXPECT_EQ(chip->Find("Text")->GetComponent<Text>()->text, dialog->WordAt(index));
+        const Rect r = engine().ScreenRect(*chip);
+        EXPECT_GE(r.y, view.y - 0.5f);
+        EXPECT_LE(r.y + r.h, view.y + view.h + 0.5f);
+    }
 }
 
 }  // namespace

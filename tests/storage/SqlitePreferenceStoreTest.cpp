@@ -480,19 +480,21 @@ TEST_F(SqlitePreferenceStoreTest, AReasonFromOutsideIsToldOnceInThePlayersWords)
         const char* why;
         const char* told;
     };
-    for (const auto& c : std::vector<Case>{
-             {"storage refused: IndexedDB is not available", "storage is refused"},
-             {"storage refused: SecurityError: permission denied", "storage is refused"},
-             {"QuotaExceededError: the quota has been exceeded", "storage is full"},
-             {"no space left on device", "the disk is full"},
-             {"something unforeseen", "right now"}}) {
+    for (const auto& c :
+         std::vector<Case>{{"storage refused: IndexedDB is not available",
+                            "Progress can't be saved: storage is refused"},
+                           {"storage refused: SecurityError: permission denied",
+                            "Progress can't be saved: storage is refused"},
+                           {"QuotaExceededError: the quota has been exceeded",
+                            "Progress can't be saved: storage is full"},
+                           {"no space left on device", "Progress can't be saved: the disk is full"},
+                           {"something unforeseen", "Progress can't be saved right now"}}) {
         SCOPED_TRACE(c.why);
         auto store = SqlitePreferenceStore::Open(dir);
         ASSERT_TRUE(store->IsPersistent());
         store->NoticeCannotSave(c.why);
         store->NoticeCannotSave("storage refused again");
-        EXPECT_EQ(store->TakePlayerNotice().value_or(""),
-                  std::string("Progress can't be saved: ") + c.told);
+        EXPECT_EQ(store->TakePlayerNotice().value_or(""), c.told);
         EXPECT_FALSE(store->TakePlayerNotice()) << "the player is told once";
     }
 }

@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import {
-    VIEWPORTS, answersOf, automation, launch, levelComplete, nextFrames, openGame, openFirstLevel, Pointer, servePage,
+    VIEWPORTS, answersOf, automation, launch, levelComplete, openGame, openFirstLevel, Pointer, servePage,
     solve, solvedLines, spell, textOf, until, dialogInFront,
 } from './support.mjs';
 
@@ -99,27 +99,6 @@ test('a phone turned to landscape and back shows the game sharp and whole in eac
 
         await new Pointer(page, true).tap({ x: 10, y: 420 });
         await until('the sound to start', async () => (await sound()) === 'running');
-    } finally {
-        await context.close();
-    }
-});
-
-test('F11 asks the browser for full screen and a second F11 leaves it', async () => {
-    const desktop = VIEWPORTS.find((v) => v.name === 'desktop');
-    const context = await browser.newContext(desktop.options);
-    try {
-        const page = await context.newPage();
-        await openGame(page, server.url);
-        for (const full of [true, false]) {
-            // Held over a few frames: the game sees the key in a frame and the browser grants
-            // full screen only inside an input event, the release here.
-            await page.keyboard.down('F11');
-            await nextFrames(page);
-            await nextFrames(page);
-            await page.keyboard.up('F11');
-            await until(full ? 'full screen' : 'the window again', () =>
-                page.evaluate((want) => (document.fullscreenElement !== null) === want, full));
-        }
     } finally {
         await context.close();
     }

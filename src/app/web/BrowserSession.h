@@ -38,7 +38,8 @@ class BrowserSession {
     // A flush worked after a refusal: a new refusal is told again.
     void StorageKept();
     // A release or a key just reached the input queue: its frame runs now, inside the page's
-    // event, so what it asks of the browser that needs a gesture (the file picker) gets one.
+    // event, so what it asks of the browser that needs a gesture (the file picker, full
+    // screen) gets one.
     void Gesture();
 
   private:

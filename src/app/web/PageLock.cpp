@@ -2,6 +2,8 @@
 // held for the page's life) before it mounts the data folder, and starts the game only once
 // it holds it, so a second tab waits in the page and never gets here. What reaches the game
 // is whether the page holds the lock or plays unguarded in a browser without Web Locks.
+// The game is the one caller here: the page passes no progress command (web/main.cpp only
+// starts the game), and the game's own import runs inside the tab that holds the lock.
 #include <emscripten.h>
 
 #include "app/InstanceLock.h"

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+#include <emscripten/html5.h>
 #endif
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/NullBackend.h"
@@ -109,11 +111,20 @@ struct SdlBackend::Impl {
     CursorPtr handCursor;
     bool handShown = false;
 
+#ifdef __EMSCRIPTEN__
+    // The page entered or left full screen since the last poll.
+    bool fullscreenChanged = false;
+    ~Impl() {
+        // SDL's own listener goes with it; the window, closed next, no longer needs it.
+        emscripten_set_fullscreenchange_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, 0,
+                                                 nullptr);
+    }
+#endif
+    Vec2 windowedSize;  // before the last switch to full screen
+    bool IsFullscreen() const;
+    void SetFullscreen(bool on);
     void ToggleFullscreen() {
-        bool full = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
-        if (SDL_SetWindowFullscreen(window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
-            Log::Error(std::string("Video: cannot switch full screen: ") + SDL_GetError());
-        RefreshSizes();
+        SetFullscreen(!IsFullscreen());
     }
     void SetIcon(const std::vector<SdlBackendOptions::IconLayer>& layers);
 
@@ -176,6 +187,59 @@ void SdlBackend::Impl::OpenRenderer() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
 }
+
+#ifdef __EMSCRIPTEN__
+// In a browser the page asks for full screen itself. SDL's request made outside its own event
+// handlers waits for the next input event it handles, and the release of a tap has been
+// handled by then: a second tap would be needed. Browsers grant a request while the player's
+// gesture is recent, and the frame of a release or a key runs inside its event. The whole
+// page fills the screen, so the canvas goes on following the page's size as in a window.
+bool SdlBackend::Impl::IsFullscreen() const {
+    return EM_ASM_INT({
+               return document.fullscreenElement || document.webkitFullscreenElement ? 1 : 0;
+           }) != 0;
+}
+
+void SdlBackend::Impl::SetFullscreen(bool on) {
+    // clang-format off
+    EM_ASM({
+        const refused = (why) => err('[error] Video: the browser refused full screen (' + why + ')');
+        try {
+            let asked;
+            if ($0) {
+                const page = document.documentElement;
+                const ask = page.requestFullscreen || page.webkitRequestFullscreen;
+                if (!ask) return refused('this browser cannot show a page in full screen');
+                asked = ask.call(page, {navigationUI: 'hide'});
+            } else {
+                if (!(document.fullscreenElement || document.webkitFullscreenElement)) return;
+                const leave = document.exitFullscreen || document.webkitExitFullscreen;
+                asked = leave && leave.call(document);
+            }
+            if (asked && asked.catch) asked.catch(refused);
+        } catch (error) {
+            refused(error);
+        }
+    }, on ? 1 : 0);
+    // clang-format on
+}
+#else
+bool SdlBackend::Impl::IsFullscreen() const {
+    return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void SdlBackend::Impl::SetFullscreen(bool on) {
+    if (on == IsFullscreen()) return;
+    if (on) windowedSize = windowSize;
+    if (SDL_SetWindowFullscreen(window.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Error(std::string("Video: cannot switch full screen: ") + SDL_GetError());
+    // A real window gets its size back from the window manager; the offscreen driver keeps
+    // the screen's, so a headless run sets the window's again.
+    if (!on && options.headless && windowedSize.x > 0)
+        SDL_SetWindowSize(window.get(), int(windowedSize.x), int(windowedSize.y));
+    RefreshSizes();
+}
+#endif
 
 void SdlBackend::Impl::Translate(const SDL_Event& e, Input& input, AppEvents& events) {
     events.any = true;
@@ -345,6 +409,14 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options)
                              std::max(1, int(options.minimumWindowSize.y)));
     impl->SetIcon(options.icon);
     impl->RefreshSizes();
+#ifdef __EMSCRIPTEN__
+    emscripten_set_fullscreenchange_callback(
+        EMSCRIPTEN_EVENT_TARGET_DOCUMENT, impl.get(), 0,
+        [](int, const EmscriptenFullscreenChangeEvent*, void* data) -> EM_BOOL {
+            static_cast<Impl*>(data)->fullscreenChanged = true;
+            return 0;
+        });
+#endif
     impl->draw = std::make_unique<SdlRenderer>(impl->renderer.get(), impl->fonts);
     SDL_StopTextInput();
     Log::Info("Video: " + impl->rendererName + " renderer (" + impl->rendererReason + "), " +
@@ -407,6 +479,11 @@ void SdlBackend::WaitEvents(Input& input, AppEvents& events, double timeoutSecon
     if (ms > 0 && SDL_WaitEventTimeout(&e, ms)) impl_->Translate(e, input, events);
     while (SDL_PollEvent(&e))
         impl_->Translate(e, input, events);
+#ifdef __EMSCRIPTEN__
+    // No SDL event says so, and the page's size may stay as it was: the frame that shows the
+    // new state runs all the same.
+    if (std::exchange(impl_->fullscreenChanged, false)) events.any = true;
+#endif
     if (impl_->paused != wasPaused) (impl_->paused ? events.pause : events.resume) = true;
 }
 
@@ -592,8 +669,21 @@ void SdlBackend::Impl::SetIcon(const std::vector<SdlBackendOptions::IconLayer>& 
 }
 
 Backend::WindowState SdlBackend::windowState() const {
-    bool full = (SDL_GetWindowFlags(impl_->window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
-    return {impl_->windowSize, full};
+    return {impl_->windowSize, impl_->IsFullscreen()};
+}
+
+bool SdlBackend::fullscreenAvailable() const {
+#ifdef __EMSCRIPTEN__
+    return EM_ASM_INT({
+               return document.fullscreenEnabled || document.webkitFullscreenEnabled ? 1 : 0;
+           }) != 0;
+#else
+    return true;
+#endif
+}
+
+void SdlBackend::SetFullscreen(bool on) {
+    impl_->SetFullscreen(on);
 }
 
 bool SdlBackend::ResizeWindow(Vec2 size) {

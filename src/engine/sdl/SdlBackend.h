@@ -91,6 +91,8 @@ class SdlBackend : public Backend {
     bool SavePicture(const DrawList& frame, Rect area, const std::string& path,
                      std::string& error) override;
     WindowState windowState() const override;
+    bool fullscreenAvailable() const override;
+    void SetFullscreen(bool on) override;
     bool ResizeWindow(Vec2 size) override;
     void SetPointerCursor(bool overButton) override;
 

@@ -68,10 +68,9 @@ void SdlRenderer::Reset() {
 }
 
 void SdlRenderer::Draw(const DrawList& frame, Vec2 outputSize) {
-    // In landscape the scene draws beyond the canvas's sides up to the window's edges.
-    std::optional<Rect> area;
-    if (IsLandscape(outputSize)) area = Rect{0, 0, outputSize.x, outputSize.y};
-    DrawView(frame, Letterbox::Fit(outputSize), true, area);
+    // The scene draws beyond the canvas up to the window's edges (a wide window's sides, a
+    // tall phone's top and bottom): the scene's backgrounds fill what would be bars.
+    DrawView(frame, Letterbox::Fit(outputSize), true, Rect{0, 0, outputSize.x, outputSize.y});
 }
 
 void SdlRenderer::DrawView(const DrawList& frame, const Letterbox& view, bool opaque,

@@ -78,14 +78,47 @@ void ScrollRect::Clamp() {
     if (!c) return;
     Vec2 rest = RestPosition(gameObject(), *c);
     Vec2 range = Range();
-    if (horizontal)
-        c->localPosition.x = std::clamp(c->localPosition.x, rest.x - range.x, rest.x);
-    else
-        c->localPosition.x = rest.x;
+    // A fixed axis is the builder's: pinning it to the rest would set a narrower content
+    // against the viewport's left edge.
+    if (horizontal) c->localPosition.x = std::clamp(c->localPosition.x, rest.x - range.x, rest.x);
+    if (vertical) c->localPosition.y = std::clamp(c->localPosition.y, rest.y, rest.y + range.y);
+}
+
+bool ScrollRect::Holds(const GameObject& object) const {
+    const GameObject* c = content.get();
+    for (const GameObject* o = &object; c && o; o = o->parent())
+        if (o == c) return true;
+    return false;
+}
+
+void ScrollRect::ScrollIntoView(const GameObject& item, float margin) {
+    GameObject* c = content.get();
+    if (!c || !Holds(item)) return;
+    const GameObject& view = gameObject();
+    // The item's corners in the viewport's own units.
+    const Rect r = item.rect();
+    const Vec3 a = view.InverseTransformPoint(item.TransformPoint({r.x, r.y, 0}));
+    const Vec3 b = view.InverseTransformPoint(item.TransformPoint({r.x + r.w, r.y + r.h, 0}));
+    const Rect v = view.rect();
+    // How far the content must move for [low, high] to lie within [viewLow, viewHigh]; the
+    // item's start edge (its top, its left) wins when it is larger than the view.
+    auto shift = [margin](float low, float high, float viewLow, float viewHigh, bool startIsHigh) {
+        if (high - low + 2 * margin <= viewHigh - viewLow) {
+            low -= margin;
+            high += margin;
+        }
+        if (high - low > viewHigh - viewLow) return startIsHigh ? viewHigh - high : viewLow - low;
+        if (low < viewLow) return viewLow - low;
+        if (high > viewHigh) return viewHigh - high;
+        return 0.f;
+    };
     if (vertical)
-        c->localPosition.y = std::clamp(c->localPosition.y, rest.y, rest.y + range.y);
-    else
-        c->localPosition.y = rest.y;
+        c->localPosition.y += shift(std::min(a.y, b.y), std::max(a.y, b.y), v.y, v.y + v.h, true);
+    if (horizontal)
+        c->localPosition.x += shift(std::min(a.x, b.x), std::max(a.x, b.x), v.x, v.x + v.w, false);
+    velocity_ = {};
+    snapping_ = false;
+    Clamp();
 }
 
 void ScrollRect::SetNormalizedPosition(Vec2 p) {

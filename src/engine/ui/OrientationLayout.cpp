@@ -1,5 +1,7 @@
 #include "engine/ui/OrientationLayout.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 
 namespace ww::engine {
@@ -15,21 +17,26 @@ void OrientationLayout::Apply() {
     const bool wide = camera.landscape();
     const Rect visible = camera.VisibleCanvas();
     if (applied_ && wide == landscapeApplied_ && mirrored_ == mirroredApplied_ &&
-        (!wide || visible.w == appliedWidth_))
+        ((!wide && !fillWindow && !bottomEdge) ||
+         (visible.w == appliedVisible_.x && visible.h == appliedVisible_.y)))
         return;
     const bool first = !applied_;
     applied_ = true;
     landscapeApplied_ = wide;
-    appliedWidth_ = visible.w;
+    appliedVisible_ = {visible.w, visible.h};
     mirroredApplied_ = mirrored_;
 
     Placement portrait = portrait_;
     if (mirrored_) portrait.position.x = -portrait.position.x;
     Placement p = portrait;
-    if (wide && fillWindow)
-        p = {portrait.position, {visible.w, visible.h}};
-    else if (wide && landscape)
+    if (fillWindow) {
+        // Kept centred where it was built, as large as the window (a phone taller than
+        // 9:16 included), the canvas's own size at least.
+        p = {portrait.position,
+             {std::max(visible.w, portrait.size.x), std::max(visible.h, portrait.size.y)}};
+    } else if (wide && landscape)
         p = landscape(visible, portrait);
+    if (bottomEdge) p.position.y -= std::max(0.f, visible.h - CANVAS_HEIGHT) / 2;
     GameObject& o = gameObject();
     o.localPosition = {p.position.x, p.position.y, o.localPosition.z};
     o.size = p.size;

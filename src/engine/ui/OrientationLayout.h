@@ -1,8 +1,8 @@
 // Places its object for the window's orientation: the placement it was built with in
-// portrait, and what `landscape` computes from the visible canvas in landscape (or the
-// visible canvas itself with `fillWindow`, for backgrounds and touch blockers). It re-applies
-// whenever the orientation or the window's width changes, in the frame of the change, and
-// then tells `onChanged` (a board lays its lines out again there). Nothing else about the
+// portrait, and what `landscape` computes from the visible canvas in landscape; with
+// `fillWindow` (backgrounds and touch blockers) the whole visible canvas in any window. It
+// re-applies whenever the orientation or the visible canvas changes, in the frame of the change,
+// and then tells `onChanged` (a board lays its lines out again there). Nothing else about the
 // object changes, so a drag in progress, a board's progress and an open dialog survive.
 // `SetMirrored` mirrors the portrait placement about the parent's vertical centre line
 // before the landscape rule sees it, so a handed layout and the orientation compose: the
@@ -27,6 +27,9 @@ class OrientationLayout : public Component {
     // placement, the landscape placement.
     std::function<Placement(Rect visible, Placement portrait)> landscape;
     bool fillWindow = false;
+    // Keeps its distance from the window's bottom edge rather than the canvas's (a sheet that
+    // rises from the bottom of a phone taller than 9:16). The parent spans the canvas.
+    bool bottomEdge = false;
     std::function<void()> onChanged;
 
     void Awake() override;
@@ -41,7 +44,7 @@ class OrientationLayout : public Component {
     bool landscapeApplied_ = false;
     bool mirrored_ = false;
     bool mirroredApplied_ = false;
-    float appliedWidth_ = 0;
+    Vec2 appliedVisible_{0, 0};
 };
 
 }  // namespace ww::engine

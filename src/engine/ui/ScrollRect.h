@@ -1,6 +1,7 @@
 // A scroll view: the object's rectangle is the viewport (give it a RectMask to clip), and
 // `content` (a child) is dragged inside it, vertically and/or horizontally, with inertia,
-// the mouse wheel, and limits so the content never leaves the viewport. A drag that moves
+// the mouse wheel, and limits so the content never leaves the viewport; on an axis that does
+// not scroll the content stays where its builder put it. A drag that moves
 // more than a few pixels cancels the click of the button it started on. With `pageWidth`
 // set, a horizontal scroll snaps to whole pages when released (world pages), and the mouse
 // wheel turns a page a notch.
@@ -35,6 +36,12 @@ class ScrollRect : public Component {
     int currentPage() const;
     void ScrollToPage(int page, bool animate = true);
     Vec2 Range() const;  // how far the content can move on each axis (local units, >= 0)
+    // Scrolls as little as brings `item` (a descendant of the content) wholly into the
+    // viewport with `margin` (the view's units) around it, or without the margin where both do
+    // not fit, or its top (left) edge when it is larger than the viewport; within the range.
+    void ScrollIntoView(const GameObject& item, float margin = 0);
+    // Whether `object` lies within the content, so scrolling moves it.
+    bool Holds(const GameObject& object) const;
     bool dragging() const { return dragging_; }
 
   private:

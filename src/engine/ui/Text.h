@@ -45,6 +45,12 @@ class Text : public Graphic {
         int lines = 0;
     };
     Extent extent() const;
+    // What the text would cover at `size` (its own weight and the engine's face), its lines
+    // broken within `width` when it wraps: a layout makes a label's room with it before the
+    // label grows into it.
+    Extent ExtentAt(float size, float width) const;
+    // The least height of a box that holds the text at `size` (see fitsBox).
+    float HeightToHold(float size, float width) const;
     std::optional<int> Draw(DrawCommand& cmd, const WalkState& state) const override;
     void DescribeFields(nlohmann::json& out) const override;
 

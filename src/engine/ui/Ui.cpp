@@ -17,6 +17,12 @@ namespace {
 nlohmann::json ColorJson(const Color& c) {
     return {c.r, c.g, c.b, c.a};
 }
+
+// What a box must hold of lines at `size`: the last counts only as tall as its letters.
+float HeldHeight(const Text::Extent& e, float size) {
+    const float lineHeight = e.height / float(std::max(1, e.lines));
+    return e.height - lineHeight + std::min(lineHeight, size);
+}
 }  // namespace
 
 void Image::DescribeFields(nlohmann::json& out) const {
@@ -49,8 +55,7 @@ float Text::FittedSize(float wanted) const {
             }));
         const TextMetrics m = measurer.Measure(lines, size, weight, face);
         const int count = 1 + int(std::count(lines.begin(), lines.end(), '\n'));
-        const float lineHeight = m.height / float(count);
-        return m.width <= box.x && m.height - lineHeight + std::min(lineHeight, size) <= box.y;
+        return m.width <= box.x && HeldHeight({m.width, m.height, count}, size) <= box.y;
     };
     // The largest size that fits, to a few hundredths of the design size, halving the
     // sizes between the wanted one and the smallest still legible.
@@ -128,6 +133,22 @@ Text::Extent Text::extent() const {
     const TextMetrics m = Wraps() ? Drawn().size : Preferred().size;
     const std::string& drawn = drawnText();
     return {m.width, m.height, 1 + int(std::count(drawn.begin(), drawn.end(), '\n'))};
+}
+
+Text::Extent Text::ExtentAt(float size, float width) const {
+    TextMeasurer& measurer = engine().backend().text();
+    const FontFace face = engine().fontFace;
+    std::string lines = text;
+    if (wrap && width > 0)
+        lines = JoinLines(BreakLines(text, width, [&](std::string_view line) {
+            return measurer.Measure(line, size, weight, face).width;
+        }));
+    const TextMetrics m = measurer.Measure(lines, size, weight, face);
+    return {m.width, m.height, 1 + int(std::count(lines.begin(), lines.end(), '\n'))};
+}
+
+float Text::HeightToHold(float size, float width) const {
+    return HeldHeight(ExtentAt(size, width), size);
 }
 
 void Text::DescribeFields(nlohmann::json& out) const {

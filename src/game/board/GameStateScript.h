@@ -1,6 +1,7 @@
 // Which level is selected, for the whole run of the process (never saved). World and level
 // selection write it, the win dialog advances it, the gameplay scene reads it and records
-// the outcome of a completed level. Plain static fields with no operations; main thread only.
+// the outcome of a completed level. Plain static fields, and one operation that returns them
+// to a fresh run's; main thread only.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +33,10 @@ struct GameStateScript {
     // place a house advert may come (AdsWithMediation takes it as that scene starts).
     static inline bool betweenLevels = false;
     // The unlocked position is read through storage::Prefs, which keeps the one copy.
+
+    // Back to what a fresh start of the game has: nothing selected or outstanding, and the
+    // unlocked position read again from the store (after the store was replaced).
+    static void ForgetRunState();
 };
 
 }  // namespace ww::game

@@ -126,8 +126,7 @@ void MainControllerScript::OnComplete() {
     } else {
         const bool solvedBefore =
             LevelState(board.world, board.subWorld, board.level) == UnlockState::Solved;
-        GameStateScript::lastCompletion =
-            LevelCompletion::Complete(board.world, board.subWorld, board.level);
+        GameStateScript::lastCompletion = LevelCompletion::Complete(board);
         // Hints of this play: a replay starts from what earlier plays used.
         int hints =
             storage::Prefs::GetNumHint(board.world, board.subWorld, board.level) - hintsAtStart;

@@ -10,6 +10,8 @@
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LineBreak.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "framework/DialogController.h"
 #include "framework/Toast.h"
@@ -25,6 +27,8 @@ using framework::DialogController;
 namespace {
 
 constexpr float REPORT_TOAST_SECONDS = 2.5f;
+// Room a grown title or footer keeps beneath its last line.
+constexpr float GROWN_TEXT_MARGIN = 8;
 
 Text* ChildText(GameObject& part, const char* name) {
     GameObject* child = part.Find(name);
@@ -95,12 +99,77 @@ void DefinitionCardScript::Report() {
     if (GameObject* button = reportButton.get()) button->SetActive(false);
 }
 
+void DefinitionCardScript::Update() {
+    Dialog::Update();
+    if (!laidFor_.empty() && Look() != laidFor_) Lay(title_, blocks_);
+}
+
+std::string DefinitionCardScript::Look() const {
+    return std::to_string(engine().letterScale) + char('0' + int(engine().fontFace));
+}
+
 float DefinitionCardScript::LineHeight(const Text& style) const {
     return engine()
         .backend()
         .text()
-        .Measure("Ag", style.fontSize, style.weight, engine().fontFace)
+        .Measure("Ag", style.drawnFontSize(), style.weight, engine().fontFace)
         .height;
+}
+
+float DefinitionCardScript::FitTitle(Text& text, float designHeight) const {
+    // Wraps within the text width at large sizes (a clue's title is a phrase).
+    GameObject& o = text.gameObject();
+    o.size = {textWidth, designHeight};
+    text.wrap = true;
+    const Text::Extent e = text.extent();
+    if (e.height > designHeight) o.size.y = e.height + GROWN_TEXT_MARGIN;
+    return o.size.y;
+}
+
+void DefinitionCardScript::FitReportButton(GameObject& button) {
+    button.size = reportSize_;
+    GameObject* label = button.Find("Label");
+    Text* text = label ? label->GetComponent<Text>() : nullptr;
+    if (!text) return;
+    // As wide as its label needs, up to the text width; then its label wraps and it grows
+    // taller.
+    text->wrap = false;
+    label->size = reportSize_;
+    Text::Extent e = text->extent();
+    const float width = std::max(reportSize_.x, std::min(textWidth, e.width + 2 * buttonPadding));
+    label->size.x = width - 2 * buttonPadding;
+    if (e.width > label->size.x) {
+        text->wrap = true;
+        e = text->extent();
+    }
+    button.size = {width, std::max(reportSize_.y, e.height + buttonPadding)};
+    label->size.y = button.size.y;
+}
+
+void DefinitionCardScript::PlaceOnCanvas(GameObject& card) {
+    GameObject* root = card.parent();
+    if (!root) return;
+    const float top = root->size.y / 2 - edgeMargin, bottom = -top;
+    // Up as far as it passes the bottom edge, but never past the top.
+    const float cardBottom = card.localPosition.y - card.size.y / 2;
+    if (cardBottom < bottom) card.localPosition.y += bottom - cardBottom;
+    const float cardTop = card.localPosition.y + card.size.y / 2;
+    if (cardTop > top) card.localPosition.y -= cardTop - top;
+    scrolls_ = card.size.y > top - bottom;
+    auto* scroll = root->GetComponent<engine::ScrollRect>();
+    if (scrolls_ && !scroll) {
+        root->AddComponent<engine::RectMask>();
+        scroll = &root->AddComponent<engine::ScrollRect>();
+        scroll->vertical = true;
+        scroll->horizontal = false;
+        scroll->content = card;
+    }
+    if (scroll) {
+        scroll->enabled = scrolls_;
+        if (auto* mask = root->GetComponent<engine::RectMask>()) mask->enabled = scrolls_;
+    }
+    // A card the height of the screen lifts off nothing; its shadow would not scroll with it.
+    if (GameObject* below = shadow.get()) below->SetActive(!scrolls_);
 }
 
 std::vector<std::string> DefinitionCardScript::BreakLines(const std::string& text,
@@ -108,8 +177,9 @@ std::vector<std::string> DefinitionCardScript::BreakLines(const std::string& tex
     if (text.empty()) return {};
     auto& measure = engine().backend().text();
     const engine::FontFace face = engine().fontFace;
+    const float size = style.drawnFontSize();
     return engine::BreakLines(text, textWidth, [&](std::string_view line) {
-        return measure.Measure(line, style.fontSize, style.weight, face).width;
+        return measure.Measure(line, size, style.weight, face).width;
     });
 }
 
@@ -134,12 +204,15 @@ void DefinitionCardScript::SetClue(const std::string& title, const std::vector<B
                                    engine::Vec2 topCentre, float maxBody) {
     word.clear();
     maxBodyHeight = maxBody;
-    if (GameObject* card = panel.get())
-        card->localPosition = {topCentre.x, topCentre.y - card->size.y / 2, 0};
+    if (GameObject* card = panel.get()) card->localPosition.x = topCentre.x;
+    top_ = topCentre.y;
     Lay(title, blocks);
 }
 
 void DefinitionCardScript::Lay(const std::string& title, const std::vector<Block>& blocks) {
+    title_ = title;
+    blocks_ = blocks;
+    laidFor_ = Look();
     if (wordText) wordText->text = title;
     for (auto& part : parts_)
         if (part) part->Destroy();
@@ -148,13 +221,22 @@ void DefinitionCardScript::Lay(const std::string& title, const std::vector<Block
 
     GameObject* card = panel.get();
     if (!card || !partTemplate) return;
-    const float titleHeight = wordText ? wordText->gameObject().size.y : 0;
-    const float footerHeight = footer ? footer->gameObject().size.y : 0;
-    // A clue's card has no word to report.
     GameObject* report = reportButton.get();
+    // The first layout starts from the design: sizes to grow from and the card's top edge.
+    if (!top_) top_ = card->localPosition.y + card->size.y / 2;
+    if (titleSize_ == engine::Vec2{}) {
+        if (wordText) titleSize_ = wordText->gameObject().size;
+        if (footer) footerSize_ = footer->gameObject().size;
+        if (report) reportSize_ = report->size;
+    }
+    const float titleHeight = wordText ? FitTitle(*wordText, titleSize_.y) : 0;
+    const float footerHeight = footer ? FitTitle(*footer, footerSize_.y) : 0;
+    // A clue's card has no word to report.
     const bool offersReport = report && !reported && !word.empty();
     if (report) report->SetActive(offersReport);
+    if (offersReport) FitReportButton(*report);
     const float reportHeight = offersReport ? report->size.y + verticalPadding : 0;
+    const float maxBody = maxBodyHeight * engine().letterScale;
 
     // Lay the parts out from the top, then size the panel to what they took.
     float bodyHeight = 0;
@@ -179,13 +261,17 @@ void DefinitionCardScript::Lay(const std::string& title, const std::vector<Block
             }
             from = end + 1;
         }
-        heading->text = block.heading;
+        // A long heading ("adjective (from ...)") breaks too at the larger sizes.
+        const std::vector<std::string> headingLines = BreakLines(block.heading, *heading);
+        heading->text = engine::JoinLines(headingLines);
         senses->text = wrapped;
-        float headingHeight = block.heading.empty() ? 0 : LineHeight(*heading) + headingGap;
+        float headingHeight = block.heading.empty()
+                                  ? 0
+                                  : float(headingLines.size()) * LineHeight(*heading) + headingGap;
         float sensesHeight = float(count) * LineHeight(*senses);
         float height = headingHeight + sensesHeight;
         float gap = parts_.empty() ? 0 : partSpacing;
-        if (!parts_.empty() && bodyHeight + gap + height > maxBodyHeight) {
+        if (!parts_.empty() && bodyHeight + gap + height > maxBody) {
             part.Destroy();
             break;
         }
@@ -204,9 +290,9 @@ void DefinitionCardScript::Lay(const std::string& title, const std::vector<Block
 
     const float height =
         4 * verticalPadding + titleHeight + bodyHeight + reportHeight + footerHeight;
-    const float cardTop = card->localPosition.y + card->size.y / 2;
     card->size.y = height;
-    card->localPosition.y = cardTop - height / 2;
+    card->localPosition.y = *top_ - height / 2;
+    PlaceOnCanvas(*card);
     if (GameObject* below = shadow.get()) {
         below->size = card->size;
         below->localPosition = {card->localPosition.x, card->localPosition.y - shadowOffset, 0};
@@ -230,6 +316,7 @@ void DefinitionCardScript::DescribeFields(nlohmann::json& out) const {
     out["definition"] = lines;
     out["kind"] = kind;
     out["reported"] = reported;
+    out["scrolls"] = scrolls_;
 }
 
 }  // namespace ww::game

@@ -7,8 +7,12 @@
 // gives a clue: a title in place of the word, the blocks it is given, and its top edge where
 // the caller puts it, so the board stays in view. A word's card (not a clue's) has a report
 // button that tells us the word should not count (WordReports): once per card, with a toast.
+// Its texts follow the player's text size: the card lays itself out again when the size or
+// the font changes, grows downwards, moves up when it would pass the canvas's bottom edge and
+// scrolls (a drag; a tap still closes it) when it is taller than the canvas.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,8 +45,11 @@ class DefinitionCardScript : public framework::Dialog {
     float partSpacing = 0;      // between two parts of speech
     float headingGap = 0;       // between a heading and its senses
     float verticalPadding = 0;  // above the word, between the blocks, below the footer
-    // Parts beyond this height are left out; the first one always shows.
+    // Parts beyond this height (at 100 %; it grows with the text) are left out; the first one
+    // always shows.
     float maxBodyHeight = 900;
+    float edgeMargin = 0;     // between the card and the canvas's top and bottom edges
+    float buttonPadding = 0;  // around the report button's label, when it grows
     std::string noDefinitionText;
 
     // A part of the card: a heading (none when empty) over its lines of senses.
@@ -65,6 +72,7 @@ class DefinitionCardScript : public framework::Dialog {
                                          const std::string& where = {});
 
     void Start() override;
+    void Update() override;
     void SetWord(const std::string& shownWord);
     void Report();
     // A clue card: `title` on top, then `blocks`; its top edge centred at `topCentre` (canvas
@@ -79,9 +87,20 @@ class DefinitionCardScript : public framework::Dialog {
   private:
     static DefinitionCardScript* Make();
     void Lay(const std::string& title, const std::vector<Block>& blocks);
+    float FitTitle(engine::Text& text, float designHeight) const;
+    void FitReportButton(engine::GameObject& button);
+    void PlaceOnCanvas(engine::GameObject& card);
+    std::string Look() const;  // the text size and font the card was laid out for
     std::vector<std::string> BreakLines(const std::string& text, const engine::Text& style) const;
     float LineHeight(const engine::Text& style) const;
     std::vector<engine::Ref<engine::GameObject>> parts_;
+    std::string title_;
+    std::vector<Block> blocks_;
+    std::string laidFor_;
+    // The design's sizes, grown from each time: the title, the footer, the report button.
+    engine::Vec2 titleSize_, footerSize_, reportSize_;
+    std::optional<float> top_;  // where the card's top edge belongs (canvas px, y up)
+    bool scrolls_ = false;
 };
 
 }  // namespace ww::game

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/Ascii.h"
 #include "engine/Engine.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "framework/DialogController.h"
+#include "framework/KeyboardFocus.h"
 #include "game/definitions/DefinitionCardScript.h"
 
 namespace ww::game {
@@ -30,6 +32,7 @@ engine::Text* LabelOf(GameObject& chip) {
 void WordBookDialog::Start() {
     Dialog::Start();
     book_ = WordBook::Load();
+    if (letterPad) letterPad->SetActive(lettersShown);
     GameObject* content = view && view->content ? view->content.get() : nullptr;
     if (content && item) {
         const float step = cellSize.y + spacing.y;
@@ -66,6 +69,12 @@ void WordBookDialog::Update() {
 
 void WordBookDialog::SetAlphabetical(bool on) {
     alphabetical = on;
+    Select();
+}
+
+void WordBookDialog::ShowLetters(bool on) {
+    lettersShown = on;
+    if (letterPad) letterPad->SetActive(on);
     Select();
 }
 
@@ -107,6 +116,8 @@ void WordBookDialog::Select() {
     }
     if (orderFoundButton) orderFoundButton->color = alphabetical ? otherColor : chosenColor;
     if (orderAlphaButton) orderAlphaButton->color = alphabetical ? chosenColor : otherColor;
+    if (orderFoundLabel) orderFoundLabel->color = alphabetical ? otherTextColor : chosenTextColor;
+    if (orderAlphaLabel) orderAlphaLabel->color = alphabetical ? chosenTextColor : otherTextColor;
     firstRow_ = -1;
     Bind();
 }
@@ -124,6 +135,13 @@ void WordBookDialog::Bind() {
     const int cols = std::max(columns, 1);
     const float block = float(cols) * cellSize.x + float(cols - 1) * spacing.x;
     const float left = -content->pivot.x * content->size.x + (content->size.x - block) / 2;
+    // The chips change words as the list scrolls: the focus ring stays with its word.
+    auto* focus = framework::KeyboardFocus::instance;
+    std::optional<std::size_t> focusedWord;
+    for (std::size_t slot = 0; slot < pool_.size(); ++slot)
+        if (GameObject* chip = pool_[slot].get();
+            chip && focus && focus->focused() && &focus->focused()->gameObject() == chip)
+            focusedWord = bound_[slot];
     for (std::size_t slot = 0; slot < pool_.size(); ++slot) {
         GameObject* chip = pool_[slot].get();
         if (!chip) continue;
@@ -142,6 +160,8 @@ void WordBookDialog::Bind() {
             background->color = entry.kind == WordKind::Answer ? answerColor : extraColor;
         if (engine::Text* label = LabelOf(*chip)) label->text = entry.word;
         chip->SetActive(true);
+        if (focusedWord == index)
+            if (auto* button = chip->GetComponent<engine::Button>()) focus->Focus(*button);
     }
 }
 
@@ -156,6 +176,7 @@ void WordBookDialog::OpenCard(std::size_t slot) {
 void WordBookDialog::DescribeFields(nlohmann::json& out) const {
     Dialog::DescribeFields(out);
     out["alphabetical"] = alphabetical;
+    out["lettersShown"] = lettersShown;
     out["query"] = query;
     std::vector<std::string> words;
     words.reserve(shown.size());
@@ -163,6 +184,15 @@ void WordBookDialog::DescribeFields(nlohmann::json& out) const {
         words.push_back(book_.entries()[index].word);
     out["words"] = words;
     out["total"] = book_.entries().size();
+}
+
+void WordBookListRoom::Update() {
+    GameObject& list = gameObject();
+    if (list.size.y != applied_) given_ = list.size.y;  // fitted anew since
+    const WordBookDialog* book = dialog.get();
+    const float room = book && book->lettersShown ? book->letterPadRoom : 0;
+    list.size.y = std::max(0.f, given_ - room);
+    applied_ = list.size.y;
 }
 
 }  // namespace ww::game

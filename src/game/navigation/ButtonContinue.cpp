@@ -24,7 +24,8 @@ void ButtonContinue::ShowWhere() {
         return;
     }
     if (label)
-        label->text = "Continue \xC2\xB7 Level " + std::to_string(OverallLevelNumber(at)) + " of " +
+        label->text = std::string(twoLines ? "Continue\nLevel " : "Continue \xC2\xB7 Level ") +
+                      std::to_string(OverallLevelNumber(at)) + " of " +
                       std::to_string(TotalLevels());
     if (detail && at.world < int(worldNames.size())) detail->text = worldNames[size_t(at.world)];
 }

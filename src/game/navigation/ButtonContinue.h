@@ -17,12 +17,13 @@ class ButtonContinue : public framework::MyButton {
     engine::Ref<engine::Text> label;   // "Continue · Level N of M"
     engine::Ref<engine::Text> detail;  // the world's name
     std::vector<std::string> worldNames;
+    // "Continue" over "Level N of M", for letters too large for one line.
+    bool twoLines = false;
 
     void Start() override;
     void OnButtonClick() override;
     void DescribeFields(nlohmann::json& out) const override;
-
-  private:
+    // Shows the level it leads to in the labels.
     void ShowWhere();
 };
 

@@ -27,16 +27,17 @@ std::string Fill(std::string text, const std::string& name) {
 
 Celebration::Kind Celebration::For(const LevelCompletion& c) {
     if (!c.wasFurthest || !c.FinishedSubWorld()) return Kind::None;
-    if (c.subWorld + 1 < ConstScript::NUM_SUBWORLD) return Kind::SubWorld;
-    return c.world + 1 < UtilsScript::NUM_WORLD ? Kind::World : Kind::Game;
+    if (c.completed.subWorld + 1 < ConstScript::NUM_SUBWORLD) return Kind::SubWorld;
+    return c.completed.world + 1 < UtilsScript::NUM_WORLD ? Kind::World : Kind::Game;
 }
 
 bool Celebration::PlayFor(const LevelCompletion& c, const std::string& subWorldName) {
     Kind kind = For(c);
     if (kind == Kind::None) return false;
     std::string name = subWorldName;
-    if (kind == Kind::World && c.world >= 0 && c.world < int(worldNames.size()))
-        name = worldNames[size_t(c.world)];
+    if (const int world = c.completed.world;
+        kind == Kind::World && world >= 0 && world < int(worldNames.size()))
+        name = worldNames[size_t(world)];
     Play(kind, name);
     return true;
 }

@@ -9,31 +9,29 @@
 
 namespace ww::game {
 
-LevelCompletion LevelCompletion::Complete(int world, int subWorld, int level) {
+LevelCompletion LevelCompletion::Complete(framework::BoardAddress at) {
     LevelCompletion c;
-    c.world = c.nextWorld = world;
-    c.subWorld = c.nextSubWorld = subWorld;
-    c.level = c.nextLevel = level;
-    if (world < 0 || world >= UtilsScript::NUM_WORLD || subWorld < 0 ||
-        subWorld >= ConstScript::NUM_SUBWORLD) {
+    c.completed = c.next = at;
+    if (at.world < 0 || at.world >= UtilsScript::NUM_WORLD || at.subWorld < 0 ||
+        at.subWorld >= ConstScript::NUM_SUBWORLD) {
         // Only a selection past the last world gets here; there is nothing to move on to.
-        engine::Log::Error("Level completion: " + std::to_string(world) + "/" +
-                           std::to_string(subWorld) + "/" + std::to_string(level) +
+        engine::Log::Error("Level completion: " + std::to_string(at.world) + "/" +
+                           std::to_string(at.subWorld) + "/" + std::to_string(at.level) +
                            " is outside the level table; the selection and the unlocked "
                            "position stay");
         return c;
     }
-    c.numLevels = UtilsScript::GetNumLevels(world, subWorld);
-    c.wasFurthest = storage::Prefs::IsLastLevel(world, subWorld, level);
-    c.nextLevel = (level + 1) % c.numLevels;
+    c.numLevels = UtilsScript::GetNumLevels(at.world, at.subWorld);
+    c.wasFurthest = storage::Prefs::IsLastLevel(at.world, at.subWorld, at.level);
+    c.next.level = (at.level + 1) % c.numLevels;
     if (c.FinishedSubWorld()) {
-        c.nextSubWorld = (subWorld + 1) % ConstScript::NUM_SUBWORLD;
-        if (subWorld == ConstScript::NUM_SUBWORLD - 1) c.nextWorld = world + 1;
+        c.next.subWorld = (at.subWorld + 1) % ConstScript::NUM_SUBWORLD;
+        if (at.subWorld == ConstScript::NUM_SUBWORLD - 1) c.next.world = at.world + 1;
     }
     if (c.wasFurthest) {
-        storage::Prefs::unlockedWorld(c.nextWorld);
-        storage::Prefs::unlockedSubWorld(c.nextSubWorld);
-        storage::Prefs::unlockedLevel(c.nextLevel);
+        storage::Prefs::unlockedWorld(c.next.world);
+        storage::Prefs::unlockedSubWorld(c.next.subWorld);
+        storage::Prefs::unlockedLevel(c.next.level);
     }
     return c;
 }

@@ -6,27 +6,24 @@
 // outcome, so a pause, a kill, a replay or a second dialog never unlocks twice.
 #pragma once
 
+#include "framework/BoardAddress.h"
+
 namespace ww::game {
 
 struct LevelCompletion {
-    int world = 0;
-    int subWorld = 0;
-    int level = 0;
+    framework::BoardAddress completed;
     int numLevels = 0;  // of the completed level's sub-world; 0 outside the level table
     bool wasFurthest = false;
-    int nextWorld = 0;
-    int nextSubWorld = 0;
-    int nextLevel = 0;
+    framework::BoardAddress next;
     int stars = 3;   // what this play earned (the gameplay controller sets it)
     int rubies = 0;  // what it paid (the gameplay controller sets it as it pays)
 
     bool InTable() const { return numLevels > 0; }
-    bool FinishedSubWorld() const { return InTable() && level + 1 == numLevels; }
-    bool Completes(int w, int s, int l) const { return world == w && subWorld == s && level == l; }
+    bool FinishedSubWorld() const { return InTable() && completed.level + 1 == numLevels; }
 
     // Decides the outcome and, for the furthest level, moves the unlocked position on.
     // A level outside the table is logged and changes nothing.
-    static LevelCompletion Complete(int world, int subWorld, int level);
+    static LevelCompletion Complete(framework::BoardAddress at);
 };
 
 }  // namespace ww::game

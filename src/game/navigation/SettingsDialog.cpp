@@ -21,23 +21,26 @@ std::vector<SettingsDialog::Switch> SettingsDialog::StandardSwitches() {
                       [o] { return AccessOptions::Get(o); },
                       [o](bool on) { AccessOptions::Set(o, on); },
                       {},
-                      {}};
+                      {},
+                      false};
     };
-    return {
+    std::vector<Switch> switches{
         {"ToggleSound",
          [] { return framework::Sound::IsEnabled(); },
          [](bool on) {
              if (auto* sound = framework::Sound::instance) sound->SetEnabled(on);
          },
          {},
-         {}},
+         {},
+         false},
         {"ToggleMusic",
          [] { return framework::Music::IsEnabled(); },
          [](bool on) {
              if (auto* music = framework::Music::instance) music->SetEnabled(on, true);
          },
          {},
-         {}},
+         {},
+         false},
         option("ToggleHighContrast", AccessOptions::Option::HighContrast),
         option("ToggleShapeMarks", AccessOptions::Option::ShapeMarks),
         option("ToggleReducedMotion", AccessOptions::Option::ReducedMotion),
@@ -46,13 +49,31 @@ std::vector<SettingsDialog::Switch> SettingsDialog::StandardSwitches() {
          [] { return framework::ReadAloud::IsEnabled(); },
          [](bool on) { framework::ReadAloud::SetEnabled(on); },
          {},
-         {}},
+         {},
+         false},
         {"ToggleHouseAds",
          [] { return AdvertSetting::Get(); },
          [](bool on) { AdvertSetting::Set(on); },
          {},
-         {}},
+         {},
+         false},
     };
+    // Asked of the engine at each use: the switch may outlive nothing it captured.
+    auto* engine = engine::Engine::instance;
+    if (engine && engine->backend().fullscreenAvailable())
+        switches.push_back({"ToggleFullScreen",
+                            [] {
+                                auto* e = engine::Engine::instance;
+                                return e && e->backend().windowState().fullscreen;
+                            },
+                            [](bool on) {
+                                if (auto* e = engine::Engine::instance)
+                                    e->backend().SetFullscreen(on);
+                            },
+                            {},
+                            {},
+                            true});
+    return switches;
 }
 
 void SettingsDialog::Start() {
@@ -60,14 +81,27 @@ void SettingsDialog::Start() {
     Refresh();
 }
 
+void SettingsDialog::Update() {
+    Dialog::Update();
+    for (size_t i = 0; i < switches.size() && i < shown_.size(); ++i)
+        if (switches[i].watched && switches[i].read() != shown_[i]) {
+            Refresh();
+            framework::ReadAloud::Say(Spoken(i), engine::SpeechImportance::Message, true);
+        }
+}
+
 void SettingsDialog::Toggle(size_t index) {
     if (index >= switches.size()) return;
     // The click sound first, so turning the sound off is heard once more, as on a phone.
     PlayButton();
     Switch& s = switches[index];
-    if (s.write) s.write(!s.read());
+    const bool was = s.read();
+    if (s.write) s.write(!was);
     Refresh();
-    framework::ReadAloud::Say(Spoken(index), engine::SpeechImportance::Message, true);
+    // A request the platform answers later (a browser's full screen) is said once it holds,
+    // by Update; one refused is said nowhere but the log.
+    if (s.read() != was)
+        framework::ReadAloud::Say(Spoken(index), engine::SpeechImportance::Message, true);
 }
 
 std::string SettingsDialog::Spoken(size_t index) const {
@@ -106,8 +140,11 @@ void SettingsDialog::Refresh() {
         label->text = std::to_string(AccessOptions::textSize()) + "%";
     if (auto* label = fontLabel.get())
         label->text = std::string(AccessOptions::FontOf(engine().fontFace).caption);
-    for (Switch& s : switches) {
-        bool on = s.read();
+    shown_.assign(switches.size(), false);
+    for (size_t i = 0; i < switches.size(); ++i) {
+        Switch& s = switches[i];
+        const bool on = s.read();
+        shown_[i] = on;
         if (auto* track = s.track.get())
             if (auto* image = track->GetComponent<engine::Image>())
                 image->color = on ? onColor : offColor;

@@ -1,12 +1,14 @@
 // The settings: one switch per row for sound, music, the access options (high contrast,
-// shape marks, reduced motion, the left-handed layout, reading aloud) and the house adverts
-// (off by default), a slider for the effects' and the music's level beneath their switches,
-// the text size, a button that steps through the sizes on offer and shows the chosen one, and
-// the font, one that steps through the fonts installed. A switch or a step saves its entry and
-// takes effect in the same press: sound and music through their players, the access options
-// through AccessOptions, whose listeners restyle what is on screen, the adverts through
-// AdvertSetting. Every switch shows the state read back from the store, so what the player sees
-// is what is saved.
+// shape marks, reduced motion, the left-handed layout, reading aloud), the house adverts
+// (off by default) and full screen where the platform has it, a slider for the effects' and the
+// music's level beneath their switches, the text size, a button that steps through the sizes on
+// offer and shows the chosen one, and the font, one that steps through the fonts installed. A
+// switch or a step saves its entry and takes effect in the same press: sound and music through
+// their players, the access options through AccessOptions, whose listeners restyle what is on
+// screen, the adverts through AdvertSetting. Every switch shows the state read back from the store,
+// so what the player sees is what is saved. Full screen is the window's or the page's own state,
+// not a saved entry: a browser grants it a moment after the press, or leaves it by its own Escape,
+// and the switch follows (and says) whatever holds.
 #pragma once
 
 #include <functional>
@@ -28,6 +30,8 @@ class SettingsDialog : public framework::Dialog {
         std::function<void(bool)> write;
         engine::Ref<engine::GameObject> track;  // coloured by the state
         engine::Ref<engine::GameObject> knob;   // left when off, right when on
+        // The state changes without a press too: it is read again every frame.
+        bool watched = false;
     };
     // The switches and what they change, in the order of the rows.
     static std::vector<Switch> StandardSwitches();
@@ -52,7 +56,11 @@ class SettingsDialog : public framework::Dialog {
     std::string Spoken(size_t index) const;
 
     void Start() override;
+    void Update() override;
     void DescribeFields(nlohmann::json& out) const override;
+
+  private:
+    std::vector<bool> shown_;  // by switch, what Refresh last showed
 };
 
 }  // namespace ww::game

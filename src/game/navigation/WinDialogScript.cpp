@@ -50,16 +50,14 @@ void WinDialogScript::CheckUnlock() {
     }
 
     auto& last = State::lastCompletion;
+    const framework::BoardAddress selected{State::currentWorld, State::currentSubWorld,
+                                           State::currentLevel};
     LevelCompletion c =
-        last && last->Completes(State::currentWorld, State::currentSubWorld, State::currentLevel)
-            ? *last
-            : LevelCompletion::Complete(State::currentWorld, State::currentSubWorld,
-                                        State::currentLevel);
+        last && last->completed == selected ? *last : LevelCompletion::Complete(selected);
     last.reset();
 
     numLevels = c.numLevels;
-    subWorld = c.subWorld;
-    level = c.level;
+    completed = c.completed;
     isLastLevel = c.wasFurthest;
     stars = c.stars;
     if (showStars) showStars(stars);
@@ -67,9 +65,9 @@ void WinDialogScript::CheckUnlock() {
     if (rewardText) rewardText->text = "+" + std::to_string(c.rubies);
     if (!c.InTable()) return;
     if (c.wasFurthest && Celebration::For(c) == Celebration::Kind::Game) ShowEnding();
-    State::currentWorld = c.nextWorld;
-    State::currentSubWorld = c.nextSubWorld;
-    State::currentLevel = c.nextLevel;
+    State::currentWorld = c.next.world;
+    State::currentSubWorld = c.next.subWorld;
+    State::currentLevel = c.next.level;
 }
 
 void WinDialogScript::ShowDaily() {
@@ -173,8 +171,8 @@ void WinDialogScript::DescribeFields(nlohmann::json& out) const {
     out["numLevels"] = numLevels;
     out["isLastLevel"] = isLastLevel;
     out["finishedGame"] = finishedGame;
-    out["subWorld"] = subWorld;
-    out["level"] = level;
+    out["subWorld"] = completed.subWorld;
+    out["level"] = completed.level;
     out["isDaily"] = isDaily;
 }
 

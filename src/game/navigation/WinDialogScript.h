@@ -18,6 +18,7 @@
 #include "engine/Object.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Text.h"
+#include "framework/BoardAddress.h"
 #include "framework/Dialog.h"
 
 namespace ww::game {
@@ -34,8 +35,7 @@ class WinDialogScript : public framework::Dialog {
 
     int numLevels = 0;
     bool isLastLevel = false;
-    int subWorld = 0;
-    int level = 0;
+    framework::BoardAddress completed;
     bool isDaily = false;
     bool finishedGame = false;  // the last level of the game, for the first time
     int stars = 3;              // earned by this play
@@ -56,7 +56,7 @@ class WinDialogScript : public framework::Dialog {
   private:
     void ShowDaily();
     void ShowEnding();
-    bool FinishedSubWorld() const { return level + 1 == numLevels; }
+    bool FinishedSubWorld() const { return completed.level + 1 == numLevels; }
     bool checked_ = false;
 };
 

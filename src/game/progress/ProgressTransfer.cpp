@@ -13,7 +13,6 @@
 #include "game/board/GameStateScript.h"
 #include "game/rewards/CurrencyController.h"
 #include "game/stats/Statistics.h"
-#include "storage/Prefs.h"
 
 namespace ww::game {
 
@@ -146,18 +145,6 @@ ProgressTransfer::Written ProgressTransfer::WriteAside() {
     return ExportTo(file);
 }
 
-void ProgressTransfer::ForgetRunState() {
-    storage::Prefs::ForgetUnlockedPosition();
-    GameStateScript::currentWorld = 0;
-    GameStateScript::currentSubWorld = 0;
-    GameStateScript::currentLevel = 0;
-    GameStateScript::currentSubWorldName.clear();
-    GameStateScript::lastCompletion.reset();
-    GameStateScript::dailyDay.reset();
-    GameStateScript::lastDaily.reset();
-    GameStateScript::hasSelection = false;
-}
-
 ProgressTransfer::Written ProgressTransfer::Replace(const Candidate& candidate) {
     Written aside = WriteAside();
     if (!aside.error.empty()) return aside;
@@ -165,7 +152,7 @@ ProgressTransfer::Written ProgressTransfer::Replace(const Candidate& candidate) 
     prefs.DeleteAll();
     for (const auto& [key, value] : candidate.contents.entries)
         prefs.Set(key, value);
-    ForgetRunState();
+    GameStateScript::ForgetRunState();
     Log::Info("Progress: imported " + Describe(candidate.summary) + "; the previous progress is " +
               aside.path.string());
     return aside;
@@ -177,7 +164,7 @@ ProgressTransfer::Written ProgressTransfer::StartOver() {
     auto& prefs = Services::Get().prefs();
     for (const auto& [key, value] : prefs.Entries())
         if (!IsSetting(key)) prefs.DeleteKey(key);
-    ForgetRunState();
+    GameStateScript::ForgetRunState();
     Log::Info("Progress: started over; the previous progress is " + aside.path.string());
     return aside;
 }

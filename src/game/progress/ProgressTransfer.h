@@ -81,9 +81,6 @@ class ProgressTransfer {
 
   private:
     static Written WriteAside();
-    // Drops what this run remembers of the old progress (the unlocked position, the level
-    // selected), so everything is read again from the store.
-    static void ForgetRunState();
 };
 
 }  // namespace ww::game

@@ -42,7 +42,28 @@ void SocialRegionScript::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
+// The places follow the window's bottom edge (a phone taller than the canvas shows what lies
+// below it): a resized window moves the resting panel with them.
+void SocialRegionScript::FollowItsPlaces() {
+    engine::GameObject* p = panel.get();
+    if (!p || !panelIn || !panelOut) return;
+    const engine::Vec3 in = panelIn->position(), out = panelOut->position();
+    if (followed_ && in == inAt_ && out == outAt_) return;
+    // The panel is built before the script sees its places: the first look puts it at rest.
+    // At rest means where it was put, give or take the rounding of world positions.
+    auto at = [p](engine::Vec3 place) {
+        const engine::Vec3 d = p->position() - place;
+        return d.x * d.x + d.y * d.y + d.z * d.z < 1e-6f;
+    };
+    if (isShowing && (!followed_ || at(inAt_))) p->SetPosition(in);
+    if (!isShowing && (!followed_ || at(outAt_))) p->SetPosition(out);
+    followed_ = true;
+    inAt_ = in;
+    outAt_ = out;
+}
+
 void SocialRegionScript::Update() {
+    FollowItsPlaces();
     if (!isShowing || !engine().input().backKeyDown()) return;
     // The scene's back handling (the pause menu) must not act on the same press.
     auto* dialogs = framework::DialogController::instance;
@@ -73,7 +94,7 @@ void SocialRegionScript::OnAskFriendClick() {
     std::string where;
     const bool saved = SaveBoardPicture(where);
     std::string message = copied ? "Help request copied to the clipboard"
-                                 : "No clipboard here to copy the request to";
+                                 : "No clipboard here: the request was not copied";
     message += saved ? "\nBoard picture saved: " + std::string(PICTURE_NAME)
                      : "\nThe board picture could not be saved";
     if (framework::Toast::instance) framework::Toast::instance->ShowMessage(message, TOAST_SECONDS);

@@ -46,7 +46,11 @@ class SocialRegionScript : public engine::Component {
     std::string BoardText() const;
     bool SaveBoardPicture(std::string& where);
 
+    void FollowItsPlaces();
+
     std::string lastText_;
+    engine::Vec3 inAt_, outAt_;  // where panelIn and panelOut stood when last looked at
+    bool followed_ = false;
 };
 
 }  // namespace ww::game

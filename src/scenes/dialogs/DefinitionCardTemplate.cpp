@@ -1,6 +1,7 @@
 // The definition card: the found word on top, its parts of speech and senses below, a hint
 // to close at the bottom; its top edge stands near the board's top and it grows downwards.
-// The whole screen, the card included, is one close button.
+// The whole screen, the card included, is one close button. The card lays itself out for the
+// text size (no PanelFit).
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -30,15 +31,19 @@ constexpr float HEADING_GAP = 6;
 constexpr float MAX_BODY_HEIGHT = 1100;
 constexpr float SHADOW_OFFSET = 16;
 constexpr Vec2 REPORT_BUTTON{500, 100};
+constexpr float REPORT_PADDING = 40;
+constexpr float CANVAS_MARGIN = 40;
 
 void BuildPart(GameObject& root) {
     Ui part(root);
     Text& heading = part.Child("Heading").Label("", size::SMALL_FONT, color::PANEL_TITLE);
     heading.weight = FontWeight::Bold;
     heading.hAlign = HAlign::Left;
+    heading.followsLetterScale = true;
     Text& senses = part.Child("Senses").Label("", size::SMALL_FONT, color::PANEL_TEXT);
     senses.weight = FontWeight::Regular;
     senses.hAlign = HAlign::Left;
+    senses.followsLetterScale = true;
 }
 
 }  // namespace
@@ -101,6 +106,8 @@ void BuildDefinitionCard(GameObject& root) {
     dialog.headingGap = HEADING_GAP;
     dialog.verticalPadding = CARD_PADDING;
     dialog.maxBodyHeight = MAX_BODY_HEIGHT;
+    dialog.edgeMargin = CANVAS_MARGIN;
+    dialog.buttonPadding = REPORT_PADDING;
     dialog.noDefinitionText = "We have no definition of this word yet.";
 
     OnPress(closer, dialog);

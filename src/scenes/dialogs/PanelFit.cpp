@@ -60,7 +60,8 @@ void PanelFit::Update() {
 }
 
 std::string PanelFit::Signature() const {
-    std::string s = std::to_string(engine().letterScale) + char('0' + int(engine().fontFace));
+    std::string s = std::to_string(engine().letterScale) + char('0' + int(engine().fontFace)) +
+                    std::to_string(int(WindowHeight()));
     for (const Label& l : labels_)
         if (const Text* t = l.text.get()) {
             s += t->gameObject().activeInHierarchy() ? '|' : '-';
@@ -69,8 +70,15 @@ std::string PanelFit::Signature() const {
     return s;
 }
 
+float PanelFit::WindowHeight() const {
+    return std::max(CANVAS_HEIGHT, engine().camera().VisibleCanvas().h);
+}
+
 void PanelFit::Fit() {
     applied_ = Signature();
+    // A phone taller than 9:16 gives a panel its extra height before the panel scrolls.
+    const float windowHeight = WindowHeight();
+    const float room = maxHeight + (windowHeight - CANVAS_HEIGHT);
     GameObject& panel = gameObject();
     // Back to the design, then grow from it.
     panel.size = panelSize_;
@@ -79,7 +87,9 @@ void PanelFit::Fit() {
             o->localPosition = r.position;
             o->size = r.size;
         }
-    std::map<const GameObject*, float> rowGrowth;
+    std::map<const GameObject*, float> rowGrowth, designHeight;
+    for (Row& r : rows_)
+        if (GameObject* o = r.object.get()) designHeight[o] = r.size.y;
     for (Label& l : labels_) {
         Text* t = l.text.get();
         if (!t) continue;
@@ -104,10 +114,11 @@ void PanelFit::Fit() {
         o.size.y += grow;
         GameObject* row = l.row.get();
         if (row && row != &o) {
-            // A label taller than its row grows the row by what it lacks.
+            // A label taller than its row grows the row by what it lacks; the row has grown by
+            // all its labels took (its value beside its caption).
             const float rowNeed = o.size.y - row->size.y;
-            rowGrowth[row] = std::max(rowGrowth[row], std::max(rowNeed, 0.f));
             if (rowNeed > 0) row->size.y += rowNeed;
+            rowGrowth[row] = std::max(rowGrowth[row], row->size.y - designHeight[row]);
         } else if (row) {
             rowGrowth[row] = std::max(rowGrowth[row], grow);
         }
@@ -139,7 +150,7 @@ void PanelFit::Fit() {
         i = end;
     }
     // Too tall: a scroll view gives up height first (its content scrolls), down to a third.
-    float over = panelSize_.y + above - maxHeight;
+    float over = panelSize_.y + above - room;
     for (Row& r : rows_) {
         GameObject* o = r.object.get();
         if (over <= 0 || !o || !o->GetComponent<ScrollRect>()) continue;
@@ -164,11 +175,15 @@ void PanelFit::Fit() {
     GameObject* root = panel.parent();
     if (!root) return;
     auto* scroll = root->GetComponent<ScrollRect>();
-    const bool scrolls = panel.size.y > maxHeight;
-    // It starts scrolled to its top, its title a margin below the canvas's top edge.
-    if (scrolls && !scrolls_)
+    const bool scrolls = panel.size.y > room;
+    // It scrolls within the window's height, which may be taller than the canvas's.
+    if (rootHeight_ == 0) rootHeight_ = root->size.y;
+    root->size.y = scrolls ? std::max(rootHeight_, windowHeight) : rootHeight_;
+    // It starts scrolled to its top, its title a margin below the window's top edge.
+    if (scrolls && (!scrolls_ || windowHeight != scrolledIn_))
         panel.localPosition.y = root->size.y / 2 - SCROLL_MARGIN - panel.size.y / 2;
     scrolls_ = scrolls;
+    scrolledIn_ = windowHeight;
     if (scrolls && !scroll) {
         root->AddComponent<RectMask>();
         scroll = &root->AddComponent<ScrollRect>();

@@ -4,9 +4,9 @@
 // makes the box and its row taller and pushes the rows beneath it down; a one-line text wider
 // than its box wraps when it has spaces (and grows like the others), or else is drawn as large
 // as its box allows. The panel and its shadow grow by as much, keeping the close button in
-// their corner. A panel that would stand taller than `maxHeight` takes the height from its
-// scroll views first (their content scrolls), and then scrolls itself within the dialog's
-// canvas, which clips it.
+// their corner. A panel that would stand taller than `maxHeight` (plus what a window taller
+// than 9:16 adds) takes the height from its scroll views first (their content scrolls), and
+// then scrolls itself within the dialog, which clips it to the window's height.
 // Rows at the same height (a caption and its switch) move together. Texts inside a scroll
 // view's content are its own business.
 #pragma once
@@ -46,6 +46,7 @@ class PanelFit : public engine::Component {
         bool wrap;
     };
     std::string Signature() const;
+    float WindowHeight() const;  // the visible canvas's height, the canvas's at least
 
     std::vector<Row> rows_;
     std::vector<Label> labels_;
@@ -53,6 +54,8 @@ class PanelFit : public engine::Component {
     std::string applied_;
     float growth_ = 0;
     bool scrolls_ = false;
+    float rootHeight_ = 0;  // the dialog's own height, as built
+    float scrolledIn_ = 0;  // the window height the panel was last scrolled to its top in
 };
 
 }  // namespace ww::scenes::dialogs

@@ -1,8 +1,11 @@
 // The settings: a column of rows, each a caption on the left and its switch on the right
 // (the switch is the push button, a finger-sized pill with a knob), the progress group below
 // them, and the close button.
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <utility>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
@@ -43,26 +46,32 @@ constexpr float SLIDER_VALUE_GAP = 20;
 constexpr float SLIDER_X = SWITCH_X + size::TOGGLE.x / 2 - SLIDER_VALUE_WIDTH - SLIDER_VALUE_GAP -
                            size::LEVEL_SLIDER.x / 2;
 
-// The progress group: a heading, then one wide button a row.
+// The progress group: a heading, export and import side by side, start over beneath them on
+// its own (two rows, so that at 100 % a 9:16 screen shows every button without scrolling).
 constexpr float PROGRESS_HEADING_RISE = 10;  // above the row after the switches
 constexpr float PROGRESS_FIRST_BUTTON_DROP = 80;
 constexpr float PROGRESS_STEP = 112;
 constexpr engine::Vec2 PROGRESS_BUTTON{-2 * CAPTION_X, 100};  // captions to switches
+constexpr float PROGRESS_PAIR_GAP = 20;
+constexpr float PROGRESS_LABEL_INSET = 20;  // a wrapped caption keeps clear of the round ends
+constexpr engine::Vec2 PROGRESS_HALF_BUTTON{(PROGRESS_BUTTON.x - PROGRESS_PAIR_GAP) / 2,
+                                            PROGRESS_BUTTON.y};
 
 const char* const CAPTIONS[] = {
-    "Sound",          "Music",       "High contrast", "Shape marks",
-    "Reduced motion", "Left-handed", "Read aloud",    "Show house adverts"};
+    "Sound",       "Music",      "High contrast",      "Shape marks", "Reduced motion",
+    "Left-handed", "Read aloud", "Show house adverts", "Full screen"};
 constexpr const char* TEXT_SIZE_CAPTION = "Text size";
 constexpr const char* FONT_CAPTION = "Font";
 // The rows top to bottom: each level slider beneath its switch, the text size and the font
-// after the high contrast.
+// after the high contrast. A switch row whose switch the platform lacks (full screen, last) is
+// left out and the rows close up.
 enum class Row { Switch, TextSize, Font, EffectsLevel, MusicLevel };
-constexpr Row ROWS[] = {Row::Switch, Row::EffectsLevel, Row::Switch, Row::MusicLevel,
-                        Row::Switch, Row::TextSize,     Row::Font,   Row::Switch,
-                        Row::Switch, Row::Switch,       Row::Switch, Row::Switch};
+constexpr Row ROWS[] = {Row::Switch,   Row::EffectsLevel, Row::Switch, Row::MusicLevel, Row::Switch,
+                        Row::TextSize, Row::Font,         Row::Switch, Row::Switch,     Row::Switch,
+                        Row::Switch,   Row::Switch,       Row::Switch};
+constexpr size_t SWITCH_ROWS = size_t(std::count(std::begin(ROWS), std::end(ROWS), Row::Switch));
 // From the row after the switches to the bottom of the progress group's last button.
-constexpr float PROGRESS_DEPTH =
-    PROGRESS_FIRST_BUTTON_DROP + 2 * PROGRESS_STEP + PROGRESS_BUTTON.y / 2;
+constexpr float PROGRESS_DEPTH = PROGRESS_FIRST_BUTTON_DROP + PROGRESS_STEP + PROGRESS_BUTTON.y / 2;
 // "Your progress": export, import, start over; `y` is the row after the switches.
 void AddProgressGroup(Ui panel, game::SettingsDialog& dialog, float y) {
     namespace text = theme::text;
@@ -94,20 +103,31 @@ void AddProgressGroup(Ui panel, game::SettingsDialog& dialog, float y) {
         const char* name;
         const char* caption;
         void (game::ProgressSettings::*press)();
+        engine::Vec2 at;  // from the group's first button's centre
+        engine::Vec2 size;
     };
-    float at = y - PROGRESS_FIRST_BUTTON_DROP;
-    for (const Action& a : {Action{"ButtonExportProgress", text::PROGRESS_EXPORT,
-                                   &game::ProgressSettings::OnExportClick},
-                            Action{"ButtonImportProgress", text::PROGRESS_IMPORT,
-                                   &game::ProgressSettings::OnImportClick},
-                            Action{"ButtonStartOver", text::PROGRESS_START_OVER,
-                                   &game::ProgressSettings::OnStartOverClick}}) {
-        Ui button = AddButton(panel, a.name, a.caption, 0, at, false);
-        button.Size(PROGRESS_BUTTON);
-        button.object().Find("Label")->size = PROGRESS_BUTTON;
+    const float pairX = (PROGRESS_HALF_BUTTON.x + PROGRESS_PAIR_GAP) / 2;
+    const float first = y - PROGRESS_FIRST_BUTTON_DROP;
+    for (const Action& a : {Action{"ButtonExportProgress",
+                                   text::PROGRESS_EXPORT,
+                                   &game::ProgressSettings::OnExportClick,
+                                   {-pairX, 0},
+                                   PROGRESS_HALF_BUTTON},
+                            Action{"ButtonImportProgress",
+                                   text::PROGRESS_IMPORT,
+                                   &game::ProgressSettings::OnImportClick,
+                                   {pairX, 0},
+                                   PROGRESS_HALF_BUTTON},
+                            Action{"ButtonStartOver",
+                                   text::PROGRESS_START_OVER,
+                                   &game::ProgressSettings::OnStartOverClick,
+                                   {0, -PROGRESS_STEP},
+                                   PROGRESS_BUTTON}}) {
+        Ui button = AddButton(panel, a.name, a.caption, a.at.x, first + a.at.y, false);
+        button.Size(a.size);
+        button.object().Find("Label")->size = {a.size.x - 2 * PROGRESS_LABEL_INSET, a.size.y};
         button.object().Find("Label")->GetComponent<engine::Text>()->fontSize = size::SETTING_FONT;
         OnPress(button, dialog, [&progress, press = a.press] { (progress.*press)(); });
-        at -= PROGRESS_STEP;
     }
 }
 
@@ -164,7 +184,7 @@ void AddLevelSlider(Ui panel, game::SettingsDialog& dialog, const std::string& n
 
 void BuildSettingsDialog(engine::GameObject& root) {
     auto switches = game::SettingsDialog::StandardSwitches();
-    const size_t rows = std::size(ROWS);
+    const size_t rows = std::size(ROWS) - (SWITCH_ROWS - std::min(SWITCH_ROWS, switches.size()));
     const engine::Vec2 panelSize{PANEL_WIDTH,
                                  ROWS_TOP + float(rows) * ROW_STEP + PROGRESS_DEPTH + ROWS_BOTTOM};
 
@@ -217,6 +237,7 @@ void BuildSettingsDialog(engine::GameObject& root) {
             dialog.fontLabel =
                 choice("ButtonFont", FONT_CAPTION, FONT_CHOICE, y, &game::SettingsDialog::NextFont);
         } else if (row == Row::Switch) {
+            if (next >= dialog.switches.size()) continue;
             const size_t i = next++;
             auto& s = dialog.switches[i];
             dialog.captions.push_back(i < std::size(CAPTIONS) ? CAPTIONS[i] : s.name);

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/OrientationLayout.h"
 #include "engine/ui/Text.h"
 #include "framework/MyButton.h"
 #include "game/social/SocialRegionScript.h"
@@ -45,8 +46,13 @@ game::SocialRegionScript& BuildSocialRegion(Scene& scene) {
     Clicks(overlay);
     social.overlay = overlay.object();
 
-    social.panelIn = root.Child("PanelIn").At(0, PANEL_IN_Y).object();
-    social.panelOut = root.Child("PanelOut").At(0, PANEL_OUT_Y).object();
+    // The sheet rises from the window's bottom edge, a tall phone's included.
+    Ui panelIn = root.Child("PanelIn").At(0, PANEL_IN_Y);
+    Ui panelOut = root.Child("PanelOut").At(0, PANEL_OUT_Y);
+    panelIn.Add<OrientationLayout>().bottomEdge = true;
+    panelOut.Add<OrientationLayout>().bottomEdge = true;
+    social.panelIn = panelIn.object();
+    social.panelOut = panelOut.object();
 
     Ui panel = root.Child("SocialPanel").At(0, PANEL_OUT_Y).Size(PANEL_SIZE);
     auto& sheet = panel.Fill(color::PANEL, ShapeKind::RoundedRect, size::PANEL_RADIUS);
@@ -84,7 +90,9 @@ game::SocialRegionScript& BuildSocialRegion(Scene& scene) {
         },
         &social);
     Clicks(ask);
-    Ui caption = ask.Child("Label").Size(size::PRIMARY_BUTTON);
+    // Clear of the pill's round ends when the text size fills the box.
+    Ui caption = ask.Child("Label").Size(size::PRIMARY_BUTTON.x - size::BUTTON_RADIUS,
+                                         size::PRIMARY_BUTTON.y);
     caption.Label("Ask a friend", size::BUTTON_FONT, color::BUTTON_TEXT);
     FitLetterScale(panel.object());
     return social;

@@ -161,6 +161,9 @@ inline constexpr float LEVEL_SLIDER_BAR = 24;
 inline constexpr float LEVEL_SLIDER_KNOB = 64;
 inline constexpr Vec2 DAILY_BUTTON{760, 180};
 inline constexpr Vec2 CONTINUE_BUTTON{760, 170};
+inline constexpr float CONTINUE_FONT = 48;
+inline constexpr float CONTINUE_TEXT_INSET = 60;  // of the button's width
+inline constexpr float CONTINUE_LABEL_HEIGHT = 70, CONTINUE_DETAIL_HEIGHT = 56;
 inline constexpr Vec2 SECONDARY_BUTTON{440, 120};
 inline constexpr float PROGRESS_BAR_HEIGHT = 18;
 
@@ -200,6 +203,13 @@ inline constexpr Vec2 TOP_BAR_TITLE{760, 110};
 inline constexpr float TOP_BAR_TITLE_RISE = 13;
 inline constexpr float TOP_BAR_TITLE_HEIGHT = 110;
 inline constexpr float TOP_BAR_PLACE_HEIGHT = 50;
+// At larger text sizes the title's box grows, with this room around its letters, up to
+// MAX_HEIGHT, and narrows to GROWN_WIDTH to keep clear of the bar's round buttons; in play the
+// bar's labels stand below BAND_TOP from the top (and above LETTER_OFFER_TOP).
+inline constexpr float TOP_BAR_TITLE_MARGIN = 8;
+inline constexpr float TOP_BAR_TITLE_MAX_HEIGHT = 200;
+inline constexpr float TOP_BAR_TITLE_GROWN_WIDTH = 700;
+inline constexpr float TOP_BAR_BAND_TOP = 14;
 // The ruby balance's pill: its centre this far in from the right edge, the ruby left of
 // centre and the amount right of it.
 inline constexpr float BALANCE_INSET = 170;

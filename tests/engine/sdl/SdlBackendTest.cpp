@@ -378,7 +378,7 @@ TEST(SdlBackendHeadless, DrawsTheLastFrameWhenAScreenshotAsks) {
     DrawList frame;
     frame.clearColor = {1, 0, 0, 1};
     frame.commands.push_back(Shape(ShapeKind::Rect, {540, 960}, {1080, 1920}, {0, 0, 1, 1}));
-    // Beyond the canvas: must not spill into the bars.
+    // Beyond the canvas: the scene shows there too, what it does not cover is the clear colour.
     frame.commands.push_back(Shape(ShapeKind::Circle, {-150, 960}, {300, 300}, {0, 1, 0, 1}));
     backend->Render(frame);
     EXPECT_EQ(backend->stats().drawCalls, 0) << "nothing drawn until asked";
@@ -390,7 +390,7 @@ TEST(SdlBackendHeadless, DrawsTheLastFrameWhenAScreenshotAsks) {
     // The canvas is 337.5 px wide, pillar-boxed from x 181.
     EXPECT_EQ(at(350, 300), 0x0000ffu);  // the canvas, pillar-boxed in the middle
     EXPECT_EQ(at(10, 300), 0xff0000u);   // a bar in the clear colour
-    EXPECT_EQ(at(170, 300), 0xff0000u);  // no green circle in the bar
+    EXPECT_EQ(at(170, 300), 0x00ff00u);  // the circle beside the canvas
     EXPECT_EQ(at(690, 300), 0xff0000u);
 
     // A landscape window shows the scene beyond the canvas's sides, up to its edges.

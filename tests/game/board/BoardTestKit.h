@@ -95,12 +95,7 @@ class BoardFixture : public test::EngineFixture {
         ResetGameState();
     }
 
-    static void ResetGameState() {
-        GameStateScript::currentWorld = 0;
-        GameStateScript::currentSubWorld = 0;
-        GameStateScript::currentLevel = 0;
-        storage::Prefs::ForgetUnlockedPosition();
-    }
+    static void ResetGameState() { GameStateScript::ForgetRunState(); }
 
     void BuildScene(SceneOptions options = {}) {
         LoadScene([options](Scene& s) {

@@ -27,6 +27,7 @@ class LevelButtonScriptTest : public NavigationTest {
         GameStateScript::currentWorld = world;
         GameStateScript::currentSubWorld = subWorld;
         GameStateScript::currentSubWorldName = std::move(name);
+        GameStateScript::hasSelection = true;  // chosen on the world screen
         LoadScene(BuildLevelSelection, LEVEL_SCENE, "Level");
         RegisterTargets();
         Frames(1);

@@ -1,9 +1,11 @@
 // Small selection scenes for the navigation tests on the null backend: a world selection
 // with pages of sub-world entries, a level selection with its grid, template holder and
-// configuration, and empty stand-ins for the scenes they lead to. The fixture resets the
-// selection and the unlocked position between tests; time only moves when a test steps it.
+// configuration, and empty stand-ins for the scenes they lead to. The fixture starts each test
+// as a fresh run (nothing selected yet, nothing unlocked) whatever ran before; time only moves
+// when a test steps it.
 #pragma once
 
+#include <ostream>
 #include <string>
 
 #include "engine/Engine.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "framework/BoardAddress.h"
 #include "framework/ConfigController.h"
 #include "framework/MonoUtilsScript.h"
 #include "framework/SceneIndex.h"
@@ -23,6 +26,13 @@
 #include "game/navigation/WorldItemScript.h"
 #include "storage/Prefs.h"
 #include "support/EngineFixture.h"
+
+namespace ww::framework {
+// Failures name the level as the game's paths do: world/sub-world/level.
+inline void PrintTo(const BoardAddress& at, std::ostream* out) {
+    *out << at.world << "/" << at.subWorld << "/" << at.level;
+}
+}  // namespace ww::framework
 
 namespace ww::game::testkit {
 
@@ -159,14 +169,7 @@ class NavigationTest : public test::EngineFixture {
         ResetEngine();
         Reset();
     }
-    static void Reset() {
-        GameStateScript::currentWorld = 0;
-        GameStateScript::currentSubWorld = 0;
-        GameStateScript::currentLevel = 0;
-        GameStateScript::currentSubWorldName.clear();
-        GameStateScript::lastCompletion.reset();
-        storage::Prefs::ForgetUnlockedPosition();
-    }
+    static void Reset() { GameStateScript::ForgetRunState(); }
     static void Unlock(int world, int subWorld, int level) {
         storage::Prefs::unlockedWorld(world);
         storage::Prefs::unlockedSubWorld(subWorld);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -13,7 +12,7 @@ namespace ww::game {
 namespace {
 
 using namespace testkit;
-using Address = std::array<int, 3>;
+using Address = framework::BoardAddress;
 constexpr int DIALOG_SCENE = 4;
 
 Address Selection() {
@@ -31,10 +30,10 @@ class WinDialogScriptTest : public NavigationTest {
     WinDialogScript& Win(Address completed, Address unlocked) {
         Reset();
         GameStateScript::dailyDay.reset();  // the game's end offers today's puzzle
-        Unlock(unlocked[0], unlocked[1], unlocked[2]);
-        GameStateScript::currentWorld = completed[0];
-        GameStateScript::currentSubWorld = completed[1];
-        GameStateScript::currentLevel = completed[2];
+        Unlock(unlocked.world, unlocked.subWorld, unlocked.level);
+        GameStateScript::currentWorld = completed.world;
+        GameStateScript::currentSubWorld = completed.subWorld;
+        GameStateScript::currentLevel = completed.level;
         // Not at the gameplay index: Next must land on an empty scene, not a second dialog.
         LoadScene([](Scene& s) { s.CreateObject("Win").AddComponent<WinDialogScript>(); },
                   DIALOG_SCENE, "Main");
@@ -60,13 +59,11 @@ TEST_F(WinDialogScriptTest, CompletingTheFurthestLevelMovesOnAndUnlocksTheNext) 
                                            // The end of the game: today's puzzle, or any
                                            // level again from the map.
                                            {{9, 4, 17}, {10, 0, 0}, GAMEPLAY_SCENE, WORLD_SCENE}}) {
-        SCOPED_TRACE(std::to_string(c.completed[0]) + "/" + std::to_string(c.completed[1]) + "/" +
-                     std::to_string(c.completed[2]));
+        SCOPED_TRACE(testing::PrintToString(c.completed));
         WinDialogScript& win = Win(c.completed, c.completed);
         EXPECT_TRUE(win.isLastLevel);
-        EXPECT_EQ(win.finishedGame, c.next[0] == 10);
-        EXPECT_EQ(win.subWorld, c.completed[1]);
-        EXPECT_EQ(win.level, c.completed[2]);
+        EXPECT_EQ(win.finishedGame, c.next.world == 10);
+        EXPECT_EQ(win.completed, c.completed);
         EXPECT_EQ(Selection(), c.next);
         EXPECT_EQ(Unlocked(), c.next);
         storage::Prefs::ForgetUnlockedPosition();  // what the store holds, not just the copy
@@ -85,7 +82,7 @@ TEST_F(WinDialogScriptTest, ReplayingASolvedLevelMovesTheSelectionButNotTheUnloc
                                            {{0, 0, 13}, {2, 0, 0}, {0, 1, 0}, WORLD_SCENE},
                                            // Same level, another sub-world: not the furthest.
                                            {{1, 2, 4}, {0, 2, 4}, {1, 2, 5}, GAMEPLAY_SCENE}}) {
-        SCOPED_TRACE(std::to_string(c.completed[2]));
+        SCOPED_TRACE(testing::PrintToString(c.completed));
         WinDialogScript& win = Win(c.completed, c.unlocked);
         EXPECT_FALSE(win.isLastLevel);
         EXPECT_EQ(Selection(), c.next);
@@ -98,7 +95,7 @@ TEST_F(WinDialogScriptTest, ReplayingASolvedLevelMovesTheSelectionButNotTheUnloc
 TEST_F(WinDialogScriptTest, ShowsTheRecordedCompletionWithoutUnlockingAgain) {
     Reset();
     Unlock(0, 0, 5);
-    GameStateScript::lastCompletion = LevelCompletion::Complete(0, 0, 5);
+    GameStateScript::lastCompletion = LevelCompletion::Complete({0, 0, 5});
     ASSERT_EQ(Unlocked(), (Address{0, 0, 6}));
     GameStateScript::currentWorld = 0;
     GameStateScript::currentSubWorld = 0;
@@ -114,7 +111,7 @@ TEST_F(WinDialogScriptTest, ShowsTheRecordedCompletionWithoutUnlockingAgain) {
 
 TEST_F(WinDialogScriptTest, TheBackKeyGoesWhereMenuGoes) {
     for (Address completed : {Address{0, 0, 5}, Address{0, 0, 13}}) {
-        SCOPED_TRACE(completed[2]);
+        SCOPED_TRACE(testing::PrintToString(completed));
         int menuScene = SceneAfter(&WinDialogScript::MenuClick, completed, completed);
         Win(completed, completed);
         engine().input().QueueKey({engine::KeyCode::Back, 0});

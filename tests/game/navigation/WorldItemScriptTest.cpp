@@ -129,6 +129,7 @@ TEST_F(WorldItemScriptTest, APageBeyondTheLevelTableIsLoggedAndLocked) {
 
 TEST_F(WorldItemScriptTest, TheContentIsAsWideAsItsPagesAndOpensOnTheSelectedWorld) {
     GameStateScript::currentWorld = 3;
+    GameStateScript::hasSelection = true;
     Open();
     GameObject& content = *engine().Find("ScrollContent");
     EXPECT_FLOAT_EQ(content.size.x, 10 * PAGE_WIDTH);

@@ -94,7 +94,8 @@ TEST_F(SocialRegionTest, TheToastSaysWhatReachedTheClipboardAndThePicture) {
     for (const auto& c : std::vector<Case>{
              {true, "Help request copied to the clipboard\nThe board picture could not be saved"},
              {false,
-              "No clipboard here to copy the request to\nThe board picture could not be saved"}}) {
+              "No clipboard here: the request was not copied\nThe board picture could not be "
+              "saved"}}) {
         SCOPED_TRACE(c.clipboard);
         backend().hasClipboard = c.clipboard;
         backend().clipboard.clear();
