@@ -47,7 +47,7 @@ const char* StateName(DayState state) {
     return "missed";
 }
 
-// What a day's mark shows, named for tests and for what a screen reader may say one day.
+// What a day's mark shows, by name, for the automation state.
 const char* MarkName(engine::Icon icon) {
     switch (icon) {
         case engine::Icon::None:
