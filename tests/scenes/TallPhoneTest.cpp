@@ -38,9 +38,9 @@ TEST(TallPhone, TopBarsKeepToTheWindowsTopEdge) {
         int index;
         const char* part;
     };
-    for (const Screen& s : {Screen{0, "ButtonSettings"}, Screen{0, "RubyBalance"},
-                            Screen{1, "ButtonBack"}, Screen{2, "ButtonBack"},
-                            Screen{2, "LevelName"}}) {
+    for (const Screen& s :
+         {Screen{0, "ButtonSettings"}, Screen{0, "RubyBalance"}, Screen{1, "ButtonBack"},
+          Screen{2, "ButtonBack"}, Screen{2, "LevelName"}}) {
         SCOPED_TRACE(std::string("scene ") + std::to_string(s.index) + " " + s.part);
         game.SendJson({{"cmd", "scene"}, {"index", s.index}});
         game.Send(R"({"cmd":"step","frames":30})");
@@ -89,8 +89,9 @@ TEST(TallPhone, PlaysLevelOneByDragsWithTheWheelAtTheBottomAndATallerBoard) {
         player.StepFrames(40);
     }
     player.StepFrames(120);
-    EXPECT_EQ(ComponentOf(game.Send(R"({"cmd":"state"})"), "MainControllerScript")["isGameComplete"],
-              true);
+    EXPECT_EQ(
+        ComponentOf(game.Send(R"({"cmd":"state"})"), "MainControllerScript")["isGameComplete"],
+        true);
     EXPECT_EQ(player.DialogInFront(), "Win");
     EXPECT_EQ(game.Finish(), 0);
 }
