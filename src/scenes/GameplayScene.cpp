@@ -58,12 +58,14 @@ namespace color = theme::color;
 namespace size = theme::size;
 
 // The wheel, its buttons and the preview keep their places relative to each other and move
-// together into the right half of a landscape window.
+// together into the right half of a landscape window; on a phone taller than 9:16 they keep
+// their distance from the window's bottom edge, where the thumb is.
 void RightHalfInLandscape(Ui part) {
     part.Landscape([](Rect visible, Placement p) {
         p.position = p.position + Vec2{visible.w / 4, size::LANDSCAPE_WHEEL_LIFT};
         return p;
     });
+    part.object().GetComponent<OrientationLayout>()->bottomEdge = true;
 }
 
 float BoardCentreY() {
@@ -102,8 +104,9 @@ game::Celebration& BuildCelebration(Ui canvas) {
 
 constexpr float TOP_BAR_PLACE_WIDTH = 560;
 
-void TopBar(Ui canvas, game::MainControllerScript& controller) {
-    Ui pause = TopBarButton(canvas, "ButtonPause", Icon::Pause);
+void PlayTopBar(Ui canvas, game::MainControllerScript& controller) {
+    Ui bar = TopBar(canvas);
+    Ui pause = TopBarButton(bar, "ButtonPause", Icon::Pause);
     KeepSideInsetInLandscape(pause);
     auto& open = pause.Add<framework::ButtonOpenDialog>();
     open.dialogType = framework::DialogType::Pause;
@@ -111,12 +114,12 @@ void TopBar(Ui canvas, game::MainControllerScript& controller) {
 
     // The level's name above the sub-world's, their boxes meeting: each grows with the text
     // size within its own.
-    Ui title = TopBarTitle(canvas, "LevelName",
+    Ui title = TopBarTitle(bar, "LevelName",
                            {size::TOP_BAR_TITLE_BESIDE_BALANCE.x, size::TOP_BAR_TITLE_HEIGHT});
     title.At(0, TopBarY() + size::TOP_BAR_TITLE_RISE);  // clear of the pause button and balance
     controller.levelNameText = &title.Label("Level", size::TITLE_FONT, color::TEXT);
     // Where the player is: "Level N" restarts in every sub-world, so its name goes beneath.
-    Ui where = canvas.Child("SubWorldName");
+    Ui where = bar.Child("SubWorldName");
     where
         .At(0, TopBarY() + size::TOP_BAR_TITLE_RISE - size::TOP_BAR_TITLE_HEIGHT / 2 -
                    size::TOP_BAR_PLACE_HEIGHT / 2)
@@ -149,7 +152,7 @@ void TopBar(Ui canvas, game::MainControllerScript& controller) {
         };
 
     // Flying rubies land on the object tagged "RubyBalance".
-    Ui balance = RubyBalance(canvas);
+    Ui balance = RubyBalance(bar);
     balance.object().tag = "RubyBalance";
     KeepSideInsetInLandscape(balance);
     // The bar's height is fixed: its labels grow only as far as their boxes hold them.
@@ -167,7 +170,10 @@ game::WordRegionScript& Board(Ui canvas) {
         Vec2 s = size::LandscapeBoardSize(visible.w);
         return Placement{{-visible.w / 4 - s.x / 2, size::LANDSCAPE_BOARD_CENTRE_Y - s.y / 2}, s};
     });
+    // Between the top bar and the wheel, a tall phone's extra height included.
+    board.object().GetComponent<OrientationLayout>()->growTall = true;
     auto& region = board.Add<game::WordRegionScript>();
+    region.growsOnTallWindow = true;
     board.object().GetComponent<OrientationLayout>()->onChanged = [region = Ref(region)] {
         if (region) region->Relayout();
     };
@@ -372,7 +378,7 @@ void BuildGameplayScene(Scene& scene, const SceneSettings& settings) {
     AddBackground(canvas);
     WorldLook(canvas);
 
-    TopBar(canvas, controller);
+    PlayTopBar(canvas, controller);
     auto& board = Board(canvas);
 
     Ui previewObject = canvas.Child("TextPreview");

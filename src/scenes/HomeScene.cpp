@@ -278,13 +278,14 @@ void BuildHomeScene(Scene& scene, const SceneSettings& settings) {
     Ui canvas = Ui::CanvasRoot(scene, "Canvas");
     AddBackground(canvas);
 
-    RubyBalance(canvas);
+    Ui bar = TopBar(canvas);
+    RubyBalance(bar);
 
     // The player's statistics, in the corner opposite the balance.
-    Ui stats = TopBarButton(canvas, "ButtonStatistics", Icon::Trophy);
+    Ui stats = TopBarButton(bar, "ButtonStatistics", Icon::Trophy);
     stats.Add<framework::ButtonOpenDialog>().dialogType = framework::DialogType::Statistics;
     // The settings beside them.
-    Ui settingsButton = TopBarButton(canvas, "ButtonSettings", Icon::Gear, 1);
+    Ui settingsButton = TopBarButton(bar, "ButtonSettings", Icon::Gear, 1);
     auto& openSettings = settingsButton.Add<framework::ButtonOpenDialog>();
     openSettings.dialogType = framework::DialogType::Settings;
     openSettings.dialogShow = framework::DialogShow::REPLACE_CURRENT;

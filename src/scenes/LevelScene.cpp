@@ -153,9 +153,10 @@ void BuildLevelScene(Scene& scene, const SceneSettings& settings) {
     Ui canvas = Ui::CanvasRoot(scene, "Canvas");
     AddBackground(canvas);
 
-    TopBarButton(canvas, "ButtonBack", Icon::ArrowLeft).Add<ButtonLoadScene>(WORLD_SCENE);
+    Ui bar = TopBar(canvas);
+    TopBarButton(bar, "ButtonBack", Icon::ArrowLeft).Add<ButtonLoadScene>(WORLD_SCENE);
 
-    Ui title = TopBarTitle(canvas, "LevelName", size::TOP_BAR_TITLE);
+    Ui title = TopBarTitle(bar, "LevelName", size::TOP_BAR_TITLE);
     controller.levelNameText = title.Label("", size::TITLE_FONT, color::TEXT);
     canvas.Add<framework::ScreenAnnouncer>().parts = {title.object()};
     controller.subWorldName = [](int world, int subWorld) {
@@ -170,6 +171,8 @@ void BuildLevelScene(Scene& scene, const SceneSettings& settings) {
     Ui view = canvas.Child("ScrollView");
     view.object().pivot = {0.5f, 1};
     view.At(0, GRID_TOP).Size(CANVAS_WIDTH, GRID_HEIGHT);
+    // A phone taller than 9:16 shows more of the grid at once.
+    view.Add<OrientationLayout>().growTall = true;
     Ui grid = VerticalScrollGrid(view, CANVAS_WIDTH, {TILE, TILE_SPACING, COLUMNS, 20, 60});
     grid.Add<LetterScaleLayout>().apply =
         [layout = Ref(*grid.object().GetComponent<GridLayout>())](float scale) {

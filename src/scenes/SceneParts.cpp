@@ -6,6 +6,7 @@
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LetterScaleLayout.h"
+#include "engine/ui/OrientationLayout.h"
 #include "engine/ui/Text.h"
 #include "game/navigation/ButtonContinue.h"
 #include "game/navigation/Progress.h"
@@ -47,6 +48,13 @@ Ui RoundIconButton(Ui parent, const std::string& name, float x, float y, engine:
     float side = size::ICON_BUTTON * size::ICON_RATIO;
     button.Child("Icon").Size(side, side).Icon(icon, theme::color::ICON);
     return button;
+}
+
+Ui TopBar(Ui canvas) {
+    Ui bar = canvas.Child("TopBar");
+    bar.Size(engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT);
+    bar.Add<engine::OrientationLayout>().topEdge = true;
+    return bar;
 }
 
 float TopBarY() {

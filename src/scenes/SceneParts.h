@@ -32,7 +32,10 @@ float FitContinueButton(Ui go, float letterScale, float maxWidth);
 // A bar of the player's progress through the whole game (one segment a world) or, with
 // `world`, through one world.
 Ui ProgressBar(Ui parent, const std::string& name, float x, float y, float width, int world = -1);
-// The top bar's centre line, canvas px up from the canvas's centre.
+// The holder of a screen's top bar items: it spans the canvas and keeps the bar's distance
+// from the window's top edge (a phone taller than 9:16 shows room above the canvas).
+Ui TopBar(Ui canvas);
+// The top bar's centre line, canvas px up from the canvas's centre (the holder's centre).
 float TopBarY();
 // A round icon button in the top bar, `slot` steps right of its left corner.
 Ui TopBarButton(Ui parent, const std::string& name, engine::Icon icon, int slot = 0);

@@ -324,8 +324,9 @@ void BuildWorldScene(Scene& scene, const SceneSettings& settings) {
     Ui canvas = Ui::CanvasRoot(scene, "Canvas");
     AddBackground(canvas);
 
-    TopBarButton(canvas, "ButtonBack", Icon::ArrowLeft).Add<ButtonLoadScene>(HOME_SCENE);
-    Ui title = TopBarTitle(canvas, "Title", size::TOP_BAR_TITLE);
+    Ui bar = TopBar(canvas);
+    TopBarButton(bar, "ButtonBack", Icon::ArrowLeft).Add<ButtonLoadScene>(HOME_SCENE);
+    Ui title = TopBarTitle(bar, "Title", size::TOP_BAR_TITLE);
     title.Label("Worlds", size::TITLE_FONT, color::TEXT);
     canvas.Add<framework::ScreenAnnouncer>().parts = {title.object()};
 

@@ -367,8 +367,8 @@ TEST_P(LabelSizes, TheScreensLabelsReachTheChosenSize) {
     s.game.Send(R"({"cmd":"step","frames":40})");
     check("level selection");
     OpenFirstLevel(s.game);
-    check("level 1's top bar",
-          {"Canvas/LevelName", "Canvas/SubWorldName", "Canvas/RubyBalance/Amount"});
+    check("level 1's top bar", {"Canvas/TopBar/LevelName", "Canvas/TopBar/SubWorldName",
+                                "Canvas/TopBar/RubyBalance/Amount"});
     EXPECT_EQ(s.game.Finish(), 0);
 }
 

@@ -17,7 +17,7 @@ void OrientationLayout::Apply() {
     const bool wide = camera.landscape();
     const Rect visible = camera.VisibleCanvas();
     if (applied_ && wide == landscapeApplied_ && mirrored_ == mirroredApplied_ &&
-        ((!wide && !fillWindow && !bottomEdge) ||
+        ((!wide && !fillWindow && !bottomEdge && !topEdge && !growTall) ||
          (visible.w == appliedVisible_.x && visible.h == appliedVisible_.y)))
         return;
     const bool first = !applied_;
@@ -36,7 +36,13 @@ void OrientationLayout::Apply() {
              {std::max(visible.w, portrait.size.x), std::max(visible.h, portrait.size.y)}};
     } else if (wide && landscape)
         p = landscape(visible, portrait);
-    if (bottomEdge) p.position.y -= std::max(0.f, visible.h - CANVAS_HEIGHT) / 2;
+    const float extra = TallExtra(visible);
+    if (bottomEdge) p.position.y -= extra / 2;
+    if (topEdge) p.position.y += extra / 2;
+    if (growTall && extra > 0) {
+        p.size.y += extra;
+        p.position.y += extra * (gameObject().pivot.y - 0.5f);
+    }
     GameObject& o = gameObject();
     o.localPosition = {p.position.x, p.position.y, o.localPosition.z};
     o.size = p.size;

@@ -12,9 +12,15 @@
 #include <functional>
 
 #include "engine/Component.h"
+#include "engine/DrawList.h"
 #include "engine/Math.h"
 
 namespace ww::engine {
+
+// How much taller than the canvas a window shows it (0 at 9:16 and in any wider window).
+inline float TallExtra(Rect visible) {
+    return visible.h > CANVAS_HEIGHT ? visible.h - CANVAS_HEIGHT : 0.f;
+}
 
 struct Placement {
     Vec2 position;  // local, canvas px
@@ -28,8 +34,13 @@ class OrientationLayout : public Component {
     std::function<Placement(Rect visible, Placement portrait)> landscape;
     bool fillWindow = false;
     // Keeps its distance from the window's bottom edge rather than the canvas's (a sheet that
-    // rises from the bottom of a phone taller than 9:16). The parent spans the canvas.
+    // rises from the bottom of a phone taller than 9:16, the wheel). The parent spans the canvas.
     bool bottomEdge = false;
+    // Keeps its distance from the window's top edge likewise (the top bar).
+    bool topEdge = false;
+    // Takes a phone's height beyond 9:16 into its own, its centre kept: what stands between
+    // the top bar and the wheel (the board).
+    bool growTall = false;
     std::function<void()> onChanged;
 
     void Awake() override;

@@ -4,6 +4,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/ui/OrientationLayout.h"
 #include "framework/DialogController.h"
 #include "framework/KeyboardFocus.h"
 #include "framework/Sound.h"
@@ -146,7 +147,9 @@ void ChosenLetterScript::Place() {
     const float offset = cellHalf + gap + b->size.y * 0.5f;
     const float topOfBubble =
         engine::Camera::WorldToCanvas({at.x, at.y + (offset + b->size.y * 0.5f) * UNIT, at.z}).y;
-    const bool below = topOfBubble < topLimit;
+    // The band above the board moves up with the top bar on a phone taller than 9:16.
+    const float limit = topLimit - engine::TallExtra(engine().camera().VisibleCanvas()) / 2;
+    const bool below = topOfBubble < limit;
     const float dy = below ? -offset : offset;
     b->SetPosition({at.x, at.y + dy * UNIT, b->position().z});
     if (GameObject* t = tail.get()) {

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ui/OrientationLayout.h"
 #include "framework/CUtils.h"
 #include "framework/ConfigController.h"
 #include "framework/DialogController.h"
@@ -189,6 +190,8 @@ void WordRegionScript::SetLinesPosition() {
         }
         return;
     }
+    const float added =
+        growsOnTallWindow ? engine::TallExtra(engine().camera().VisibleCanvas()) : 0.f;
     for (int i = 0; i < int(lines.size()); ++i) {
         LineWordScript& line = *lines[size_t(i)];
         float fromBottom = float(numRow - 1 - i);
@@ -197,6 +200,10 @@ void WordRegionScript::SetLinesPosition() {
         if (hasLongLine) {
             float gap = (H - c * rows) / (rows + 1);
             y = gap + (c + gap) * fromBottom;
+            if (added > 0) {
+                gap = std::max(0.f, (H - added - c * rows) / (rows + 1));
+                y = (H - c * rows - gap * (rows - 1)) * 0.5f + (c + gap) * fromBottom;
+            }
         } else {
             y = COL_GAP * c + (1 + CELL_GAP) * c * fromBottom;
         }

@@ -41,6 +41,9 @@ class WordRegionScript : public engine::Component {
     float cellSize = 0;
     float startFirstColX = 0;
     bool hasLongLine = false;
+    // The scene stretches the board over a phone's height beyond 9:16: rows that the width
+    // bounds keep the spacing they have at 9:16 there, centred in the taller board.
+    bool growsOnTallWindow = false;
     // The board's layout rectangle, read when it is created; lines are placed from its
     // bottom-left corner whatever the pivot.
     engine::Rect rt;

@@ -8,6 +8,7 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/ui/OrientationLayout.h"
 #include "framework/Sound.h"
 #include "game/board/ConstScript.h"
 #include "game/board/LineWordScript.h"
@@ -194,7 +195,8 @@ void ClueScript::OnClick() {
 
 void ClueScript::ShowCard(const std::string& title, const std::vector<Block>& blocks) {
     const engine::Camera& camera = engine().camera();
-    engine::Vec2 top{0, portraitTop};
+    // Beneath the board, which a phone taller than 9:16 stretches downwards by half its extra.
+    engine::Vec2 top{0, portraitTop - engine::TallExtra(camera.VisibleCanvas()) / 2};
     if (camera.landscape()) top = {camera.VisibleCanvas().w / 4, landscapeTop};
     DefinitionCardScript::ShowClue(title, blocks, top, maxBodyHeight);
 }
