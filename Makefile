@@ -9,6 +9,8 @@ JOBS ?= $(shell nproc)
 # restarts): twice as many tests as cores keep the cores busy.
 TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 2 )))
 ARGS ?=
+# Extra cache settings for the default and asan builds (CI: -DWW_LINE_TABLES_ONLY=ON).
+CONFIGURE_ARGS ?=
 PREFIX ?= /usr/local
 
 .PHONY: play test build release build-asan web web-unit web-play web-test deps format format-check bench \
@@ -18,7 +20,7 @@ deps:
 	@scripts/install-deps
 
 build: deps
-	@cmake --preset default >/dev/null
+	@cmake --preset default $(CONFIGURE_ARGS) >/dev/null
 	@cmake --build --preset default -j $(JOBS)
 
 # A player's build (no development options, warnings stay warnings): what install and deb ship.
@@ -27,7 +29,7 @@ release: deps
 	@cmake --build --preset release -j $(JOBS)
 
 build-asan: deps
-	@cmake --preset asan >/dev/null
+	@cmake --preset asan $(CONFIGURE_ARGS) >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
 
 # The libraries come from scripts/build-web-libs (built once, then reused from its cache).
