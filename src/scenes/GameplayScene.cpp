@@ -261,15 +261,24 @@ void LetterOffer(Ui canvas, game::ChosenLetterScript& chosen, game::WordRegionSc
     tail.object().localRotation = 45;
     const float w = size::LETTER_OFFER.x, h = size::LETTER_OFFER.y;
     Text& what = bubble.Child("Text")
-                     .At(-w * 0.2f, 0)
-                     .Size(w * 0.5f, h * 0.8f)
+                     .At(-w * 0.18f, 0)
+                     .Size(w * 0.44f, h * 0.8f)
                      .Label(theme::text::LETTER_OFFER_TEXT, size::BODY_FONT, color::BUTTON_TEXT);
     what.weight = FontWeight::Bold;
+    // Both at their design size, clear of the bubble's round ends: a wider font shrinks
+    // into the boxes.
+    auto keepInBox = [](Text& label) {
+        label.followsLetterScale = true;
+        label.maxLetterScale = 1;
+        label.fitsBox = true;
+    };
+    keepInBox(what);
     bubble.Child("Ruby").At(w * 0.12f, 0).Size(h * 0.4f, h * 0.4f).Icon(Icon::Ruby, color::RUBY);
-    bubble.Child("Amount")
-        .At(w * 0.32f, 0)
-        .Size(w * 0.26f, h * 0.8f)
-        .Label(std::to_string(game::ConstScript::HINT_COST), size::BODY_FONT, color::BUTTON_TEXT);
+    keepInBox(bubble.Child("Amount")
+                  .At(w * 0.28f, 0)
+                  .Size(w * 0.2f, h * 0.8f)
+                  .Label(std::to_string(game::ConstScript::HINT_COST), size::BODY_FONT,
+                         color::BUTTON_TEXT));
     chosen.bubble = bubble.object();
     chosen.tail = tail.object();
     chosen.board = board;

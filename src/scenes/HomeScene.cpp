@@ -210,9 +210,10 @@ struct HomeColumn {
         const float contH = FitContinueButton(Ui(*c), s, COLUMN_MAX_WIDTH);
         const float solvedH = GrownHeight(*solved, s, PROGRESS_TEXT_HEIGHT);
         const Vec2 playWanted = LabelRoom(*playText, s);
-        const Vec2 playSize{
-            std::clamp(playWanted.x + 80, size::SECONDARY_BUTTON.x, COLUMN_MAX_WIDTH),
-            std::max(size::SECONDARY_BUTTON.y, playWanted.y + 12)};
+        const float playH = std::max(size::SECONDARY_BUTTON.y, playWanted.y + 12);
+        const Vec2 playSize{std::clamp(playWanted.x + std::max(80.f, playH / 2 + 8),
+                                       size::SECONDARY_BUTTON.x, COLUMN_MAX_WIDTH),
+                            playH};
         const float dailyH = FitDailyButton(*d, s);
         // A row of round buttons with none shown gives its room to the labels.
         bool anyRound = false;
@@ -248,7 +249,7 @@ struct HomeColumn {
         t->size.x = COLUMN_MAX_WIDTH;
         g->size.x = tagW;
         pl->size = playSize;
-        playLabel->size = playSize;
+        playLabel->size = size::PillLabel(playSize, playSize.y / 2);
         if (auto* pill = pl->GetComponent<Image>()) pill->shape.cornerRadius = playSize.y / 2;
         pt->size.x = std::max(size::CONTINUE_BUTTON.x, LabelRoom(*solved, s).x);
         // The emblem in what is left between the title and the top bar.
@@ -321,7 +322,7 @@ void BuildHomeScene(Scene& scene, const SceneSettings& settings) {
     play.Button();
     play.Add<game::ButtonPlay>();
     play.Child("Label")
-        .Size(size::SECONDARY_BUTTON)
+        .Size(size::PillLabel(size::SECONDARY_BUTTON, size::SECONDARY_BUTTON.y / 2))
         .Label("WORLD MAP", size::BUTTON_FONT * 0.7f, color::BUTTON_SECONDARY_TEXT);
 
     // Round buttons in a centred row: one without a configured link is hidden, and a new

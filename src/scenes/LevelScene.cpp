@@ -2,6 +2,7 @@
 #include "scenes/ButtonLoadScene.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "engine/Camera.h"
@@ -55,11 +56,31 @@ Vec2 TileSize(float letterScale) {
     return TILE * TileScale(letterScale);
 }
 
-// As many columns as the canvas holds of tiles sized for the letter scale, at most COLUMNS.
-int TileColumns(float letterScale) {
-    const float room = CANVAS_WIDTH - 2 * GRID_SIDE_PADDING + TILE_SPACING.x;
-    return std::clamp(int(room / (TileSize(letterScale).x + TILE_SPACING.x)), 1, COLUMNS);
+// As many columns as `width` holds of tiles sized for the letter scale: at most COLUMNS on the
+// canvas's width, as many as fit on a landscape window's.
+int TileColumns(float letterScale, float width) {
+    const float room = width - 2 * GRID_SIDE_PADDING + TILE_SPACING.x;
+    const int fit = std::max(1, int(room / (TileSize(letterScale).x + TILE_SPACING.x)));
+    return width > CANVAS_WIDTH ? fit : std::min(fit, COLUMNS);
 }
+
+// The grid across its view's width, its tiles sized for the letter scale.
+struct LevelGridLayout {
+    Ref<GameObject> view, grid;
+    Ref<GridLayout> layout;
+    float scale = 1;
+
+    void Apply() {
+        GameObject *v = view.get(), *g = grid.get();
+        GridLayout* l = layout.get();
+        if (!v || !g || !l) return;
+        g->size.x = v->size.x;
+        l->cellSize = TileSize(scale);
+        l->columns = TileColumns(scale, v->size.x);
+        l->balanceRows = v->size.x > CANVAS_WIDTH;
+        l->Layout();
+    }
+};
 
 // The tile and what is on it, sized for the letter scale.
 void PlaceTile(GameObject& tile, float letterScale) {
@@ -171,16 +192,22 @@ void BuildLevelScene(Scene& scene, const SceneSettings& settings) {
     Ui view = canvas.Child("ScrollView");
     view.object().pivot = {0.5f, 1};
     view.At(0, GRID_TOP).Size(CANVAS_WIDTH, GRID_HEIGHT);
-    // A phone taller than 9:16 shows more of the grid at once.
-    view.Add<OrientationLayout>().growTall = true;
+    // A landscape window's whole width, for more columns of the same tiles; a phone taller
+    // than 9:16 shows more of the grid at once.
+    view.Landscape([](Rect visible, Placement p) {
+        return Placement{p.position, {visible.w, p.size.y}};
+    });
+    view.object().GetComponent<OrientationLayout>()->growTall = true;
     Ui grid = VerticalScrollGrid(view, CANVAS_WIDTH, {TILE, TILE_SPACING, COLUMNS, 20, 60});
-    grid.Add<LetterScaleLayout>().apply =
-        [layout = Ref(*grid.object().GetComponent<GridLayout>())](float scale) {
-            if (!layout) return;
-            layout->cellSize = TileSize(scale);
-            layout->columns = TileColumns(scale);
-            layout->Layout();
-        };
+    auto gridLayout = std::make_shared<LevelGridLayout>(
+        LevelGridLayout{view.object(), grid.object(), *grid.object().GetComponent<GridLayout>()});
+    grid.Add<LetterScaleLayout>().apply = [gridLayout](float scale) {
+        gridLayout->scale = scale;
+        gridLayout->Apply();
+    };
+    view.object().GetComponent<OrientationLayout>()->onChanged = [gridLayout] {
+        gridLayout->Apply();
+    };
 
     auto& templates = canvas.Add<framework::MonoUtilsScript>();
     templates.levelButton = BuildLevelButton;

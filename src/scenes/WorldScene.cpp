@@ -67,6 +67,7 @@ constexpr float ENTRY_GAP = ENTRY_STEP - size::WORLD_ROW.y;
 constexpr float CLEAR_X = size::WORLD_ROW.x / 2 - 230, CLEAR_SIDE = 72;
 constexpr float PLAY_INSET = 100;  // the play icon's centre from the row's right edge
 constexpr float GROWN_ROW_WIDTH = 1040;
+constexpr float ENTRY_COLUMN_GAP = 80;  // between the columns of a landscape page
 // The page's head: its caption's and its name's boxes.
 constexpr float CAPTION_HEIGHT = 60, WORLD_NAME_HEIGHT = size::TITLE_FONT * 1.4f;
 constexpr float WORLD_NAME_WIDTH = 1000;
@@ -233,37 +234,52 @@ float FitEntry(GameObject& entry, float scale) {
     return h;
 }
 
-// The pages, their entries and the continue button sized for the letter scale; where the
-// page grows taller than the room above the continue button, the pages scroll up and down
-// as well as across.
+// The pages, their entries and the continue button sized for the letter scale and the
+// view's width (a landscape window's: a page that wide sets its entries in two columns);
+// where the page grows taller than the room above the continue button, the pages scroll up
+// and down as well as across.
 struct WorldLayout {
     Ref<GameObject> view, content, cont;
     Ref<ScrollRect> scroll;
+    Ref<HorizontalLayout> pages;
+    float scale = 1;
 
-    void Apply(float scale) {
+    void Apply() {
         GameObject *v = view.get(), *c = content.get(), *go = cont.get();
         ScrollRect* sc = scroll.get();
-        if (!v || !c || !go || !sc) return;
+        HorizontalLayout* row = pages.get();
+        if (!v || !c || !go || !sc || !row) return;
         const float contH = FitContinueButton(Ui(*go), scale, CONTINUE_MAX_WIDTH);
         go->localPosition.y = CONTINUE_FOOT + contH / 2;
+        // One page a view wide: the page turns snap to it, the controller spans the pages.
+        const float width = v->size.x;
+        const int columns = width >= 2 * (GROWN_ROW_WIDTH + ENTRY_COLUMN_GAP) ? 2 : 1;
+        sc->pageWidth = width;
+        row->itemWidth = width;
+        c->size.x = width * float(c->childCount());
         // Laid out once to learn how far the entries reach, then again from the top edge of
         // the pages as tall as they must be.
         float foot = 0;
-        for (auto& page : c->children())
-            foot = std::max(foot, FitPage(*page, scale));
+        for (auto& page : c->children()) {
+            page->size.x = width;
+            foot = std::max(foot, FitPage(*page, scale, columns));
+        }
         const float room = PAGES_TOP - (CONTINUE_FOOT + contH) - LIST_FOOT_GAP;
         const bool tall = foot > room;
         v->size.y = tall ? room : PAGES_HEIGHT;
         c->size.y = tall ? foot + LIST_FOOT_GAP : PAGES_HEIGHT;
         for (auto& page : c->children()) {
             page->size.y = c->size.y;
-            FitPage(*page, scale);
+            FitPage(*page, scale, columns);
         }
         sc->vertical = tall;
+        row->Layout();
+        sc->ScrollToPage(sc->currentPage(), false);
     }
 
-    // Lays a page out from its top edge; returns how far below it its entries reach.
-    static float FitPage(GameObject& page, float scale) {
+    // Lays a page out from its top edge, its entries down `columns` side by side (the first
+    // ones on the left); returns how far below the top they reach.
+    static float FitPage(GameObject& page, float scale, int columns) {
         const float top = page.size.y / 2;
         Text* caption = LabelOf(page, "Caption");
         Text* name = LabelOf(page, "Name");
@@ -281,13 +297,22 @@ struct WorldLayout {
         bar->localPosition.y = top - 226 - below;
         items->localPosition.y = top;
         // The entries below, the design's room between them.
-        float y = -(ENTRIES_TOP + size::WORLD_ROW.y / 2) + below;  // first entry's top
-        for (auto& entry : items->children()) {
+        const float first = -(ENTRIES_TOP + size::WORLD_ROW.y / 2) + below;  // first entry's top
+        const int count = int(items->childCount());
+        const int perColumn = (count + columns - 1) / columns;
+        float foot = first, y = first;
+        for (int i = 0; i < count; ++i) {
+            GameObject* entry = items->children()[size_t(i)].get();
+            const int column = i / perColumn;
+            if (i % perColumn == 0) y = first;
             const float h = FitEntry(*entry, scale);
-            entry->localPosition.y = -(y + h / 2);
+            const float step = entry->size.x + ENTRY_COLUMN_GAP;
+            entry->localPosition = {(float(column) - float(columns - 1) / 2) * step, -(y + h / 2),
+                                    entry->localPosition.z};
             y += h + ENTRY_GAP;
+            foot = std::max(foot, y - ENTRY_GAP);
         }
-        return y - ENTRY_GAP;
+        return foot;
     }
 };
 
@@ -334,6 +359,10 @@ void BuildWorldScene(Scene& scene, const SceneSettings& settings) {
     Ui view = canvas.Child("MainUI");
     view.object().pivot = {0.5f, 1};
     view.At(0, PAGES_TOP).Size(CANVAS_WIDTH, PAGES_HEIGHT);
+    // A landscape window's whole width, a page to the view.
+    view.Landscape([](Rect visible, Placement p) {
+        return Placement{p.position, {visible.w, p.size.y}};
+    });
     view.Add<RectMask>();
     auto& scroll = view.Add<ScrollRect>();
     scroll.horizontal = true;
@@ -364,9 +393,13 @@ void BuildWorldScene(Scene& scene, const SceneSettings& settings) {
     controller.contentLayoutGroup = layout;
     controller.snapScroll = scroll;
     FitLetterScale(canvas.object());
-    canvas.Add<LetterScaleLayout>().apply =
-        [layout = WorldLayout{view.object(), content.object(), go.object(), scroll}](
-            float scale) mutable { layout.Apply(scale); };
+    auto pages = std::make_shared<WorldLayout>(
+        WorldLayout{view.object(), content.object(), go.object(), scroll, layout});
+    canvas.Add<LetterScaleLayout>().apply = [pages](float scale) {
+        pages->scale = scale;
+        pages->Apply();
+    };
+    view.object().GetComponent<OrientationLayout>()->onChanged = [pages] { pages->Apply(); };
 }
 
 }  // namespace ww::scenes

@@ -3,6 +3,7 @@
 // chain, the found answers and the level going.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -78,6 +79,62 @@ TEST(Landscape, EachOrientationPlacesTheBoardAndTheWheel) {
         }
     }
     EXPECT_EQ(game.Send(R"({"cmd":"window","width":0,"height":5})")["ok"], false);
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+std::vector<ScreenRect> RectsOf(GameProcess& game, const std::string& name) {
+    std::vector<ScreenRect> rects;
+    const json found = game.SendJson({{"cmd", "find"}, {"name", name}});
+    for (const json& o : found["objects"]) {
+        const json& r = o["rect"];
+        rects.push_back(
+            {r[0].get<double>(), r[1].get<double>(), r[2].get<double>(), r[3].get<double>()});
+    }
+    return rects;
+}
+
+// The level grid takes more columns in a wide window, in even centred rows, and a world page
+// sets its sub-worlds in two columns; a turn of the window lays both out again.
+TEST(Landscape, SelectionScreensUseTheWindowsWidth) {
+    GameProcess game({"--window", "540x960"});
+    game.Send(R"({"cmd":"step","frames":30})");
+    struct Case {
+        int w, h;
+        size_t firstRow;       // of the first sub-world's 14 tiles
+        bool besideEachOther;  // the world page's first and fourth sub-worlds
+    };
+    const std::vector<Case> cases{
+        {540, 960, 5, false}, {1920, 1080, 14, true}, {1024, 768, 7, true}, {540, 960, 5, false}};
+    for (const char* screen : {"2", "1"})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(screen) + " at " + std::to_string(c.w) + "x" +
+                         std::to_string(c.h));
+            game.SendJson({{"cmd", "window"}, {"width", c.w}, {"height", c.h}});
+            if (&c == &cases.front()) {
+                ASSERT_EQ(game.Send(std::string(R"({"cmd":"scene","index":)") + screen + "}")["ok"],
+                          true);
+                game.Send(R"({"cmd":"step","frames":30})");
+            }
+            game.Send(R"({"cmd":"step","frames":2})");
+            if (screen == std::string("2")) {
+                const std::vector<ScreenRect> tiles = RectsOf(game, "LevelButton");
+                ASSERT_EQ(tiles.size(), 14u);
+                size_t firstRow = 0;
+                for (const ScreenRect& t : tiles)
+                    firstRow += std::abs(t.y - tiles[0].y) < 1 ? 1 : 0;
+                EXPECT_EQ(firstRow, c.firstRow);
+                const double left = tiles[0].x, right = tiles[firstRow - 1].right();
+                EXPECT_NEAR(left, c.w - right, 2) << "the row stands in the middle";
+            } else {
+                const std::vector<ScreenRect> entries = RectsOf(game, "WorldItem");
+                ASSERT_GE(entries.size(), 5u);
+                const ScreenRect first = entries[0], fourth = entries[3];
+                EXPECT_EQ(std::abs(first.y - fourth.y) < 1, c.besideEachOther);
+                EXPECT_EQ(fourth.x >= first.right(), c.besideEachOther);
+                for (size_t i = 0; i < 5; ++i)  // the page shown: the first world's
+                    EXPECT_TRUE(entries[i].x >= 0 && entries[i].right() <= c.w) << i;
+            }
+        }
     EXPECT_EQ(game.Finish(), 0);
 }
 

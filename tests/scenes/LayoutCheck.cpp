@@ -18,6 +18,8 @@ constexpr double MIN_TOUCH_TARGET = 96;
 constexpr double SLACK = 1.5;
 // How far a dialog's panel may stand off the window's middle (window px).
 constexpr double CENTRE_SLACK = 3;
+// A rounded button whose corners' radius is at least this share of its height is a pill.
+constexpr double PILL_END_SHARE = 0.4;
 
 struct Box {
     double x = 0, y = 0, w = 0, h = 0;
@@ -267,6 +269,22 @@ std::vector<std::string> LayoutFaults(const json& state, LayoutWindow window) {
                  e.box.right() > own.right() + SLACK || e.box.bottom() > own.bottom() + SLACK))
                 faults.push_back(what + " " + BoxText(e.box) + " does not fit its box " +
                                  BoxText(own));
+        }
+        // A label on a pill keeps clear of its round ends: its letters stand at least half
+        // the ends' radius inside the pill.
+        if (e.kind == Kind::Text && n.parent >= 0) {
+            const Node& p = nodes[size_t(n.parent)];
+            const Box pill = BoxOf((*p.object)["rect"]);
+            const double radius =
+                p.has("Button") && p.has("Image")
+                    ? std::min({p.components()["Image"].value("cornerRadius", 0.0) * scale,
+                                pill.h / 2, pill.w / 2})
+                    : 0.0;
+            if (!pill.empty() && radius >= PILL_END_SHARE * pill.h &&
+                (e.full.x - pill.x < radius / 2 - SLACK ||
+                 pill.right() - e.full.right() < radius / 2 - SLACK))
+                faults.push_back(what + " " + BoxText(e.full) + " reaches the round end of " +
+                                 Describe(p, Kind::Button) + " " + BoxText(pill));
         }
         if (wheel && e.kind != Kind::Letter && !passing(e.node) && !ancestorOf(wheelNode, e.node) &&
             !(wheelCentre >= 0 && ancestorOf(wheelCentre, e.node)) &&

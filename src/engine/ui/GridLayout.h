@@ -17,6 +17,9 @@ class GridLayout : public Component {
     float paddingTop = 0, paddingLeft = 0, paddingBottom = 0;
     bool fitHeight = false;
     bool centerColumns = true;  // centre the block of columns in the width
+    // As few columns as hold the items in the rows `columns` needs, so the rows come out even
+    // (14 items in 16 columns: one row of 14; in 12: two rows of 7).
+    bool balanceRows = false;
 
     void Layout();
     void Awake() override { Layout(); }

@@ -16,6 +16,7 @@ void GridLayout::Layout() {
     for (auto& child : o.children())
         count += child->activeSelf() && !child->IsDestroying() ? 1 : 0;
     int rows = (count + cols - 1) / cols;
+    if (balanceRows && rows > 0) cols = (count + rows - 1) / rows;
     if (fitHeight)
         o.size.y = paddingTop + paddingBottom + float(rows) * cellSize.y +
                    float(std::max(rows - 1, 0)) * spacing.y;

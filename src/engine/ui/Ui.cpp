@@ -28,6 +28,7 @@ float HeldHeight(const Text::Extent& e, float size) {
 void Image::DescribeFields(nlohmann::json& out) const {
     out["color"] = ColorJson(color);
     out["raycastTarget"] = raycastTarget;
+    if (shape.kind == ShapeKind::RoundedRect) out["cornerRadius"] = shape.cornerRadius;
 }
 
 float Text::drawnFontSize() const {

@@ -101,7 +101,7 @@ Ui AddButton(Ui parent, const std::string& name, const std::string& caption, flo
     button.Button();
     if (primary) button.Add<framework::DefaultButton>();
     button.Child("Label")
-        .Size(size::DIALOG_BUTTON)
+        .Size(size::PillLabel(size::DIALOG_BUTTON, size::BUTTON_RADIUS))
         .Label(caption, size::BUTTON_FONT,
                primary ? color::BUTTON_TEXT : color::BUTTON_SECONDARY_TEXT);
     return button;
@@ -113,7 +113,7 @@ Ui AddWordBookButton(Ui panel, float x, float y, Vec2 buttonSize, framework::Dia
     Ui button = AddButton(panel, "ButtonWordBook", theme::text::WORD_BOOK_BUTTON, x, y, false);
     button.Size(buttonSize);
     if (engine::GameObject* label = button.object().Find("Label")) {
-        label->size = buttonSize;
+        label->size = size::PillLabel(buttonSize, size::BUTTON_RADIUS);
         // One line at every text size, so the row it shares never grows.
         if (auto* caption = label->GetComponent<engine::Text>()) {
             caption->fontSize = size::BODY_FONT;

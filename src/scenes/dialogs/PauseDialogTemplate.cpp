@@ -29,7 +29,8 @@ constexpr float CAPTION_GAP = 30;  // between an icon button and its caption
 // letters must still fit).
 void WidenButton(Ui button) {
     button.Size(WIDE_BUTTON, theme::size::DIALOG_BUTTON.y);
-    if (engine::GameObject* label = button.object().Find("Label")) label->size.x = WIDE_BUTTON;
+    if (engine::GameObject* label = button.object().Find("Label"))
+        label->size.x = theme::size::PillLabel({WIDE_BUTTON, 0}, theme::size::BUTTON_RADIUS).x;
 }
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
@@ -39,6 +40,9 @@ constexpr float SWITCH_X = 340;
 constexpr float KNOB_INSET = 10;
 constexpr engine::Vec2 CHOICE{240, 100};       // the text size's button
 constexpr engine::Vec2 FONT_CHOICE{440, 100};  // wide enough for "OpenDyslexic" in itself
+// A choice's letters from its pill's round ends, the least and the share of the pill's height.
+constexpr float CHOICE_PADDING = 36, CHOICE_PADDING_SHARE = 0.4f;
+constexpr float CHOICE_CAPTION_GAP = 30;
 // A level's row: a shorter caption, the slider, its percent ending where the switches end.
 constexpr float LEVEL_CAPTION_WIDTH = 400;
 constexpr float SLIDER_VALUE_WIDTH = 130;
@@ -72,6 +76,43 @@ constexpr Row ROWS[] = {Row::Switch,   Row::EffectsLevel, Row::Switch, Row::Musi
 constexpr size_t SWITCH_ROWS = size_t(std::count(std::begin(ROWS), std::end(ROWS), Row::Switch));
 // From the row after the switches to the bottom of the progress group's last button.
 constexpr float PROGRESS_DEPTH = PROGRESS_FIRST_BUTTON_DROP + PROGRESS_STEP + PROGRESS_BUTTON.y / 2;
+// A choice's pill as wide as its label's letters and the padding at its ends (its design width
+// at least, short of its caption's letters at most), its right edge where the switches end.
+// Every frame, after the panel's fit has put the rows back to their design and sized the
+// labels from theirs.
+class ChoicePillFit : public engine::Component {
+  public:
+    ChoicePillFit(engine::Text& label, engine::Text& caption, float leastWidth, float right)
+        : label_(label), caption_(caption), leastWidth_(leastWidth), right_(right) {}
+    void Update() override {
+        engine::Text* label = label_.get();
+        engine::Text* caption = caption_.get();
+        if (!label || !caption) return;
+        engine::GameObject& pill = gameObject();
+        engine::GameObject& box = label->gameObject();
+        // At the size the text size asks for, so that a label shrunk to fit a capped pill is
+        // measured the same the next frame.
+        const float letters = label->ExtentAt(label->fontSize * engine().letterScale, 0).width;
+        const float padding = std::max(CHOICE_PADDING, pill.size.y * CHOICE_PADDING_SHARE);
+        const engine::GameObject& c = caption->gameObject();
+        const float captionEnd =
+            c.localPosition.x +
+            caption->ExtentAt(caption->drawnFontSize(), caption->wrap ? c.size.x : 0).width;
+        const float most = std::max(leastWidth_, right_ - captionEnd - CHOICE_CAPTION_GAP);
+        const float w = std::clamp(letters + 2 * padding, leastWidth_, most);
+        pill.size.x = w;
+        pill.localPosition.x = right_ - w / 2;
+        // A hair over the letters, so that a label fitting its box keeps its size.
+        box.size.x = std::min(letters + 2, w - 2 * padding);
+        if (auto* fill = pill.GetComponent<engine::Image>())
+            fill->shape.cornerRadius = pill.size.y / 2;
+    }
+
+  private:
+    engine::Ref<engine::Text> label_, caption_;
+    float leastWidth_, right_;
+};
+
 // "Your progress": export, import, start over; `y` is the row after the switches.
 void AddProgressGroup(Ui panel, game::SettingsDialog& dialog, float y) {
     namespace text = theme::text;
@@ -204,11 +245,13 @@ void BuildSettingsDialog(engine::GameObject& root) {
     dialog.knobTravel = (size::TOGGLE.x - size::TOGGLE.y) / 2;
 
     auto caption = [&](const std::string& name, const char* text, float y,
-                       float width = CAPTION_WIDTH) {
+                       float width = CAPTION_WIDTH) -> engine::Text& {
         Ui c = frame.panel.Child(name + "Caption");
         c.object().pivot = {0, 0.5f};
         c.At(CAPTION_X, y).Size(width, size::TOGGLE.y);
-        c.Label(text, size::SETTING_FONT, color::PANEL_TEXT).hAlign = engine::HAlign::Left;
+        engine::Text& label = c.Label(text, size::SETTING_FONT, color::PANEL_TEXT);
+        label.hAlign = engine::HAlign::Left;
+        return label;
     };
     float y = panelSize.y / 2 - ROWS_TOP;
     size_t next = 0;
@@ -216,7 +259,7 @@ void BuildSettingsDialog(engine::GameObject& root) {
     // it says its caption and the choice ("Text size, 125%").
     auto choice = [&](const std::string& name, const char* text, engine::Vec2 side, float y,
                       void (game::SettingsDialog::*next)()) -> engine::Text& {
-        caption(name, text, y);
+        engine::Text& captionText = caption(name, text, y);
         Ui button = frame.panel.Child(name).At(SWITCH_X - (side.x - size::TOGGLE.x) / 2, y);
         button.Size(side);
         button.Fill(color::BUTTON_SECONDARY, engine::ShapeKind::RoundedRect, side.y / 2);
@@ -227,6 +270,12 @@ void BuildSettingsDialog(engine::GameObject& root) {
                                                     shown = engine::Ref<engine::Text>(label)] {
             return std::string(text) + ", " + (shown ? shown->text : std::string());
         };
+        // Its label's box reaches the caption, so the panel's fit leaves its letters whole;
+        // the pill then holds what the letters cover.
+        const float right = SWITCH_X + size::TOGGLE.x / 2;
+        label.gameObject().size.x = right - (CAPTION_X + CHOICE_CAPTION_GAP) - 2 * CHOICE_PADDING;
+        label.fitsBox = true;
+        button.Add<ChoicePillFit>(label, captionText, side.x, right);
         return label;
     };
     for (const Row row : ROWS) {

@@ -189,6 +189,11 @@ inline constexpr float PANEL_BORDER = 6;
 inline constexpr float SHADOW_BLUR = 36;
 inline constexpr float CELL_RADIUS_RATIO = 0.2f;  // of the cell's side
 inline constexpr float ICON_RATIO = 0.56f;        // an icon's side within its button
+// A label's box on a rounded button: clear of the round ends by half their radius, so large
+// letters that fill the box still read apart from the curve.
+inline constexpr Vec2 PillLabel(Vec2 button, float radius) {
+    return {button.x - radius - 4, button.y};
+}
 
 // Fonts.
 inline constexpr float TITLE_FONT = 84;
