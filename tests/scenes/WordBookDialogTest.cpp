@@ -29,17 +29,24 @@ std::string WordOf(int n) {
     return word;
 }
 
-class WordBookDialogTest : public SceneTest {};
+class WordBookDialogTest : public SceneTest {
+  protected:
+    // The book holding WORDS answers, open over the home screen.
+    game::WordBookDialog* OpenFullBook() {
+        game::WordBook book = game::WordBook::Load();
+        for (int i = 0; i < WORDS; ++i)
+            book.Add({WordOf(i), game::WordKind::Answer, ""});
+        Enter(framework::HOME_SCENE);
+        auto* dialog = dynamic_cast<game::WordBookDialog*>(
+            framework::DialogController::instance->ShowDialog(framework::DialogType::WordBook));
+        Step(0.3f);
+        return dialog;
+    }
+};
 
 TEST_F(WordBookDialogTest, OnlyTheRowsInViewExistAndScrollingRebindsThem) {
-    game::WordBook book = game::WordBook::Load();
-    for (int i = 0; i < WORDS; ++i)
-        book.Add({WordOf(i), game::WordKind::Answer, ""});
-    Enter(framework::HOME_SCENE);
-    auto* dialog = dynamic_cast<game::WordBookDialog*>(
-        framework::DialogController::instance->ShowDialog(framework::DialogType::WordBook));
+    game::WordBookDialog* dialog = OpenFullBook();
     ASSERT_NE(dialog, nullptr);
-    Step(0.3f);
     ASSERT_EQ(dialog->shown.size(), std::size_t(WORDS));
     GameObject* content = dialog->view->content.get();
     ASSERT_NE(content, nullptr);
@@ -77,14 +84,8 @@ TEST_F(WordBookDialogTest, OnlyTheRowsInViewExistAndScrollingRebindsThem) {
 // Going down the list by keyboard: each row below the view scrolls in as the ring reaches it,
 // and the ring stays on the word it went to while the chips are bound to other words.
 TEST_F(WordBookDialogTest, TheFocusRingScrollsDownTheListWordByWord) {
-    game::WordBook book = game::WordBook::Load();
-    for (int i = 0; i < WORDS; ++i)
-        book.Add({WordOf(i), game::WordKind::Answer, ""});
-    Enter(framework::HOME_SCENE);
-    auto* dialog = dynamic_cast<game::WordBookDialog*>(
-        framework::DialogController::instance->ShowDialog(framework::DialogType::WordBook));
+    game::WordBookDialog* dialog = OpenFullBook();
     ASSERT_NE(dialog, nullptr);
-    Step(0.3f);
     auto press = [&](KeyCode key) {
         engine().input().QueueKey({key, 0, false});
         Frames(2);

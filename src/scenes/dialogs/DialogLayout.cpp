@@ -150,4 +150,15 @@ void OnPress(Ui button, framework::Dialog& dialog, std::function<void()> action)
         &dialog);
 }
 
+void BuildWordChip(engine::GameObject& root, engine::Vec2 chip) {
+    Ui item(root);
+    item.Size(chip);
+    item.Fill(theme::color::BUTTON_SECONDARY, engine::ShapeKind::RoundedRect, chip.y * 0.5f);
+    item.Button();
+    engine::Text& label = item.Child("Text").Size(chip).Label("", theme::size::SMALL_FONT,
+                                                              theme::color::BUTTON_SECONDARY_TEXT);
+    label.weight = engine::FontWeight::Bold;
+    label.followsLetterScale = true;
+}
+
 }  // namespace ww::scenes::dialogs

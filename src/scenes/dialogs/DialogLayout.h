@@ -57,5 +57,8 @@ Ui AddWordBookButton(Ui panel, float x, float y, engine::Vec2 size, framework::D
 Ui AddCloseButton(Ui panel);
 // A press of `button` plays the dialog's click, then does `action`, or closes the dialog.
 void OnPress(Ui button, framework::Dialog& dialog, std::function<void()> action = {});
+// A word's chip in a list of words (the found words, the word book): a pill of `chip` size
+// with a bold "Text" label that follows the letter size.
+void BuildWordChip(engine::GameObject& root, engine::Vec2 chip);
 
 }  // namespace ww::scenes::dialogs

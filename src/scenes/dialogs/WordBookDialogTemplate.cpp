@@ -55,15 +55,7 @@ Vec2 WordChip() {
 }
 
 void BuildBookWord(GameObject& root) {
-    const Vec2 chip = WordChip();
-    Ui item(root);
-    item.Size(chip);
-    item.Fill(color::BUTTON_SECONDARY, ShapeKind::RoundedRect, chip.y * 0.5f);
-    item.Button();
-    Text& label =
-        item.Child("Text").Size(chip).Label("", size::SMALL_FONT, color::BUTTON_SECONDARY_TEXT);
-    label.weight = FontWeight::Bold;
-    label.followsLetterScale = true;
+    BuildWordChip(root, WordChip());
 }
 
 // The key in `slot` (row by row from the top left) of the letter pad `pad`.

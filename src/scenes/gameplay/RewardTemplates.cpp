@@ -140,15 +140,7 @@ int FoundWordColumns() {
 }
 
 void BuildFoundWord(GameObject& root) {
-    const Vec2 chip = FoundWordItem();
-    Ui item(root);
-    item.Size(chip);
-    item.Fill(color::BUTTON_SECONDARY, ShapeKind::RoundedRect, chip.y * 0.5f);
-    item.Button();
-    Text& label =
-        item.Child("Text").Size(chip).Label("", size::SMALL_FONT, color::BUTTON_SECONDARY_TEXT);
-    label.weight = FontWeight::Bold;
-    label.followsLetterScale = true;
+    dialogs::BuildWordChip(root, FoundWordItem());
 }
 
 // The level's answers found so far (green) and its extra words (blue), in a scroll view.
