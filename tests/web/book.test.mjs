@@ -1,32 +1,23 @@
 // The book of words searched on a phone: no keyboard, only touches. The words of the first
 // level are found by drags, the page is opened anew, and the book's letter keys narrow it.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import {
-    VIEWPORTS, answersOf, component, dialogInFront, launch, openFirstLevel, openGame, Pointer, servePage, solve,
-    stillAt, textOf, until,
+    VIEWPORTS, answersOf, component, dialogInFront, openFirstLevel, openGame, Pointer, solve, stillAt, textOf,
+    until, pageAndBrowserForFile,
 } from './support.mjs';
 
-let server;
-let browser;
-before(async () => {
-    server = await servePage();
-    browser = await launch();
-});
-after(async () => {
-    await browser?.close();
-    await server?.close();
-});
+const shared = pageAndBrowserForFile();
 
 const bookOf = (page) => component(page, 'WordBookDialog');
 
 test('the book of words narrows by its letter keys tapped on a phone', async () => {
     const phone = VIEWPORTS.find((v) => v.name === 'phone');
-    const context = await browser.newContext(phone.options);
+    const context = await shared.browser.newContext(phone.options);
     try {
         const page = await context.newPage();
-        await openGame(page, server.url);
+        await openGame(page, shared.server.url);
         const pointer = new Pointer(page, true);
         const book = () => bookOf(page);
         await openFirstLevel(page, pointer);
@@ -35,7 +26,7 @@ test('the book of words narrows by its letter keys tapped on a phone', async () 
         await until('the win dialog', async () => (await dialogInFront(page)) === 'Win');
 
         await page.reload();
-        await openGame(page, server.url);
+        await openGame(page, shared.server.url);
         await until('the home screen', () => textOf(page, 'RubyBalance/Amount'));
         const tap = async (name) => pointer.tap(await stillAt(page, name));
         await tap('ButtonStatistics');

@@ -7,11 +7,11 @@ import { spawnSync } from 'node:child_process';
 import { existsSync, readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { after, before, test } from 'node:test';
+import { before, test } from 'node:test';
 
 import {
-    VIEWPORTS, answersOf, automation, closeDialog, component, dialogInFront, launch, nextFrames, openFirstLevel, openGame,
-    Pointer, removeDir, servePage, solve, stillAt, tempDir, textOf, until,
+    VIEWPORTS, answersOf, automation, closeDialog, component, dialogInFront, nextFrames, openFirstLevel, openGame,
+    pageAndBrowserForFile, Pointer, removeDir, solve, stillAt, tempDir, textOf, until,
 } from './support.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -19,17 +19,10 @@ const DESKTOP_GAME = path.resolve(process.env.WW_DESKTOP_GAME || path.join(here,
 const EXPORT_NAME = /^wordwheel-progress-\d{4}-\d{2}-\d{2}\.json$/;
 
 const desktop = VIEWPORTS.find((v) => v.name === 'desktop');
-let server;
-let browser;
-before(async () => {
+before(() => {
     if (!existsSync(DESKTOP_GAME)) throw new Error(`${DESKTOP_GAME} is missing: make build builds it`);
-    server = await servePage();
-    browser = await launch();
 });
-after(async () => {
-    await browser?.close();
-    await server?.close();
-});
+const shared = pageAndBrowserForFile();
 
 // The desktop game, run to its end: `input` goes to its stdin.
 function runDesktop(args, input = '') {
@@ -84,15 +77,15 @@ test('progress goes from the browser to the desktop game and back', async () => 
     const dir = tempDir('carry');
     try {
         // A player wins the first level in the browser and exports.
-        let context = await browser.newContext({ ...desktop.options, acceptDownloads: true });
+        let context = await shared.browser.newContext({ ...desktop.options, acceptDownloads: true });
         let page = await context.newPage();
-        await openGame(page, server.url);
+        await openGame(page, shared.server.url);
         let pointer = new Pointer(page, false);
         await openFirstLevel(page, pointer);
         for (const answer of answersOf()) await solve(page, pointer, answer);
         await until('the win dialog', async () => (await dialogInFront(page)) === 'Win');
         await page.reload();
-        await openGame(page, server.url);
+        await openGame(page, shared.server.url);
         const played = await browserHome(page);
         assert.deepEqual(played.level, [0, 0, 1]);
 
@@ -125,9 +118,9 @@ test('progress goes from the browser to the desktop game and back', async () => 
         assert.deepEqual(onDesktop, { level: [0, 0, 1], rubies: '777' });
 
         // ...and picked in a fresh browser.
-        context = await browser.newContext(desktop.options);
+        context = await shared.browser.newContext(desktop.options);
         page = await context.newPage();
-        await openGame(page, server.url);
+        await openGame(page, shared.server.url);
         pointer = new Pointer(page, false);
         assert.notDeepEqual(await browserHome(page), onDesktop);
         await openSettings(page, pointer);
@@ -138,7 +131,7 @@ test('progress goes from the browser to the desktop game and back', async () => 
         await until('the imported progress', async () => (await textOf(page, 'RubyBalance/Amount')) === '777');
         assert.deepEqual(await browserHome(page), onDesktop);
         await page.reload();
-        await openGame(page, server.url);
+        await openGame(page, shared.server.url);
         assert.deepEqual(await browserHome(page), onDesktop, 'after a reload');
         await context.close();
     } finally {
@@ -149,7 +142,7 @@ test('progress goes from the browser to the desktop game and back', async () => 
 for (const viewport of VIEWPORTS) {
     test(`a damaged file or a cancelled picker changes nothing in the browser (${viewport.name})`, async () => {
         const dir = tempDir('carry');
-        const context = await browser.newContext({ ...viewport.options, acceptDownloads: true });
+        const context = await shared.browser.newContext({ ...viewport.options, acceptDownloads: true });
         try {
             const page = await context.newPage();
             // Browsers other than Chromium open a picker only inside the player's event: note the
@@ -162,7 +155,7 @@ for (const viewport of VIEWPORTS) {
                     return click.call(this);
                 };
             });
-            await openGame(page, server.url);
+            await openGame(page, shared.server.url);
             const pointer = new Pointer(page, viewport.touch);
             await openSettings(page, pointer);
             const download = await clickFor(page, pointer, 'download', 'ButtonExportProgress');

@@ -4,22 +4,14 @@
 // browser that cannot show a page in full screen (an iPhone's) gets no switch.
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import {
-    VIEWPORTS, automation, component, dialogInFront, launch, nextFrames, openGame, Pointer, servePage, stillAt, until,
+    VIEWPORTS, automation, component, dialogInFront, nextFrames, openGame, Pointer, stillAt, until,
+    pageAndBrowserForFile,
 } from './support.mjs';
 
-let server;
-let browser;
-before(async () => {
-    server = await servePage();
-    browser = await launch();
-});
-after(async () => {
-    await browser?.close();
-    await server?.close();
-});
+const shared = pageAndBrowserForFile();
 
 const pageFull = (page) => page.evaluate(() => document.fullscreenElement !== null);
 
@@ -45,12 +37,12 @@ async function openSettings(page, pointer) {
 }
 
 async function phonePage(init) {
-    const context = await browser.newContext(VIEWPORTS.find((v) => v.name === 'phone').options);
+    const context = await shared.browser.newContext(VIEWPORTS.find((v) => v.name === 'phone').options);
     const page = await context.newPage();
     const log = [];
     page.on('console', (message) => log.push(message.text()));
     if (init) await page.addInitScript(init);
-    await openGame(page, server.url);
+    await openGame(page, shared.server.url);
     return { context, page, log };
 }
 
@@ -124,10 +116,10 @@ test('a browser that cannot show a page in full screen gets no switch, and the r
 
 test('F11 asks the browser for full screen and a second F11 leaves it', async () => {
     const desktop = VIEWPORTS.find((v) => v.name === 'desktop');
-    const context = await browser.newContext(desktop.options);
+    const context = await shared.browser.newContext(desktop.options);
     try {
         const page = await context.newPage();
-        await openGame(page, server.url);
+        await openGame(page, shared.server.url);
         for (const full of [true, false]) {
             await page.keyboard.press('F11');
             await until(full ? 'full screen' : 'the window again', async () => (await pageFull(page)) === full, { timeout: 10000 });

@@ -1,30 +1,21 @@
 // The first level played in the browser as a player plays it: real touches on a phone-sized
 // page, the mouse on a desktop-sized one, over the letters where the game draws them.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import {
-    VIEWPORTS, answersOf, automation, launch, levelComplete, openGame, openFirstLevel, Pointer, servePage,
-    solve, solvedLines, spell, textOf, until, dialogInFront,
+    VIEWPORTS, answersOf, automation, levelComplete, openGame, openFirstLevel, Pointer, solve, solvedLines, spell,
+    textOf, until, dialogInFront, pageAndBrowserForFile,
 } from './support.mjs';
 
-let server;
-let browser;
-before(async () => {
-    server = await servePage();
-    browser = await launch();
-});
-after(async () => {
-    await browser?.close();
-    await server?.close();
-});
+const shared = pageAndBrowserForFile();
 
 for (const viewport of VIEWPORTS) {
     test(`the first level is won by ${viewport.touch ? 'touch' : 'mouse'} drags at the ${viewport.name} size`, async () => {
-        const context = await browser.newContext(viewport.options);
+        const context = await shared.browser.newContext(viewport.options);
         try {
             const page = await context.newPage();
-            await openGame(page, server.url);
+            await openGame(page, shared.server.url);
             const pointer = new Pointer(page, viewport.touch);
             const rubiesBefore = Number(await textOf(page, 'RubyBalance/Amount'));
             await openFirstLevel(page, pointer);
@@ -68,7 +59,7 @@ async function screenOf(page) {
 
 test('a phone turned to landscape and back shows the game sharp and whole in each, and its sound starts at the first touch', async () => {
     const phone = VIEWPORTS.find((v) => v.name === 'phone');
-    const context = await browser.newContext(phone.options);
+    const context = await shared.browser.newContext(phone.options);
     try {
         const page = await context.newPage();
         // As a phone's browser does, sound is held until the player first touches the page.
@@ -81,7 +72,7 @@ test('a phone turned to landscape and back shows the game sharp and whole in eac
                 }
             };
         });
-        await openGame(page, server.url);
+        await openGame(page, shared.server.url);
         const sound = () => page.evaluate(() => Module.SDL2?.audioContext?.state);
         assert.equal(await until('the sound', sound), 'suspended');
 

@@ -2,23 +2,14 @@
 // its order and in English, the sentences a browser refuses before the player's first
 // gesture included; with reading aloud off nothing is said until the settings turn it on.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import {
-    START, VIEWPORTS, answersOf, automation, closeDialog, dialogInFront, launch, openFirstLevel, openGame, Pointer,
-    servePage, solve, stillAt, until,
+    START, VIEWPORTS, answersOf, automation, closeDialog, dialogInFront, openFirstLevel, openGame, Pointer, solve,
+    stillAt, until, pageAndBrowserForFile,
 } from './support.mjs';
 
-let server;
-let browser;
-before(async () => {
-    server = await servePage();
-    browser = await launch();
-});
-after(async () => {
-    await browser?.close();
-    await server?.close();
-});
+const shared = pageAndBrowserForFile();
 
 // The browser's speech synthesis as Chromium behaves, without a voice: it refuses to speak
 // before the page's first touch, click or key, then says each utterance and tells its end.
@@ -43,10 +34,10 @@ function stubSpeech() {
 }
 
 async function speechPage(query) {
-    const context = await browser.newContext(VIEWPORTS.find((v) => v.name === 'phone').options);
+    const context = await shared.browser.newContext(VIEWPORTS.find((v) => v.name === 'phone').options);
     const page = await context.newPage();
     await page.addInitScript(stubSpeech);
-    await openGame(page, server.url, query);
+    await openGame(page, shared.server.url, query);
     // The game keeps what it says from its first `speech` call on.
     assert.deepEqual((await automation(page, { cmd: 'speech' })).speech, []);
     return { context, page, pointer: new Pointer(page, true) };

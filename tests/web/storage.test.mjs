@@ -3,24 +3,15 @@
 // until saving works again, and the game plays on; what was played meanwhile is saved as
 // soon as storage takes it again.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import {
-    VIEWPORTS, answersOf, closeDialog, component, dialogInFront, launch, levelComplete, openFirstLevel, openGame, Pointer,
-    servePage, solve, soundEnabled, stillAt, unlocked, until,
+    VIEWPORTS, answersOf, closeDialog, component, dialogInFront, levelComplete, openFirstLevel, openGame, Pointer,
+    solve, soundEnabled, stillAt, unlocked, until, pageAndBrowserForFile,
 } from './support.mjs';
 
 const desktop = VIEWPORTS.find((v) => v.name === 'desktop');
-let server;
-let browser;
-before(async () => {
-    server = await servePage();
-    browser = await launch();
-});
-after(async () => {
-    await browser?.close();
-    await server?.close();
-});
+const shared = pageAndBrowserForFile();
 
 // The page's storage state and what the player was told, as the log says it.
 function watch(page) {
@@ -36,7 +27,7 @@ function watch(page) {
 }
 
 test('with IndexedDB refused, as in a private window, the player is told and play goes on', async () => {
-    const context = await browser.newContext(desktop.options);
+    const context = await shared.browser.newContext(desktop.options);
     try {
         const page = await context.newPage();
         await page.addInitScript(() => {
@@ -51,7 +42,7 @@ test('with IndexedDB refused, as in a private window, the player is told and pla
                 return request;
             };
         });
-        await openGame(page, server.url);
+        await openGame(page, shared.server.url);
         const pointer = new Pointer(page, false);
         await openFirstLevel(page, pointer);
         for (const answer of answersOf()) await solve(page, pointer, answer);
@@ -64,15 +55,15 @@ test('with IndexedDB refused, as in a private window, the player is told and pla
 });
 
 test('with a full quota the player is told once, plays on, and the level is saved once there is room', async () => {
-    const context = await browser.newContext(desktop.options);
+    const context = await shared.browser.newContext(desktop.options);
     try {
         const page = await context.newPage();
         const storage = watch(page);
         // A one-byte quota: IndexedDB aborts every flush's transaction at its commit.
         const cdp = await context.newCDPSession(page);
-        const origin = new URL(server.url).origin;
+        const origin = new URL(shared.server.url).origin;
         await cdp.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: 1 });
-        await openGame(page, server.url);
+        await openGame(page, shared.server.url);
         const pointer = new Pointer(page, false);
         await openFirstLevel(page, pointer);
         const [first, ...rest] = answersOf();
@@ -87,7 +78,7 @@ test('with a full quota the player is told once, plays on, and the level is save
         assert.equal(storage.told.length, 1, 'told once while storage was full');
 
         await page.reload();
-        await openGame(page, server.url);
+        await openGame(page, shared.server.url);
         assert.deepEqual(await unlocked(page), [0, 0, 1], 'the level won while storage was full is saved');
     } finally {
         await context.close();
@@ -95,7 +86,7 @@ test('with a full quota the player is told once, plays on, and the level is save
 });
 
 test('a flush that never answers is given up, told, and the next one saves', async () => {
-    const context = await browser.newContext(desktop.options);
+    const context = await shared.browser.newContext(desktop.options);
     try {
         const page = await context.newPage();
         const storage = watch(page);
@@ -113,7 +104,7 @@ test('a flush that never answers is given up, told, and the next one saves', asy
                 return {};
             };
         });
-        await openGame(page, server.url);
+        await openGame(page, shared.server.url);
         const pointer = new Pointer(page, false);
         const toggleSound = async () => {
             await pointer.tapObject('ButtonSettings');
@@ -142,7 +133,7 @@ test('a flush that never answers is given up, told, and the next one saves', asy
         await hang(false);
         await until('the flush tried again', async () => !(await storage.failing()));
         await page.reload();
-        await openGame(page, server.url);
+        await openGame(page, shared.server.url);
         assert.equal(await soundEnabled(page), false, 'the last switch of the sound is saved');
     } finally {
         await context.close();

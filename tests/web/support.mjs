@@ -5,6 +5,7 @@ import { execFileSync } from 'node:child_process';
 import { cpSync, existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import { after, before } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import { chromium } from 'playwright-core';
@@ -65,6 +66,21 @@ export async function servePage(root = WEB_DIR, options = {}) {
     if (!existsSync(path.join(root, 'index.html')))
         throw new Error(`${root}/index.html is missing: make web builds it`);
     return startServer(root, options);
+}
+
+// The page served and one browser shared by a whole test file: started before its tests,
+// closed after them.
+export function pageAndBrowserForFile() {
+    const shared = { server: undefined, browser: undefined };
+    before(async () => {
+        shared.server = await servePage();
+        shared.browser = await launch();
+    });
+    after(async () => {
+        await shared.browser?.close();
+        await shared.server?.close();
+    });
+    return shared;
 }
 
 // Bounded polling: a page that never gets there fails with what it last saw.
